@@ -1,0 +1,50 @@
+# Native tests: one executable per folder of tests/native, linked to the library that folder tests.
+# Windows tests: one executable per folder of tests/wine, run through Wine by CTest.
+
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+if(EXISTS /usr/src/googletest/CMakeLists.txt)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  message(FATAL_ERROR "GoogleTest sources not found: install the Debian package googletest")
+endif()
+
+# Shared test helpers (fakes of the system services), portable.
+file(GLOB support_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+add_library(reelstart_test_support STATIC ${support_sources})
+target_include_directories(reelstart_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(reelstart_test_support PUBLIC reelstart_core GTest::gtest)
+
+function(reelstart_test_folder kind folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${kind}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${kind}_${folder})
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  endif()
+  add_test(NAME ${kind}/${folder} COMMAND ${target} --gtest_brief=1)
+endfunction()
+
+if(NOT WIN32)
+  reelstart_test_folder(native platform DEPS reelstart_base)
+  reelstart_test_folder(native config DEPS reelstart_config)
+  reelstart_test_folder(native controls DEPS reelstart_controls)
+  reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)
+else()
+  set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE @ONLY)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
+  reelstart_test_folder(wine platform DEPS reelstart_system reelstart_base)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
+  endif()
+endif()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Reelstart needs on Debian (run as root).
+# Does nothing when everything is already there.
+set -euo pipefail
+
+packages=(cmake g++ make googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+          imagemagick xdotool x11-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

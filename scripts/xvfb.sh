@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sourced by the other scripts: starts a private virtual display, exports DISPLAY, and stops the
+# display when the sourcing script exits.
+start_private_display() {
+  local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  REELSTART_XVFB_PID=$!
+  local n; read -r n <"$fifo"; rm -f "$fifo"
+  export DISPLAY=":$n"
+  trap 'kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Services.h"
+
+namespace reelstart {
+
+class TMainForm;
+
+// What start-up needs from the system's side beyond the services: showing the form, reporting
+// errors that escape a handler, and the message loop.
+class ProgramHost {
+public:
+    virtual ~ProgramHost() = default;
+    // The form exists: route the window's messages to it from now on.
+    virtual void attach(TMainForm& form) = 0;
+    // The form is about to be destroyed: no more messages reach it.
+    virtual void detach() = 0;
+    // Runs f; whatever it throws is shown in the error box and the program carries on.
+    virtual void guarded(const std::function<void()>& f) = 0;
+    // Shows the main window, then dispatches messages until termination is requested.
+    virtual void run() = 0;
+};
+
+// The program: creates the main window (its design, with the single-instance guard), runs its
+// create handler (which loads the configuration), then the message loop; the window and its
+// components are destroyed when the loop ends.
+void runProgram(Services& services, ProgramHost& host);
+
+}  // namespace reelstart

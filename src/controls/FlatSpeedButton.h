@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "controls/Control.h"
+
+namespace reelstart {
+
+// A window-less flat push button with a centred one-line caption. Looks: normal (window colour,
+// ColorBorder frame), mouse over (ColorFocused, top/left ColorHighLight, bottom/right ColorShadow)
+// and pressed (ColorDown, edge colours swapped, caption one pixel right and down). Fires OnClick
+// when a left press is released over it; each press of a double click counts.
+class TFlatSpeedButton : public Control {
+public:
+    TFlatSpeedButton(ControlHost& host, std::string caption);
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+
+    Font font;
+    Color ColorDown = 0xC0C0C0;
+    Color ColorShadow = 0xFFFFFF;
+    Color ColorHighLight = 0xFFFFFF;
+    Color ColorFocused = 0xE1EAEB;
+    Color ColorBorder = 0x8396A0;
+
+    enum class Look { Normal, Hover, Pressed };
+    Look look() const;
+
+    void paint(Canvas& canvas) override;
+    void mouseDown(const MouseEvent& e) override;
+    void mouseMove(Point p) override;
+    void mouseUp(const MouseEvent& e) override;
+    void mouseEnter() override;
+    void mouseLeave() override;
+    void timer(int id) override;
+
+private:
+    std::string caption_;
+    bool hover_ = false;
+    bool pressed_ = false;  // left button went down on the button and is still held
+    bool over_ = false;     // cursor over the button while held
+};
+
+}  // namespace reelstart

@@ -1,0 +1,235 @@
+#include "platform/win32/host/WindowHost.h"
+
+#include <windowsx.h>
+
+#include <exception>
+
+#include "platform/AppError.h"
+#include "platform/win32/GdiCanvas.h"
+#include "platform/win32/host/Win32Application.h"
+#include "window/MainForm.h"
+
+namespace reelstart {
+
+namespace {
+const char kClassName[] = "TMainForm";
+constexpr int kDesignWidth = 524;
+constexpr int kDesignHeight = 380;
+}  // namespace
+
+WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs)
+    : app_(app), dialogs_(dialogs) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &WindowHost::windowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    wc.lpszClassName = kClassName;
+    RegisterClassExA(&wc);
+    // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.
+    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                            0, 0, kDesignWidth, kDesignHeight, nullptr, nullptr, instance, this);
+    app_.setMainWindow(this);
+}
+
+WindowHost::~WindowHost() {
+    app_.setMainWindow(nullptr);
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void WindowHost::attach(TMainForm& form) { form_ = &form; }
+
+void WindowHost::guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        dialogs_.showError(errorBoxText(e.what()));
+    } catch (...) {
+        dialogs_.showError(errorBoxText("Unexpected error"));
+    }
+}
+
+void WindowHost::run() { app_.run(); }
+
+void WindowHost::minimize() {
+    if (IsWindowVisible(hwnd_)) {
+        ShowWindow(hwnd_, SW_MINIMIZE);
+    } else {
+        minimizeWhenShown_ = true;  // e.g. a movie started while the window is still being built
+    }
+}
+
+// WindowFrame
+
+Rect WindowHost::screenRect() {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+Point WindowHost::cursorPos() {
+    POINT p{};
+    GetCursorPos(&p);
+    return Point{p.x, p.y};
+}
+
+void WindowHost::setClientSize(int width, int height) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowHost::centreOnScreen() {
+    const Rect r = screenRect();
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - r.width()) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - r.height()) / 2;
+    SetWindowPos(hwnd_, nullptr, left > 0 ? left : 0, top > 0 ? top : 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowHost::setVisible(bool visible) {
+    if (!visible) {
+        ShowWindow(hwnd_, SW_HIDE);
+        return;
+    }
+    if (IsWindowVisible(hwnd_)) return;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        centreOnScreen();
+    }
+    ShowWindow(hwnd_, minimizeWhenShown_ ? SW_SHOWMINNOACTIVE : SW_SHOW);
+    minimizeWhenShown_ = false;
+    UpdateWindow(hwnd_);
+}
+
+void WindowHost::setRoundRegion(int width, int height, int ellipse) {
+    HRGN region = CreateRoundRectRgn(0, 0, width, height, ellipse, ellipse);
+    if (region && !SetWindowRgn(hwnd_, region, TRUE)) DeleteObject(region);
+}
+
+void WindowHost::invalidate(const Rect& r) {
+    const RECT rect{r.left, r.top, r.right, r.bottom};
+    InvalidateRect(hwnd_, &rect, FALSE);
+}
+
+void WindowHost::setTimer(int id, int ms) { SetTimer(hwnd_, static_cast<UINT_PTR>(id), static_cast<UINT>(ms), nullptr); }
+
+void WindowHost::killTimer(int id) { KillTimer(hwnd_, static_cast<UINT_PTR>(id)); }
+
+int WindowHost::wheelScrollLines() {
+    UINT lines = 3;
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    return lines == WHEEL_PAGESCROLL ? 0 : static_cast<int>(lines);
+}
+
+// Messages
+
+LRESULT CALLBACK WindowHost::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lp);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        static_cast<WindowHost*>(create->lpCreateParams)->hwnd_ = hwnd;
+    }
+    auto* self = reinterpret_cast<WindowHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!self || !self->form_) return DefWindowProcA(hwnd, msg, wp, lp);
+    LRESULT result = 0;
+    bool handled = false;
+    self->guarded([&] {
+        result = self->handle(msg, wp, lp);
+        handled = true;
+    });
+    return handled ? result : 0;
+}
+
+void WindowHost::mouseButton(UINT msg, LPARAM lp) {
+    MouseEvent e;
+    e.pos = Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    switch (msg) {
+        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: e.button = MouseButton::Right; break;
+        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: e.button = MouseButton::Middle; break;
+        default: e.button = MouseButton::Left; break;
+    }
+    e.doubleClick = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+    ControlSurface& surface = form_->surface();
+    if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
+        if (GetCapture() == hwnd_) ReleaseCapture();
+        surface.mouseUp(e);
+    } else {
+        SetCapture(hwnd_);
+        surface.mouseDown(e);
+    }
+}
+
+LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_ERASEBKGND:
+            return 1;  // painting covers everything, double-buffered
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_NCHITTEST:
+            return form_->WndProcHitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
+        case WM_SHOWWINDOW:
+            if (wp) form_->FormShow();
+            break;
+        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
+            mouseButton(msg, lp);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
+                trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+            }
+            form_->surface().mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            form_->surface().mouseLeaveWindow();
+            return 0;
+        case WM_MOUSEWHEEL:
+            form_->surface().mouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
+            return 0;
+        case WM_KEYDOWN:
+            // The window sees every key before the focused control.
+            form_->FormKeyDown(static_cast<int>(wp));
+            form_->surface().keyDown(static_cast<int>(wp));
+            return 0;
+        case WM_TIMER:
+            form_->timerFired(static_cast<int>(wp));
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wp & 0xFFF0) == SC_MAXIMIZE) return 0;  // a double click on the body must not maximize
+            break;
+        case WM_CLOSE:
+            app_.terminate();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcA(hwnd_, msg, wp, lp);
+}
+
+void WindowHost::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    {
+        GdiCanvas canvas(memory);
+        const Rect clip{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom};
+        form_->paint(canvas, clip);
+    }
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+           ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(hwnd_, &ps);
+}
+
+}  // namespace reelstart

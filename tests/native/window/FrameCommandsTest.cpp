@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "support/FakeServices.h"
+#include "window/MainForm.h"
+
+namespace reelstart::testing {
+namespace {
+
+class Frame : public ::testing::Test {
+protected:
+    FakeSystem sys;
+    std::unique_ptr<TMainForm> form;
+    void SetUp() override {
+        form = std::make_unique<TMainForm>(sys.services);
+        sys.log.clear();
+    }
+    // Lays out a 400 x 300 picture with the button row, the window at (100, 50).
+    void layOutSampleWindow(bool list) {
+        sys.pictures.files["p.bmp"] = {400, 300, ""};
+        form->Image.setPicture(sys.pictures.load("p.bmp"));
+        form->FlatListBox1.addItem("a");
+        form->FlatListBox1.addItem("b");
+        form->FlatListBox1.setVisible(list);
+        form->FlatSpeedButton2.setVisible(true);
+        form->LayoutWindow();
+    }
+    int hitAt(int x, int y, int defaultResult = HTCLIENT) {
+        sys.frame.cursor = Point{x, y};
+        return form->WndProcHitTest(defaultResult);
+    }
+};
+
+TEST_F(Frame, HitTestZones) {
+    layOutSampleWindow(false);  // 400 x 343; labels at left 332, top 203 (all hidden)
+    const int L = 100, T = 50;
+    struct Case {
+        const char* note;
+        int x, y;
+        int expected;
+    };
+    const Case cases[] = {
+        {"picture drags", L + 200, T + 150, HTCAPTION},
+        {"left end of the button row", L + 5, T + 5, HTCLIENT},
+        {"just inside the left zone", L + 34, T + 24, HTCLIENT},
+        {"past the left zone, over the 'e' button", L + 35, T + 5, HTCAPTION},
+        {"below the button row", L + 5, T + 25, HTCAPTION},
+        {"right end of the row", L + 400 - 24, T + 5, HTCLIENT},
+        {"just outside the right zone", L + 400 - 25, T + 5, HTCAPTION},
+        {"command column, hidden labels still count", L + 333, T + 204, HTCLIENT},
+        {"command column left edge is exclusive", L + 332, T + 204, HTCAPTION},
+        {"command column right edge is exclusive", L + 380, T + 204, HTCAPTION},
+        {"command column top edge is exclusive", L + 333, T + 203, HTCAPTION},
+        {"command column reaches 24 below Exit's top", L + 333, T + 203 + 23, HTCLIENT},
+        {"command column bottom edge is exclusive", L + 333, T + 203 + 24, HTCAPTION},
+        {"the status strip answers for itself", L + 200, T + 343 - 5, HTCLIENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(hitAt(c.x, c.y), c.expected);
+    }
+    EXPECT_EQ(hitAt(L + 200, T + 150, 0), 0) << "only client hits are changed";
+}
+
+TEST_F(Frame, ListAnswersForItselfOnlyWhileShown) {
+    layOutSampleWindow(true);  // list at (8, 335), 384 x 119
+    EXPECT_EQ(hitAt(100 + 20, 50 + 340), HTCLIENT);
+    form->FlatListBox1.setVisible(false);
+    EXPECT_EQ(hitAt(100 + 20, 50 + 340), HTCAPTION);
+}
+
+TEST_F(Frame, OutlineOnShow) {
+    layOutSampleWindow(true);
+    form->FormShow();
+    EXPECT_EQ(sys.log, (EventLog{"region 400x474 20"}));
+}
+
+TEST_F(Frame, KeysAndCommands) {
+    struct Case {
+        const char* note;
+        std::function<void(TMainForm&)> act;
+        EventLog expected;
+    };
+    const Case cases[] = {
+        {"Escape closes even with the button hidden", [](TMainForm& f) { f.FormKeyDown(VK_ESCAPE); }, {"terminate"}},
+        {"other keys do nothing", [](TMainForm& f) { f.FormKeyDown(13); f.FormKeyDown(88); }, {}},
+        {"X", [](TMainForm& f) { f.FlatSpeedButton2.Click(); }, {"terminate"}},
+        {"_", [](TMainForm& f) { f.FlatSpeedButton3.Click(); }, {"minimize"}},
+        {"Minimize", [](TMainForm& f) { f.Label1.Click(); }, {"minimize"}},
+        {"Exit", [](TMainForm& f) { f.Label4.Click(); }, {"terminate"}},
+        {"strip without debug mode", [](TMainForm& f) { f.Panel1.Click(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        sys.log.clear();
+        c.act(*form);
+        EXPECT_EQ(sys.log, c.expected);
+    }
+}
+
+TEST_F(Frame, DebugMenuAndColourPicker) {
+    form->DebugMode = true;
+    sys.dialogs.menuAnswer = 0;  // "Color Selector..."
+    form->Panel1.Click();
+    EXPECT_EQ(sys.log, (EventLog{"menu at 100,50: Color Selector...", "color dialog",
+                                 "message: The color code for selected color is: clBlack"}));
+
+    struct Case {
+        bool confirmed;
+        Color chosen;
+        const char* text;
+    };
+    for (const Case& c : {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"},
+                          Case{true, 0x0080FF80, "$0080FF80"}}) {
+        SCOPED_TRACE(c.text);
+        sys.log.clear();
+        sys.dialogs.colorConfirmed = c.confirmed;
+        sys.dialogs.colorAnswer = c.chosen;
+        form->ColorSelector1Click();
+        EXPECT_EQ(sys.log.back(), std::string("message: The color code for selected color is: ") + c.text);
+    }
+}
+
+TEST_F(Frame, TrayToggle) {
+    struct Step {
+        const char* press;  // "button" or "label"
+        const char* mci;
+        const char* buttonAfter;
+        const char* labelAfter;
+    };
+    const Step steps[] = {
+        {"label", "SET CDAUDIO DOOR OPEN WAIT", "c", "Close"},
+        {"button", "SET CDAUDIO DOOR CLOSED WAIT", "e", "Close"},
+        {"label", "SET CDAUDIO DOOR OPEN WAIT", "c", "Eject"},
+        {"button", "SET CDAUDIO DOOR CLOSED WAIT", "e", "Eject"},
+        {"button", "SET CDAUDIO DOOR OPEN WAIT", "c", "Eject"},
+    };
+    sys.media.mode = 7;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.press) + " -> " + s.buttonAfter);
+        sys.log.clear();
+        if (std::string(s.press) == "label") {
+            form->Label2.Click();
+        } else {
+            form->FlatSpeedButton1.Click();
+        }
+        EXPECT_EQ(sys.log, (EventLog{"error mode 1", std::string("mci: ") + s.mci, "error mode 7"}));
+        EXPECT_EQ(form->FlatSpeedButton1.caption(), s.buttonAfter);
+        EXPECT_EQ(form->Label2.caption(), s.labelAfter);
+    }
+}
+
+TEST_F(Frame, TrayWithoutADriveStillToggles) {
+    sys.media.throwOnSend = true;
+    sys.media.mode = 3;
+    form->FlatSpeedButton1.Click();
+    EXPECT_EQ(form->FlatSpeedButton1.caption(), "c");
+    EXPECT_EQ(sys.media.mode, 3u) << "error mode restored after a failure";
+}
+
+}  // namespace
+}  // namespace reelstart::testing

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "support/FakeServices.h"
+#include "window/MainForm.h"
+
+namespace reelstart::testing {
+namespace {
+
+// Text is 6 pixels a character in the fakes: "Minimize" is 48 wide.
+struct LayoutCase {
+    const char* note;
+    int pictureWidth, pictureHeight;  // 0 x 0: no picture
+    bool buttons;                     // the three small buttons
+    bool list;
+    bool labels[4];  // Minimize, Eject, Play, Exit
+    int textTop, textLeft;
+    // expected
+    int width, height;
+    int imageLeft, imageTop;
+    int listTop, listWidth;
+    int labelLeft;
+    int labelTops[4];
+};
+
+const LayoutCase kCases[] = {
+    {"big picture, buttons and list", 400, 300, true, true, {false, false, false, false}, -1, -1,
+     400, 335 + 119 + 20, 0, 25, 335, 384, 332, {383, 383, 383, 383}},
+    {"narrow picture, no buttons, no list", 200, 100, false, false, {false, false, false, false}, -1, -1,
+     345, 118, 72, 0, 110, 329, 277, {-22, -22, -22, -22}},
+    {"no picture at all", 0, 0, false, false, {false, false, false, false}, -1, -1,
+     345, 18, 172, 0, 10, 329, 277, {-122, -122, -122, -122}},
+    {"all four commands, computed place", 400, 300, false, false, {true, true, true, true}, -1, -1,
+     400, 318, 0, 0, 310, 384, 332, {178, 198, 218, 238}},
+    {"only Play and Exit", 400, 300, false, false, {false, false, true, true}, -1, -1,
+     400, 318, 0, 0, 310, 384, 332, {178, 178, 198, 218}},
+    {"configured place", 400, 300, true, false, {true, true, true, true}, 50, 10,
+     400, 343, 0, 25, 335, 384, 10, {50, 70, 90, 110}},
+    {"narrow picture with buttons keeps the row", 200, 100, true, false, {false, false, false, false}, -1, -1,
+     345, 143, 72, 25, 135, 329, 277, {3, 3, 3, 3}},
+    {"narrow picture with list", 200, 100, false, true, {false, false, false, false}, -1, -1,
+     345, 110 + 119 + 20, 72, 0, 110, 329, 277, {158, 158, 158, 158}},
+};
+
+TEST(Layout, Table) {
+    for (const LayoutCase& c : kCases) {
+        SCOPED_TRACE(c.note);
+        FakeSystem sys;
+        TMainForm f(sys.services);
+        if (c.pictureWidth) {
+            sys.pictures.files["p.bmp"] = {c.pictureWidth, c.pictureHeight, ""};
+            f.Image.setPicture(sys.pictures.load("p.bmp"));
+        }
+        for (TFlatSpeedButton* b : {&f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatSpeedButton3}) {
+            b->setVisible(c.buttons);
+        }
+        f.FlatListBox1.setVisible(c.list);
+        TextLabel* labels[] = {&f.Label1, &f.Label2, &f.Label3, &f.Label4};
+        for (int i = 0; i < 4; ++i) labels[i]->setVisible(c.labels[i]);
+        f.TextTop = c.textTop;
+        f.TextLeft = c.textLeft;
+
+        f.LayoutWindow();
+
+        EXPECT_EQ(f.clientWidth(), c.width);
+        EXPECT_EQ(f.clientHeight(), c.height);
+        EXPECT_EQ(sys.frame.window.width(), c.width);
+        EXPECT_EQ(sys.frame.window.height(), c.height);
+        EXPECT_EQ(f.Image.left(), c.imageLeft);
+        EXPECT_EQ(f.Image.top(), c.imageTop);
+        EXPECT_EQ(f.FlatListBox1.top(), c.listTop);
+        EXPECT_EQ(f.FlatListBox1.width(), c.listWidth);
+        EXPECT_EQ(f.FlatSpeedButton2.left(), c.width - 26);
+        EXPECT_EQ(f.Panel1.top(), c.height - 18) << "the strip stays docked to the bottom";
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(labels[i]->caption());
+            EXPECT_EQ(labels[i]->left(), c.labelLeft);
+            EXPECT_EQ(labels[i]->top(), c.labelTops[i]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace reelstart::testing

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "support/FakeServices.h"
+#include "window/MainForm.h"
+
+namespace reelstart::testing {
+namespace {
+
+struct Loaded {
+    FakeSystem sys;
+    std::unique_ptr<TMainForm> form;
+    explicit Loaded(const std::string& text, const std::vector<std::string>& files = {}) {
+        sys.configuration(text);
+        for (const auto& f : files) sys.file(f);
+        form = std::make_unique<TMainForm>(sys.services);
+        sys.log.clear();
+    }
+    void load() { form->LoadConfiguration("Configuration.ini"); }
+};
+
+TEST(LoadConfiguration, SampleDisc) {
+    Loaded t(
+        "[Movies]\r\nFilm one=D:\\movies\\one.avi\r\nFilm two=movies\\two.avi\r\n[Picture]\r\ncover.jpg\r\n"
+        "[Colors]\r\nbackground=clBlack\r\nforeground=$00FFFFFF\r\n[Options]\r\nshowlist\r\nshowclose1\r\n"
+        "showplay2\r\n[TextPos]\r\ntop=20\r\n",
+        {"E:\\movies\\one.avi", "E:\\movies\\two.avi", "cover.jpg"});
+    t.sys.pictures.files["cover.jpg"] = {400, 300, ""};
+    t.load();
+    TMainForm& f = *t.form;
+    EXPECT_EQ(f.FlatListBox1.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(f.MoviePaths, (std::vector<std::string>{"E:\\movies\\one.avi", "E:\\movies\\two.avi"}));
+    EXPECT_TRUE(f.FlatListBox1.visible());
+    EXPECT_EQ(f.Image.width(), 400);
+    EXPECT_EQ(f.color, 0);
+    EXPECT_EQ(f.font.color, 0xFFFFFF);
+    EXPECT_EQ(f.Panel1.font.color, 0xFFFFFF);
+    EXPECT_EQ(f.FlatSpeedButton1.font.color, 0xFFFFFF);
+    EXPECT_EQ(f.FlatListBox1.font.color, colors::WindowText);  // the list keeps its own font colour
+    EXPECT_TRUE(f.FlatSpeedButton2.visible());
+    EXPECT_TRUE(f.Label3.visible());
+    EXPECT_FALSE(f.Label1.visible());
+    EXPECT_EQ(f.TextTop, 20);
+    EXPECT_EQ(f.Label3.top(), 40);  // "Play" one step below the configured base
+    EXPECT_TRUE(t.sys.log.empty()) << "nothing plays with a list";
+}
+
+TEST(LoadConfiguration, ListNeedsTwoMoviesAndShowList) {
+    struct Case {
+        const char* text;
+        bool listVisible;
+    };
+    const Case cases[] = {
+        {"[Movies]\na=a.avi\nb=b.avi\n[Options]\nshowlist\n", true},
+        {"[Movies]\na=a.avi\nb=b.avi\n", false},
+        {"[Movies]\na=a.avi\n[Options]\nshowlist\n", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Loaded t(c.text);
+        t.load();
+        EXPECT_EQ(t.form->FlatListBox1.visible(), c.listVisible);
+    }
+}
+
+TEST(LoadConfiguration, SingleMoviePlaysAtStartUpOnlyWithoutListAndWhenItExists) {
+    struct Case {
+        const char* text;
+        bool exists;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"[Movies]\nOnly=E:\\a.avi\n", true, true},
+        {"[Movies]\nOnly=E:\\a.avi\n", false, false},  // silently nothing
+        {"[Movies]\nOnly=E:\\a.avi\n[Options]\nshowlist\n", true, false},
+        {"[Movies]\nOne=E:\\a.avi\nTwo=E:\\a.avi\n", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Loaded t(c.text, c.exists ? std::vector<std::string>{"E:\\a.avi"} : std::vector<std::string>{});
+        t.load();
+        const bool played = std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
+        EXPECT_EQ(played, c.plays);
+    }
+}
+
+TEST(LoadConfiguration, AfterLoadStepsRunInOrder) {
+    // Player resolution (its prompt) comes before the start-up play, and the layout comes last.
+    Loaded t("[Movies]\nOnly=E:\\a.avi\n[Player]\nuse microdvd\n[Options]\nshowminimize2\n", {"E:\\a.avi"});
+    t.load();
+    EXPECT_EQ(t.sys.log,
+              (EventLog{"message: Error! MicroDVD not found, please show me where it is so I can find it next time "
+                        "myself.",
+                        "open-file dialog", "minimize", "shell: E:\\a.avi [] [] 5"}));
+    EXPECT_EQ(t.form->clientWidth(), 345) << "the layout ran";
+}
+
+TEST(LoadConfiguration, MissingFileAppliesNothing) {
+    Loaded t("");
+    t.sys.files.contents.clear();
+    t.form->FlatListBox1.addItem("left over");
+    EXPECT_THROW(
+        {
+            try {
+                t.load();
+            } catch (const AppError& e) {
+                EXPECT_STREQ(e.what(), "Cannot open file Configuration.ini");
+                throw;
+            }
+        },
+        AppError);
+    EXPECT_EQ(t.form->FlatListBox1.count(), 1) << "the items are not even cleared";
+    EXPECT_EQ(t.form->clientWidth(), 524) << "no layout";
+}
+
+TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
+    Loaded t("[Picture]\ngood.bmp\nbad.gif\n[Options]\nshowclose1\n", {"good.bmp", "bad.gif"});
+    t.sys.pictures.files["good.bmp"] = {120, 80, ""};
+    t.sys.pictures.files["bad.gif"] = {0, 0, "Unknown picture file extension (.gif)"};
+    EXPECT_THROW(t.load(), AppError);
+    EXPECT_EQ(t.form->Image.width(), 120);
+    EXPECT_FALSE(t.form->FlatSpeedButton2.visible()) << "lines after the bad picture are not applied";
+    EXPECT_EQ(t.form->clientWidth(), 524) << "no layout";
+}
+
+TEST(LoadConfiguration, LastExistingPictureWins) {
+    Loaded t("[Picture]\none.bmp\nmissing.bmp\ntwo.jpg\n", {"one.bmp", "two.jpg"});
+    t.sys.pictures.files["one.bmp"] = {100, 50, ""};
+    t.sys.pictures.files["two.jpg"] = {360, 240, ""};
+    t.load();
+    EXPECT_EQ(t.form->Image.width(), 360);
+    EXPECT_EQ(t.form->clientWidth(), 360);
+}
+
+TEST(LoadConfiguration, ColorsReachTheirTargets) {
+    Loaded t("[Colors]\nlistbox=clRed\nselcolor=$00FF00\nbackground= 255\nforeground=clnone\n");
+    t.load();
+    EXPECT_EQ(t.form->FlatListBox1.ColorItemsRect, 0x0000FF);
+    EXPECT_EQ(t.form->FlatListBox1.ColorItemsSelect, 0x00FF00);
+    EXPECT_EQ(t.form->color, 255);
+    EXPECT_EQ(t.form->font.color, 0x1FFFFFFF);
+}
+
+TEST(LoadConfiguration, StateIsResetOnEveryLoad) {
+    Loaded t("[Options]\nautoterminate\ndebugmode\n[Player]\nuse microdvd\n[TextPos]\nleft=7\n");
+    t.sys.dialogs.openFileAnswer.reset();
+    t.load();
+    EXPECT_TRUE(t.form->AutoTerminate && t.form->DebugMode && t.form->UseMicroDvd);
+    t.sys.configuration("");
+    t.load();
+    EXPECT_FALSE(t.form->AutoTerminate || t.form->DebugMode || t.form->UseMicroDvd);
+    EXPECT_EQ(t.form->TextLeft, -1);
+}
+
+}  // namespace
+}  // namespace reelstart::testing
