@@ -9,7 +9,8 @@ namespace reelstart {
 
 // A focusable flat list of one-line items in rows of ItemHeight (17) with 2-pixel gaps, and with
 // ScrollBars on an 11-pixel arrow strip at the top and the bottom. The height snaps down to
-// 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press.
+// 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
+// a press off the items, or a double click's second press, leaves nothing selected.
 // OnClick fires when a left press inside is released inside; never for the second click of a
 // double click.
 class TFlatListBox : public Control {

@@ -1,0 +1,221 @@
+#include "controls/FlatListBox.h"
+
+#include <algorithm>
+
+namespace reelstart {
+
+namespace {
+
+constexpr int VkPageUp = 33;
+constexpr int VkPageDown = 34;
+constexpr int VkUp = 38;
+constexpr int VkDown = 40;
+constexpr int WheelDelta = 120;  // one notch
+constexpr Color EmbossLight = 0xFFFFFF;
+constexpr Color EmbossGrey = 0x808080;
+
+// A small triangle centred in r, pointing up or down.
+std::vector<Point> arrowTriangle(const Rect& r, bool up, int dx, int dy) {
+    int cx = r.left + r.width() / 2 + dx;
+    int cy = r.top + r.height() / 2 + dy;
+    if (up) return {{cx - 3, cy + 1}, {cx + 3, cy + 1}, {cx, cy - 2}};
+    return {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
+}
+
+}  // namespace
+
+TFlatListBox::TFlatListBox(ControlHost& host) : Control(host) {}
+
+// Frame, strip and one-pixel gap on each side; without the strips, frame and a one-pixel gap.
+int TFlatListBox::margin() const { return ScrollBars ? 1 + StripHeight + 1 : 2; }
+
+int TFlatListBox::visibleRows() const {
+    int rows = (height() - 2 * margin() + 2) / pitch();
+    return std::max(0, rows);
+}
+
+int TFlatListBox::pageRows() const { return std::max(1, visibleRows()); }
+
+int TFlatListBox::maxTopIndex() const { return std::max(0, count() - visibleRows()); }
+
+Rect TFlatListBox::rowRect(int row) const {
+    int y = margin() + row * pitch();
+    return Rect{3, y, width() - 3, y + ItemHeight};
+}
+
+int TFlatListBox::rowAt(Point p) const {
+    if (p.x < 3 || p.x >= width() - 3) return -1;
+    int dy = p.y - margin();
+    if (dy < 0) return -1;
+    int row = dy / pitch();
+    if (dy % pitch() >= ItemHeight || row >= visibleRows()) return -1;
+    return row;
+}
+
+Rect TFlatListBox::topStrip() const { return Rect{1, 1, width() - 1, 1 + StripHeight}; }
+
+Rect TFlatListBox::bottomStrip() const {
+    return Rect{1, height() - 1 - StripHeight, width() - 1, height() - 1};
+}
+
+void TFlatListBox::setBounds(int left, int top, int width, int height) {
+    int fixed = 2 * margin() - 2;
+    if (height >= fixed) height = fixed + (height - fixed) / pitch() * pitch();
+    Control::setBounds(left, top, width, height);
+    scrollTo(topIndex_);  // fewer rows may allow a later first row
+}
+
+void TFlatListBox::addItem(const std::string& item) {
+    items_.push_back(item);
+    selectedIndex_ = -1;
+    invalidate();
+}
+
+void TFlatListBox::clearItems() {
+    items_.clear();
+    selectedIndex_ = -1;
+    topIndex_ = 0;
+    invalidate();
+}
+
+bool TFlatListBox::selected(int index) const { return index >= 0 && index == selectedIndex_; }
+
+void TFlatListBox::setSelected(int index, bool select) {
+    int next = selectedIndex_;
+    if (select && index >= 0 && index < count() && index <= MaxSelectable) next = index;
+    if (!select && index == selectedIndex_) next = -1;
+    if (next == selectedIndex_) return;
+    selectedIndex_ = next;
+    invalidate();
+}
+
+void TFlatListBox::scrollTo(int index) {
+    int clamped = std::clamp(index, 0, maxTopIndex());
+    if (clamped == topIndex_) return;
+    topIndex_ = clamped;
+    invalidate();
+}
+
+// ---- Input
+
+// Every press decides the selection afresh: the item under it, or nothing when it lands off the
+// items (gap, margin, strip, frame, blank row, an item past 255) or is a double click's second
+// press. A click thus only ever reports an item its own press landed on; one left selected by an
+// earlier press that never became a click (released outside, or a double click) cannot leak
+// into it.
+void TFlatListBox::selectAtPress(Point relative, bool secondOfDoubleClick) {
+    int row = secondOfDoubleClick ? -1 : rowAt(relative);
+    int index = row < 0 ? -1 : topIndex_ + row;
+    if (index >= count() || index > MaxSelectable) index = -1;
+    if (index == selectedIndex_) return;
+    selectedIndex_ = index;
+    invalidate();
+}
+
+void TFlatListBox::mouseDown(const MouseEvent& e) {
+    if (e.button != MouseButton::Left) return;
+    Point p = toRelative(e.pos);
+    if (!bounds().contains(e.pos)) return;
+    pressedInside_ = true;
+    ignoreNextRelease_ = e.doubleClick;
+    selectAtPress(p, e.doubleClick);
+    if (!ScrollBars) return;
+    if (topStrip().contains(p)) startRepeat(-1);
+    else if (bottomStrip().contains(p)) startRepeat(+1);
+}
+
+// Dragging with the button held neither selects nor stops a strip's repeat: the selection is the
+// press's alone, and a held strip scrolls until release.
+void TFlatListBox::mouseMove(Point) {}
+
+void TFlatListBox::mouseUp(const MouseEvent& e) {
+    if (e.button != MouseButton::Left) return;
+    stopRepeat();
+    bool click = pressedInside_ && !ignoreNextRelease_ && bounds().contains(e.pos);
+    pressedInside_ = false;
+    ignoreNextRelease_ = false;
+    if (click) Click();
+}
+
+void TFlatListBox::mouseWheel(int delta) {
+    int lines = host().wheelScrollLines();
+    long long rowsPerNotch = lines > 0 ? lines : pageRows();
+    // A turn the other way drops what was left over from the previous direction.
+    if ((delta > 0 && wheelRemainder_ < 0) || (delta < 0 && wheelRemainder_ > 0)) wheelRemainder_ = 0;
+    long long total = wheelRemainder_ + static_cast<long long>(delta) * rowsPerNotch;
+    long long rows = total / WheelDelta;
+    wheelRemainder_ = static_cast<int>(total - rows * WheelDelta);
+    long long target = static_cast<long long>(topIndex_) - rows;  // away from the user = up
+    scrollTo(static_cast<int>(std::clamp<long long>(target, -1, count())));
+}
+
+void TFlatListBox::keyDown(int key) {
+    switch (key) {
+        case VkPageUp: scrollBy(-pageRows()); break;
+        case VkPageDown: scrollBy(pageRows()); break;
+        case VkUp: scrollBy(-1); break;
+        case VkDown: scrollBy(1); break;
+        default: break;
+    }
+}
+
+// A held strip scrolls at once, again after RepeatDelayMs, then every RepeatIntervalMs.
+void TFlatListBox::startRepeat(int direction) {
+    repeatDirection_ = direction;
+    repeatStarted_ = false;
+    scrollBy(direction);
+    host().startTimer(*this, RepeatTimer, RepeatDelayMs);
+}
+
+void TFlatListBox::stopRepeat() {
+    if (repeatDirection_ == 0) return;
+    repeatDirection_ = 0;
+    host().stopTimer(*this, RepeatTimer);
+}
+
+void TFlatListBox::timer(int id) {
+    if (id != RepeatTimer || repeatDirection_ == 0) return;
+    if (!repeatStarted_) {
+        repeatStarted_ = true;
+        host().startTimer(*this, RepeatTimer, RepeatIntervalMs);
+    }
+    scrollBy(repeatDirection_);
+}
+
+// ---- Drawing: only the visible rows, whatever the number of items.
+
+void TFlatListBox::paint(Canvas& canvas) {
+    int edge = ScrollBars ? 1 + StripHeight : 1;
+    canvas.fillRect(toWindow(Rect{1, edge, width() - 1, height() - edge}), ColorItemsRect);
+    canvas.frameRect(bounds(), ColorBorder);
+    int rows = std::min(visibleRows(), count() - topIndex_);
+    for (int row = 0; row < rows; ++row) paintRow(canvas, row);
+    if (!ScrollBars) return;
+    paintStrip(canvas, toWindow(topStrip()), true, canScrollUp());
+    paintStrip(canvas, toWindow(bottomStrip()), false, canScrollDown());
+}
+
+void TFlatListBox::paintRow(Canvas& canvas, int row) {
+    int index = topIndex_ + row;
+    Rect r = toWindow(rowRect(row));
+    if (selected(index)) {
+        canvas.fillRect(r, ColorItemsSelect);
+        canvas.frameRect(r, ColorBorder);
+    }
+    Rect textArea{r.left + 3, r.top, r.right - 3, r.bottom};
+    int y = r.top + (r.height() - canvas.textHeight(font)) / 2;
+    canvas.text(textArea, textArea.left, y, items_[static_cast<std::size_t>(index)], font);
+}
+
+void TFlatListBox::paintStrip(Canvas& canvas, const Rect& strip, bool up, bool enabled) {
+    canvas.fillRect(strip, host().windowColor());
+    canvas.frameRect(strip, ColorBorder);
+    if (enabled) {
+        canvas.polygon(arrowTriangle(strip, up, 0, 0), ColorArrow);
+        return;
+    }
+    canvas.polygon(arrowTriangle(strip, up, 1, 1), EmbossLight);
+    canvas.polygon(arrowTriangle(strip, up, 0, 0), EmbossGrey);
+}
+
+}  // namespace reelstart
