@@ -19,10 +19,10 @@ const std::string& TMainForm::moviePath(int index) const {
 void TMainForm::PlayMovie(int index) {
     const std::string& movie = moviePath(index);
     services_.app.minimize();
-    if (!UseMicroDvd || !fileExists(PlayerPath)) ExecuteFile(movie, "", "", SW_SHOW);
+    if (!UseMicroDvd || !fileExists(PlayerPath)) ExecuteFile(movie, "", "", kShowCommand);
     if (UseMicroDvd && fileExists(PlayerPath)) {
         // Both quoted: a player under "Program Files" and a movie path with blanks stay whole.
-        services_.shell.startProgram(PlayerPath, quoted(PlayerPath) + " " + quoted(movie), SW_SHOW);
+        services_.shell.startProgram(PlayerPath, quoted(PlayerPath) + " " + quoted(movie), kShowCommand);
     }
     if (AutoTerminate) services_.app.terminate();
 }

@@ -8,28 +8,29 @@ namespace reelstart {
 void TMainForm::FormShow() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, 20); }
 
 int TMainForm::WndProcHitTest(int defaultResult) {
-    if (defaultResult != HTCLIENT) return defaultResult;
+    if (defaultResult != kHitClient) return defaultResult;
     const Point p = services_.frame.cursorPos();
     const Rect window = services_.frame.screenRect();
     // The list and the status strip answer their own hit tests, as child windows do.
     const Control* under = surface_.controlAt(Point{p.x - window.left, p.y - window.top});
-    if (under && under->windowed()) return HTCLIENT;
+    if (under && under->windowed()) return kHitClient;
 
-    int result = HTCAPTION;
+    int result = kHitCaption;
     if (p.y < window.top + FlatSpeedButton2.height()) {
-        if (p.x < window.left + FlatSpeedButton2.width() + 10) result = HTCLIENT;
-        if (p.x > window.left + window.width() - FlatSpeedButton2.width()) result = HTCLIENT;
+        if (p.x < window.left + FlatSpeedButton2.width() + 10) result = kHitClient;
+        if (p.x > window.left + window.width() - FlatSpeedButton2.width()) result = kHitClient;
     }
-    const int columnLeft = window.left + Label1.left();
-    if (columnLeft < p.x && p.x < columnLeft + Label1.width() && window.top + Label1.top() < p.y &&
-        p.y < window.top + Label4.top() + 24) {
-        result = HTCLIENT;
+    // The column may lie anywhere the configuration put it; its edges wrap as 32-bit values do.
+    const int columnLeft = wrappingAdd(window.left, Label1.left());
+    if (columnLeft < p.x && p.x < wrappingAdd(columnLeft, Label1.width()) &&
+        wrappingAdd(window.top, Label1.top()) < p.y && p.y < wrappingAdd(window.top, wrappingAdd(Label4.top(), 24))) {
+        result = kHitClient;
     }
     return result;
 }
 
 void TMainForm::FormKeyDown(int key) {
-    if (key == VK_ESCAPE) FlatSpeedButton2.Click();
+    if (key == kEscapeKey) FlatSpeedButton2.Click();
 }
 
 void TMainForm::FlatSpeedButton2Click() { services_.app.terminate(); }

@@ -26,7 +26,7 @@ void TMainForm::LayoutWindow() {
         // Each visible command below "Minimize" moves itself and those after it down a step.
         if (label != &Label1 && label->visible()) step += 20;
         label->setLeft(textLeft);
-        label->setTop(textTop + step);
+        label->setTop(wrappingAdd(textTop, step));
     }
 
     FlatListBox1.setTop(Image.height() + Image.top() + 10);

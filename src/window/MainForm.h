@@ -16,11 +16,11 @@
 
 namespace reelstart {
 
-// Hit-test answers of the window procedure.
-constexpr int HTCLIENT = 1;
-constexpr int HTCAPTION = 2;
-constexpr int SW_SHOW = 5;
-constexpr int VK_ESCAPE = 27;
+// Hit-test answers of the window procedure, the show command of every launch, the Escape key.
+constexpr int kHitClient = 1;
+constexpr int kHitCaption = 2;
+constexpr int kShowCommand = 5;
+constexpr int kEscapeKey = 27;
 
 // The one window: the disc's picture, the title list, the small buttons, the text commands and
 // the status strip, with the handlers that give them their behaviour. The window's logic is

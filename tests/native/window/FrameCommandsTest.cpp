@@ -24,7 +24,7 @@ protected:
         form->FlatSpeedButton2.setVisible(true);
         form->LayoutWindow();
     }
-    int hitAt(int x, int y, int defaultResult = HTCLIENT) {
+    int hitAt(int x, int y, int defaultResult = kHitClient) {
         sys.frame.cursor = Point{x, y};
         return form->WndProcHitTest(defaultResult);
     }
@@ -39,20 +39,20 @@ TEST_F(Frame, HitTestZones) {
         int expected;
     };
     const Case cases[] = {
-        {"picture drags", L + 200, T + 150, HTCAPTION},
-        {"left end of the button row", L + 5, T + 5, HTCLIENT},
-        {"just inside the left zone", L + 34, T + 24, HTCLIENT},
-        {"past the left zone, over the 'e' button", L + 35, T + 5, HTCAPTION},
-        {"below the button row", L + 5, T + 25, HTCAPTION},
-        {"right end of the row", L + 400 - 24, T + 5, HTCLIENT},
-        {"just outside the right zone", L + 400 - 25, T + 5, HTCAPTION},
-        {"command column, hidden labels still count", L + 333, T + 204, HTCLIENT},
-        {"command column left edge is exclusive", L + 332, T + 204, HTCAPTION},
-        {"command column right edge is exclusive", L + 380, T + 204, HTCAPTION},
-        {"command column top edge is exclusive", L + 333, T + 203, HTCAPTION},
-        {"command column reaches 24 below Exit's top", L + 333, T + 203 + 23, HTCLIENT},
-        {"command column bottom edge is exclusive", L + 333, T + 203 + 24, HTCAPTION},
-        {"the status strip answers for itself", L + 200, T + 343 - 5, HTCLIENT},
+        {"picture drags", L + 200, T + 150, kHitCaption},
+        {"left end of the button row", L + 5, T + 5, kHitClient},
+        {"just inside the left zone", L + 34, T + 24, kHitClient},
+        {"past the left zone, over the 'e' button", L + 35, T + 5, kHitCaption},
+        {"below the button row", L + 5, T + 25, kHitCaption},
+        {"right end of the row", L + 400 - 24, T + 5, kHitClient},
+        {"just outside the right zone", L + 400 - 25, T + 5, kHitCaption},
+        {"command column, hidden labels still count", L + 333, T + 204, kHitClient},
+        {"command column left edge is exclusive", L + 332, T + 204, kHitCaption},
+        {"command column right edge is exclusive", L + 380, T + 204, kHitCaption},
+        {"command column top edge is exclusive", L + 333, T + 203, kHitCaption},
+        {"command column reaches 24 below Exit's top", L + 333, T + 203 + 23, kHitClient},
+        {"command column bottom edge is exclusive", L + 333, T + 203 + 24, kHitCaption},
+        {"the status strip answers for itself", L + 200, T + 343 - 5, kHitClient},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -63,9 +63,9 @@ TEST_F(Frame, HitTestZones) {
 
 TEST_F(Frame, ListAnswersForItselfOnlyWhileShown) {
     layOutSampleWindow(true);  // list at (8, 335), 384 x 119
-    EXPECT_EQ(hitAt(100 + 20, 50 + 340), HTCLIENT);
+    EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitClient);
     form->FlatListBox1.setVisible(false);
-    EXPECT_EQ(hitAt(100 + 20, 50 + 340), HTCAPTION);
+    EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitCaption);
 }
 
 TEST_F(Frame, OutlineOnShow) {
@@ -81,7 +81,7 @@ TEST_F(Frame, KeysAndCommands) {
         EventLog expected;
     };
     const Case cases[] = {
-        {"Escape closes even with the button hidden", [](TMainForm& f) { f.FormKeyDown(VK_ESCAPE); }, {"terminate"}},
+        {"Escape closes even with the button hidden", [](TMainForm& f) { f.FormKeyDown(kEscapeKey); }, {"terminate"}},
         {"other keys do nothing", [](TMainForm& f) { f.FormKeyDown(13); f.FormKeyDown(88); }, {}},
         {"X", [](TMainForm& f) { f.FlatSpeedButton2.Click(); }, {"terminate"}},
         {"_", [](TMainForm& f) { f.FlatSpeedButton3.Click(); }, {"minimize"}},

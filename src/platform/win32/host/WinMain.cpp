@@ -4,7 +4,8 @@
 #include "app/Startup.h"
 #include "platform/win32/DialogsWin32.h"
 #include "platform/win32/FileSystemWin32.h"
-#include "platform/win32/GdiCanvas.h"
+#include "platform/win32/GdiFontCache.h"
+#include "platform/win32/GdiTextMeasure.h"
 #include "platform/win32/MediaControlWin32.h"
 #include "platform/win32/MutexWin32.h"
 #include "platform/win32/PictureLoaderWin32.h"
@@ -26,9 +27,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     DialogsWin32 dialogs(&mainWindow);
     MutexWin32 mutexes;
     MediaControlWin32 media(&mainWindow);
-    GdiTextMeasure measure;
+    GdiFontCache fonts;
+    GdiTextMeasure measure(fonts);
 
-    WindowHost host(instance, app, dialogs);
+    WindowHost host(instance, app, dialogs, fonts);
     mainWindow = host.hwnd();
     Services services{files, pictures, registry, shell, dialogs, app, mutexes, media, host, measure};
     runProgram(services, host);

@@ -17,8 +17,8 @@ constexpr int kDesignWidth = 524;
 constexpr int kDesignHeight = 380;
 }  // namespace
 
-WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs)
-    : app_(app), dialogs_(dialogs) {
+WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts)
+    : app_(app), dialogs_(dialogs), fonts_(fonts) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
@@ -220,7 +220,7 @@ void WindowHost::paint() {
     HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
     HGDIOBJ old = SelectObject(memory, bitmap);
     {
-        GdiCanvas canvas(memory);
+        GdiCanvas canvas(memory, fonts_);
         const Rect clip{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom};
         form_->paint(canvas, clip);
     }

@@ -6,6 +6,7 @@
 
 #include "app/Startup.h"
 #include "platform/Services.h"
+#include "platform/win32/GdiFontCache.h"
 
 namespace reelstart {
 
@@ -17,7 +18,7 @@ class Win32Application;
 // handler throws is shown in the error box and the program carries on.
 class WindowHost : public WindowFrame, public ProgramHost {
 public:
-    WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs);
+    WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts);
     ~WindowHost() override;
 
     HWND hwnd() const { return hwnd_; }
@@ -50,6 +51,7 @@ private:
     HWND hwnd_ = nullptr;
     Win32Application& app_;
     Dialogs& dialogs_;
+    GdiFontCache& fonts_;
     TMainForm* form_ = nullptr;
     bool shownOnce_ = false;
     bool minimizeWhenShown_ = false;
