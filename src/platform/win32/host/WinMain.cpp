@@ -22,7 +22,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Win32Application app;
     FileSystemWin32 files;
     PictureLoaderWin32 pictures;
-    RegistryWin32 registry;
+    // The player and earlier versions of this program are 32-bit: read and remember in the 32-bit view.
+    RegistryWin32 registry(KEY_WOW64_32KEY);
     ShellWin32 shell(&mainWindow);
     DialogsWin32 dialogs(&mainWindow);
     MutexWin32 mutexes;

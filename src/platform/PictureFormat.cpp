@@ -1,0 +1,577 @@
+#include "platform/PictureFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/AppError.h"
+
+namespace reelstart {
+
+namespace {
+
+const char* const streamReadError = "Stream read error";
+const char* const bitmapNotValid = "Bitmap image is not valid";
+const char* const iconNotValid = "Icon image is not valid";
+const char* const metafileNotValid = "Metafile is not valid";
+
+[[noreturn]] void fail(const char* text) { throw AppError(text); }
+
+// Little-endian reads inside a byte string. Callers ask has() before reading.
+class ByteView {
+public:
+    explicit ByteView(const std::string& bytes) : bytes_(bytes) {}
+    std::uint64_t size() const { return bytes_.size(); }
+    bool has(std::uint64_t offset, std::uint64_t count) const {
+        return offset <= size() && count <= size() - offset;
+    }
+    unsigned u8(std::uint64_t at) const { return static_cast<unsigned char>(bytes_[at]); }
+    unsigned u16(std::uint64_t at) const { return u8(at) | u8(at + 1) << 8; }
+    int i16(std::uint64_t at) const { return static_cast<std::int16_t>(u16(at)); }
+    std::uint32_t u32(std::uint64_t at) const {
+        return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16;
+    }
+    std::int32_t i32(std::uint64_t at) const { return static_cast<std::int32_t>(u32(at)); }
+
+private:
+    const std::string& bytes_;
+};
+
+std::string extensionOf(const std::string& fileName) {
+    const std::size_t cut = fileName.find_last_of(".\\/:");
+    if (cut == std::string::npos || fileName[cut] != '.') return "";
+    return fileName.substr(cut + 1);
+}
+
+std::string asciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// ---- Bitmap (.bmp): file header, DIB header, colour table, pixel rows ----
+
+constexpr std::uint64_t bitmapFileHeaderSize = 14;
+
+struct DibHeader {
+    std::uint32_t size = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // negative for top-down rows
+    unsigned planes = 0;
+    unsigned bitCount = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
+};
+
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+
+bool knownDibHeaderSize(std::uint32_t size) {
+    return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+DibHeader readDibHeader(const ByteView& b, std::uint64_t at) {
+    DibHeader h;
+    h.size = b.u32(at);
+    if (h.size == 12) {  // the old core header: 16-bit sizes, no compression
+        h.width = b.u16(at + 4);
+        h.height = b.u16(at + 6);
+        h.planes = b.u16(at + 8);
+        h.bitCount = b.u16(at + 10);
+        return h;
+    }
+    h.width = b.i32(at + 4);
+    h.height = b.i32(at + 8);
+    h.planes = b.u16(at + 12);
+    h.bitCount = b.u16(at + 14);
+    h.compression = b.u32(at + 16);
+    h.imageSize = b.u32(at + 20);
+    h.colorsUsed = b.u32(at + 32);
+    return h;
+}
+
+bool plausibleDib(const DibHeader& h) {
+    if (h.width <= 0 || h.height == 0 || h.planes != 1) return false;
+    const unsigned bpp = h.bitCount;
+    if (bpp <= 8 && h.colorsUsed > (1u << bpp)) return false;
+    switch (h.compression) {
+        case Rgb:
+            return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 ||
+                   (h.size != 12 && (bpp == 16 || bpp == 32));
+        case Rle8: return bpp == 8 && h.height > 0;
+        case Rle4: return bpp == 4 && h.height > 0;
+        case BitFields: return bpp == 16 || bpp == 32;
+        default: return false;
+    }
+}
+
+// End of the headers, the colour masks and the colour table.
+std::uint64_t dibTablesEnd(const DibHeader& h) {
+    std::uint64_t end = bitmapFileHeaderSize + h.size;
+    if (h.compression == BitFields && h.size == 40) end += 12;  // masks follow the short header
+    if (h.bitCount <= 8) {
+        const std::uint64_t entries = h.colorsUsed != 0 ? h.colorsUsed : (1u << h.bitCount);
+        end += entries * (h.size == 12 ? 3 : 4);
+    }
+    return end;
+}
+
+void checkBitmap(const ByteView& b) {
+    if (!b.has(0, bitmapFileHeaderSize)) fail(streamReadError);
+    if (b.u8(0) != 'B' || b.u8(1) != 'M') fail(bitmapNotValid);
+    if (!b.has(bitmapFileHeaderSize, 4)) fail(streamReadError);
+    const std::uint32_t headerSize = b.u32(bitmapFileHeaderSize);
+    if (!knownDibHeaderSize(headerSize)) fail(bitmapNotValid);
+    if (!b.has(bitmapFileHeaderSize, headerSize)) fail(streamReadError);
+    const DibHeader h = readDibHeader(b, bitmapFileHeaderSize);
+    if (!plausibleDib(h)) fail(bitmapNotValid);
+    const std::uint64_t tablesEnd = dibTablesEnd(h);
+    if (!b.has(0, tablesEnd)) fail(streamReadError);
+    const std::uint64_t declared = b.u32(10);
+    const std::uint64_t pixels = declared != 0 ? declared : tablesEnd;
+    if (pixels > b.size()) fail(streamReadError);
+    if (h.compression == Rle8 || h.compression == Rle4) {
+        // Run-length data has no size of its own: the header must give it. The runs are the
+        // decoder's part.
+        if (h.imageSize == 0) fail(bitmapNotValid);
+        if (h.imageSize > b.size() - pixels) fail(streamReadError);
+        return;
+    }
+    const std::uint64_t stride = (static_cast<std::uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -h.height : h.height);
+    if (rows > (b.size() - pixels) / stride) fail(streamReadError);
+}
+
+// ---- Icon (.ico): directory of images, each a DIB (colour and mask) or a PNG ----
+
+constexpr std::uint64_t iconHeaderSize = 6;
+constexpr std::uint64_t iconEntrySize = 16;
+
+bool isPng(const ByteView& b, std::uint64_t at, std::uint64_t size) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8) return false;
+    for (int i = 0; i < 8; ++i) {
+        if (b.u8(at + i) != signature[i]) return false;
+    }
+    return true;
+}
+
+bool plausibleIconImage(const ByteView& b, std::uint64_t at, std::uint64_t size) {
+    if (isPng(b, at, size)) return true;
+    if (size < 40 || b.u32(at) != 40) return false;
+    const std::int32_t width = b.i32(at + 4);
+    const std::int32_t height = b.i32(at + 8);  // colour and mask rows together
+    const unsigned planes = b.u16(at + 12);
+    const unsigned bpp = b.u16(at + 14);
+    const bool knownDepth = bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
+    return width > 0 && height > 0 && planes <= 1 && knownDepth;
+}
+
+void checkIcon(const ByteView& b) {
+    if (!b.has(0, iconHeaderSize)) fail(streamReadError);
+    const unsigned count = b.u16(4);
+    if (b.u16(0) != 0 || b.u16(2) != 1 || count == 0) fail(iconNotValid);
+    if (!b.has(iconHeaderSize, iconEntrySize * count)) fail(streamReadError);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::uint64_t entry = iconHeaderSize + iconEntrySize * i;
+        const std::uint64_t size = b.u32(entry + 8);
+        const std::uint64_t offset = b.u32(entry + 12);
+        if (!b.has(offset, size)) fail(streamReadError);
+        if (!plausibleIconImage(b, offset, size)) fail(iconNotValid);
+    }
+}
+
+// ---- Metafiles (.wmf, .emf): a placeable Windows metafile or an enhanced metafile ----
+
+constexpr std::uint32_t placeableKey = 0x9AC6CDD7u;
+constexpr std::uint32_t enhancedHeaderType = 1;
+constexpr std::uint32_t enhancedSignature = 0x464D4520u;  // " EMF"
+constexpr std::uint64_t enhancedHeaderMinimum = 88;
+constexpr std::uint64_t windowsMetaHeaderSize = 18;
+
+void checkPlaceable(const ByteView& b) {
+    if (!b.has(0, placeableHeaderSize)) fail(streamReadError);
+    unsigned checksum = 0;
+    for (int word = 0; word < 10; ++word) checksum ^= b.u16(2 * word);
+    if (checksum != b.u16(20) || b.u16(14) == 0) fail(metafileNotValid);
+    if (!b.has(placeableHeaderSize, windowsMetaHeaderSize)) fail(streamReadError);
+    const unsigned type = b.u16(placeableHeaderSize);
+    const unsigned headerWords = b.u16(placeableHeaderSize + 2);
+    const std::uint64_t totalWords = b.u32(placeableHeaderSize + 6);
+    if ((type != 1 && type != 2) || headerWords != 9 || totalWords < 9) fail(metafileNotValid);
+    if (!b.has(placeableHeaderSize, totalWords * 2)) fail(streamReadError);
+}
+
+void checkEnhanced(const ByteView& b) {
+    if (!b.has(0, enhancedHeaderMinimum)) fail(streamReadError);
+    const std::uint64_t headerSize = b.u32(4);
+    const std::uint64_t totalSize = b.u32(48);
+    if (b.u32(40) != enhancedSignature || headerSize < enhancedHeaderMinimum || headerSize % 4 != 0 ||
+        totalSize < headerSize) {
+        fail(metafileNotValid);
+    }
+    if (!b.has(0, totalSize)) fail(streamReadError);
+    // The records after the header must tile the rest exactly.
+    for (std::uint64_t at = headerSize; at < totalSize;) {
+        if (totalSize - at < 8) fail(metafileNotValid);
+        const std::uint64_t size = b.u32(at + 4);
+        if (size < 8 || size % 4 != 0 || size > totalSize - at) fail(metafileNotValid);
+        at += size;
+    }
+}
+
+void checkMetafile(const ByteView& b) {
+    if (!b.has(0, 4)) fail(streamReadError);
+    const std::uint32_t key = b.u32(0);
+    if (key == placeableKey) {
+        checkPlaceable(b);
+    } else if (key == enhancedHeaderType) {
+        checkEnhanced(b);
+    } else {
+        fail(metafileNotValid);
+    }
+}
+
+// ---- JPEG: the marker structure up to the start of the first scan ----
+
+// The decoder reads the file as a stream; past its end the stream supplies end-of-image markers
+// (FF D9) over and over, so a truncated header reads on into them.
+class JpegInput {
+public:
+    explicit JpegInput(const std::string& bytes) : bytes_(bytes) {}
+    int byte() {
+        const std::uint64_t at = position_++;
+        if (at < bytes_.size()) return static_cast<unsigned char>(bytes_[at]);
+        return (at - bytes_.size()) % 2 == 0 ? 0xFF : 0xD9;
+    }
+    long twoBytes() {
+        const long high = byte();
+        return high << 8 | byte();
+    }
+    void skip(long count) {
+        if (count > 0) position_ += static_cast<std::uint64_t>(count);
+    }
+
+private:
+    const std::string& bytes_;
+    std::uint64_t position_ = 0;
+};
+
+struct JpegComponent {
+    int id = 0;
+    int h = 0;  // sampling factors
+    int v = 0;
+    int quantTable = 0;
+    int dcTable = 0;
+    int acTable = 0;
+};
+
+struct HuffmanTable {
+    bool defined = false;
+    std::array<int, 17> bits{};  // bits[l]: number of codes of length l
+    std::vector<int> values;
+};
+
+// Follows the marker segments the way the classic decoder reads them while it reads the header
+// and sets up the first scan, and reports its error number for the first fault it would meet.
+class JpegHeaderCheck {
+public:
+    explicit JpegHeaderCheck(const std::string& bytes) : in_(bytes), empty_(bytes.empty()) {}
+
+    void run() {
+        if (empty_) error(jpegerror::InputEmpty);
+        if (in_.byte() != 0xFF || in_.byte() != 0xD8) error(jpegerror::NoSoi);
+        while (!segment(nextMarker())) {
+        }
+        checkFrameSetup();
+        checkFirstScanSetup();
+    }
+
+private:
+    [[noreturn]] static void error(int number) { throw AppError("JPEG error #" + std::to_string(number)); }
+
+    // Skips anything up to the next FF, fill bytes FF, and stuffed FF 00 pairs.
+    int nextMarker() {
+        for (;;) {
+            int c = in_.byte();
+            while (c != 0xFF) c = in_.byte();
+            do {
+                c = in_.byte();
+            } while (c == 0xFF);
+            if (c != 0) return c;
+        }
+    }
+
+    // Handles one marker; true when it started the first scan.
+    // clang-format off
+    bool segment(int marker) {
+        switch (marker) {
+            case 0xD8: error(jpegerror::SoiDuplicate);
+            case 0xC0: case 0xC1: frame(false, false); return false;
+            case 0xC2: frame(true, false); return false;
+            case 0xC9: frame(false, true); return false;
+            case 0xCA: frame(true, true); return false;
+            case 0xC3: case 0xC5: case 0xC6: case 0xC7: case 0xC8:
+            case 0xCB: case 0xCD: case 0xCE: case 0xCF: error(jpegerror::SofUnsupported);
+            case 0xDA: scan(); return true;
+            case 0xD9: error(jpegerror::NoImage);
+            case 0xC4: huffmanTables(); return false;
+            case 0xDB: quantTables(); return false;
+            case 0xDD: restartInterval(); return false;
+            case 0xD0: case 0xD1: case 0xD2: case 0xD3:
+            case 0xD4: case 0xD5: case 0xD6: case 0xD7: case 0x01: return false;  // no parameters
+            default:
+                // Application data, comments, arithmetic conditioning and line counts are skipped.
+                const bool skipped = (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE ||
+                                     marker == 0xCC || marker == 0xDC;
+                if (skipped) {
+                    in_.skip(in_.twoBytes() - 2);
+                    return false;
+                }
+                error(jpegerror::UnknownMarker);
+        }
+    }
+    // clang-format on
+
+    void frame(bool progressive, bool arithmetic) {
+        progressive_ = progressive;
+        arithmetic_ = arithmetic;
+        long length = in_.twoBytes();
+        precision_ = in_.byte();
+        height_ = in_.twoBytes();
+        width_ = in_.twoBytes();
+        const int count = in_.byte();
+        length -= 8;
+        if (sawFrame_) error(jpegerror::SofDuplicate);
+        if (height_ <= 0 || width_ <= 0 || count <= 0) error(jpegerror::EmptyImage);
+        if (length != count * 3) error(jpegerror::BadLength);
+        components_.assign(count, JpegComponent{});
+        for (JpegComponent& c : components_) {
+            c.id = in_.byte();
+            const int sampling = in_.byte();
+            c.h = sampling >> 4 & 15;
+            c.v = sampling & 15;
+            c.quantTable = in_.byte();
+        }
+        sawFrame_ = true;
+    }
+
+    void scan() {
+        if (!sawFrame_) error(jpegerror::SosNoSof);
+        const long length = in_.twoBytes();
+        const int count = in_.byte();
+        if (length != count * 2 + 6 || count < 1 || count > 4) error(jpegerror::BadLength);
+        for (int i = 0; i < count; ++i) {
+            const int id = in_.byte();
+            const int tables = in_.byte();
+            const int index = componentWithId(id);
+            for (int earlier : scan_) {
+                if (earlier == index) error(jpegerror::BadComponentId);
+            }
+            components_[index].dcTable = tables >> 4 & 15;
+            components_[index].acTable = tables & 15;
+            scan_.push_back(index);
+        }
+        spectralStart_ = in_.byte();
+        spectralEnd_ = in_.byte();
+        const int approximation = in_.byte();
+        approximationHigh_ = approximation >> 4 & 15;
+        approximationLow_ = approximation & 15;
+    }
+
+    int componentWithId(int id) const {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (components_[i].id == id) return static_cast<int>(i);
+        }
+        error(jpegerror::BadComponentId);
+    }
+
+    void huffmanTables() {
+        long length = in_.twoBytes() - 2;
+        while (length > 16) {
+            int index = in_.byte();
+            HuffmanTable table;
+            table.defined = true;
+            int count = 0;
+            for (int l = 1; l <= 16; ++l) {
+                table.bits[l] = in_.byte();
+                count += table.bits[l];
+            }
+            length -= 17;
+            if (count > 256 || count > length) error(jpegerror::BadHuffmanTable);
+            for (int i = 0; i < count; ++i) table.values.push_back(in_.byte());
+            length -= count;
+            const bool ac = (index & 0x10) != 0;
+            if (ac) index -= 0x10;
+            if (index >= 4) error(jpegerror::DhtIndex);
+            (ac ? ac_ : dc_)[index] = std::move(table);
+        }
+        if (length != 0) error(jpegerror::BadLength);
+    }
+
+    void quantTables() {
+        long length = in_.twoBytes() - 2;
+        while (length > 0) {
+            const int precisionAndIndex = in_.byte();
+            const bool wide = (precisionAndIndex >> 4) != 0;
+            const int index = precisionAndIndex & 0x0F;
+            if (index >= 4) error(jpegerror::DqtIndex);
+            in_.skip(wide ? 128 : 64);
+            quantDefined_[index] = true;
+            length -= wide ? 129 : 65;
+        }
+        if (length != 0) error(jpegerror::BadLength);
+    }
+
+    void restartInterval() {
+        if (in_.twoBytes() != 4) error(jpegerror::BadLength);
+        in_.twoBytes();
+    }
+
+    // What the decoder checks once the header is read and when it sets up its output.
+    void checkFrameSetup() const {
+        if (height_ > 65500 || width_ > 65500) error(jpegerror::ImageTooBig);
+        if (precision_ != 8) error(jpegerror::BadPrecision);
+        if (components_.size() > 10) error(jpegerror::ComponentCount);
+        int maxH = 1;
+        int maxV = 1;
+        for (const JpegComponent& c : components_) {
+            if (c.h <= 0 || c.h > 4 || c.v <= 0 || c.v > 4) error(jpegerror::BadSampling);
+            maxH = std::max(maxH, c.h);
+            maxV = std::max(maxV, c.v);
+        }
+        for (const JpegComponent& c : components_) {
+            if (maxH % c.h != 0 || maxV % c.v != 0) error(jpegerror::FractionalSampling);
+        }
+        if (arithmetic_) error(jpegerror::ArithmeticCoding);
+    }
+
+    void checkFirstScanSetup() const {
+        if (scan_.size() > 1) {
+            int blocks = 0;
+            for (int index : scan_) blocks += components_[index].h * components_[index].v;
+            if (blocks > 10) error(jpegerror::BadMcuSize);
+        }
+        for (int index : scan_) {
+            const int table = components_[index].quantTable;
+            if (table >= 4 || !quantDefined_[table]) error(jpegerror::NoQuantTable);
+        }
+        if (progressive_) {
+            checkProgressiveScan();
+            return;
+        }
+        for (int index : scan_) {
+            checkHuffmanTable(true, components_[index].dcTable);
+            checkHuffmanTable(false, components_[index].acTable);
+        }
+    }
+
+    void checkProgressiveScan() const {
+        const bool dcBand = spectralStart_ == 0;
+        bool bad = dcBand ? spectralEnd_ != 0
+                          : spectralStart_ > spectralEnd_ || spectralEnd_ >= 64 || scan_.size() != 1;
+        if (approximationHigh_ != 0 && approximationLow_ != approximationHigh_ - 1) bad = true;
+        if (approximationLow_ > 13) bad = true;
+        if (bad) error(jpegerror::BadProgression);
+        for (int index : scan_) {
+            if (!dcBand) {
+                checkHuffmanTable(false, components_[index].acTable);
+            } else if (approximationHigh_ == 0) {  // a refinement of DC needs no table
+                checkHuffmanTable(true, components_[index].dcTable);
+            }
+        }
+    }
+
+    // A defined table whose code lengths form a prefix code without an all-ones code, and whose
+    // DC symbols are sizes 0 to 15.
+    void checkHuffmanTable(bool dc, int index) const {
+        if (index >= 4 || !(dc ? dc_ : ac_)[index].defined) error(jpegerror::NoHuffmanTable);
+        const HuffmanTable& table = (dc ? dc_ : ac_)[index];
+        int longest = 0;
+        for (int l = 1; l <= 16; ++l) {
+            if (table.bits[l] != 0) longest = l;
+        }
+        long code = 0;
+        for (int l = 1; l <= longest; ++l) {
+            code += table.bits[l];
+            if (code >= (1L << l)) error(jpegerror::BadHuffmanTable);
+            code <<= 1;
+        }
+        if (!dc) return;
+        for (int symbol : table.values) {
+            if (symbol > 15) error(jpegerror::BadHuffmanTable);
+        }
+    }
+
+    JpegInput in_;
+    bool empty_;
+    bool sawFrame_ = false;
+    bool progressive_ = false;
+    bool arithmetic_ = false;
+    int precision_ = 0;
+    long height_ = 0;
+    long width_ = 0;
+    std::vector<JpegComponent> components_;
+    std::vector<int> scan_;  // indexes into components_
+    int spectralStart_ = 0;
+    int spectralEnd_ = 0;
+    int approximationHigh_ = 0;
+    int approximationLow_ = 0;
+    bool quantDefined_[4] = {};
+    HuffmanTable dc_[4];
+    HuffmanTable ac_[4];
+};
+
+}  // namespace
+
+PictureKind pictureKindFor(const std::string& fileName) {
+    const std::string extension = extensionOf(fileName);
+    const std::string lower = asciiLower(extension);
+    if (lower == "bmp") return PictureKind::Bitmap;
+    if (lower == "ico") return PictureKind::Icon;
+    if (lower == "wmf" || lower == "emf") return PictureKind::Metafile;
+    if (lower == "jpg" || lower == "jpeg") return PictureKind::Jpeg;
+    throw AppError("Unknown picture file extension (." + extension + ")");
+}
+
+void checkPictureContent(PictureKind kind, const std::string& bytes) {
+    const ByteView view(bytes);
+    switch (kind) {
+        case PictureKind::Bitmap: checkBitmap(view); return;
+        case PictureKind::Icon: checkIcon(view); return;
+        case PictureKind::Metafile: checkMetafile(view); return;
+        case PictureKind::Jpeg: JpegHeaderCheck(bytes).run(); return;
+    }
+}
+
+std::string undecodableText(PictureKind kind) {
+    switch (kind) {
+        case PictureKind::Bitmap: return bitmapNotValid;
+        case PictureKind::Icon: return iconNotValid;
+        case PictureKind::Metafile: return metafileNotValid;
+        case PictureKind::Jpeg: break;
+    }
+    // The header was sound but no image came out of the system's decoder.
+    return "JPEG error #" + std::to_string(jpegerror::NoImage);
+}
+
+bool isPlaceableMetafile(const std::string& bytes) {
+    const ByteView b(bytes);
+    return b.has(0, 4) && b.u32(0) == placeableKey;
+}
+
+PlaceableFrame placeableFrame(const std::string& bytes) {
+    const ByteView b(bytes);
+    PlaceableFrame frame;
+    if (!b.has(0, placeableHeaderSize)) return frame;
+    frame.width = std::abs(b.i16(10) - b.i16(6));
+    frame.height = std::abs(b.i16(12) - b.i16(8));
+    frame.unitsPerInch = static_cast<int>(b.u16(14));
+    return frame;
+}
+
+}  // namespace reelstart

@@ -1,0 +1,96 @@
+#include "platform/win32/DialogsWin32.h"
+
+#include <commdlg.h>
+
+#include "platform/win32/GdiColor.h"
+#include "platform/win32/OwnerWindow.h"
+
+namespace reelstart {
+
+namespace {
+
+const char* const caption = "Reelstart";
+
+class PopupMenuHandle {
+public:
+    PopupMenuHandle() : menu_(CreatePopupMenu()) {}
+    ~PopupMenuHandle() {
+        if (menu_ != nullptr) DestroyMenu(menu_);
+    }
+    PopupMenuHandle(const PopupMenuHandle&) = delete;
+    PopupMenuHandle& operator=(const PopupMenuHandle&) = delete;
+    HMENU get() const { return menu_; }
+
+private:
+    HMENU menu_;
+};
+
+}  // namespace
+
+std::string withoutMnemonicMarks(const std::string& text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            shown += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '&') {
+            shown += '&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
+DialogsWin32::DialogsWin32(HWND const* owner) : owner_(owner) {
+    for (COLORREF& c : customColors_) c = RGB(255, 255, 255);
+}
+
+// Owned by the main window, so it is modal to it; the system places an owned message box in the
+// middle of the screen, not over its owner.
+void DialogsWin32::showMessage(const std::string& text) {
+    MessageBoxA(ownerWindow(owner_), withoutMnemonicMarks(text).c_str(), caption, MB_OK);
+}
+
+void DialogsWin32::showError(const std::string& text) {
+    MessageBoxA(ownerWindow(owner_), text.c_str(), caption, MB_OK | MB_ICONSTOP);
+}
+
+// No filter, no title and no initial folder: the system chooses them. A typed name that does
+// not exist is accepted as it stands.
+std::optional<std::string> DialogsWin32::openFile() {
+    char name[260] = "";
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ownerWindow(owner_);
+    dialog.lpstrFile = name;
+    dialog.nMaxFile = sizeof name;
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    return std::string(name);
+}
+
+Color DialogsWin32::chooseColor(Color initial) {
+    CHOOSECOLORA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ownerWindow(owner_);
+    dialog.rgbResult = toColorRef(initial);
+    dialog.lpCustColors = customColors_;
+    dialog.Flags = CC_RGBINIT;
+    if (!ChooseColorA(&dialog)) return initial;
+    return static_cast<Color>(dialog.rgbResult & 0xFFFFFF);
+}
+
+// Item i has the command i + 1, since 0 means that nothing was chosen.
+int DialogsWin32::popupMenu(const std::vector<std::string>& items, Point screen) {
+    PopupMenuHandle menu;
+    if (menu.get() == nullptr) return -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        AppendMenuA(menu.get(), MF_STRING, i + 1, items[i].c_str());
+    }
+    const HWND owner = ownerWindow(owner_);
+    if (owner != nullptr) SetForegroundWindow(owner);
+    const int chosen = TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
+                                      screen.x, screen.y, 0, owner, nullptr);
+    return chosen - 1;
+}
+
+}  // namespace reelstart

@@ -1,0 +1,83 @@
+#include "platform/win32/RegistryWin32.h"
+
+#include <cstring>
+
+#include "platform/AppError.h"
+
+namespace reelstart {
+
+namespace {
+
+class KeyHandle {
+public:
+    KeyHandle() = default;
+    ~KeyHandle() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    KeyHandle(const KeyHandle&) = delete;
+    KeyHandle& operator=(const KeyHandle&) = delete;
+    HKEY* out() { return &key_; }
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+HKEY rootKey(RegistryRoot root) {
+    return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+// Key names are relative to the root; a leading backslash names the same key.
+std::string relativeKey(const std::string& key) {
+    const std::size_t start = key.find_first_not_of('\\');
+    return start == std::string::npos ? std::string() : key.substr(start);
+}
+
+// The value's data up to its first zero byte; nullopt when it vanished meanwhile.
+std::optional<std::string> queryText(HKEY key, const std::string& value, DWORD size) {
+    for (;;) {
+        std::string data(size + 1, '\0');
+        DWORD got = size;
+        DWORD type = 0;
+        const LONG result =
+            RegQueryValueExA(key, value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &got);
+        if (result == ERROR_MORE_DATA) {
+            size = got;
+            continue;
+        }
+        if (result != ERROR_SUCCESS) return std::nullopt;
+        data.resize(strnlen(data.c_str(), got));
+        return data;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> RegistryWin32::readString(RegistryRoot root, const std::string& key,
+                                                     const std::string& value) {
+    KeyHandle handle;
+    if (RegOpenKeyExA(rootKey(root), relativeKey(key).c_str(), 0, KEY_READ | view_, handle.out()) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExA(handle.get(), value.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    if (type != REG_SZ && type != REG_EXPAND_SZ) throw AppError("Invalid data type for '" + value + "'");
+    return queryText(handle.get(), value, size);
+}
+
+bool RegistryWin32::writeString(RegistryRoot root, const std::string& key, const std::string& value,
+                                const std::string& data) {
+    KeyHandle handle;
+    if (RegCreateKeyExA(rootKey(root), relativeKey(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE | view_, nullptr, handle.out(), nullptr) != ERROR_SUCCESS) {
+        return false;
+    }
+    return RegSetValueExA(handle.get(), value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                          static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
+}
+
+}  // namespace reelstart
