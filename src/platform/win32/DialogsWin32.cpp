@@ -55,7 +55,8 @@ void DialogsWin32::showError(const std::string& text) {
 }
 
 // No filter, no title and no initial folder: the system chooses them. A typed name that does
-// not exist is accepted as it stands.
+// not exist is accepted as it stands. The current folder stays the disc's: relative movie paths
+// and the configuration are looked up there after the dialog has closed.
 std::optional<std::string> DialogsWin32::openFile() {
     char name[260] = "";
     OPENFILENAMEA dialog{};
@@ -63,7 +64,7 @@ std::optional<std::string> DialogsWin32::openFile() {
     dialog.hwndOwner = ownerWindow(owner_);
     dialog.lpstrFile = name;
     dialog.nMaxFile = sizeof name;
-    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameA(&dialog)) return std::nullopt;
     return std::string(name);
 }
