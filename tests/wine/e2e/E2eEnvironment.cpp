@@ -1,0 +1,22 @@
+// Settings for the whole run of the end-to-end tests.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "driver/WineSettings.h"
+
+namespace {
+
+class E2eEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { unmanaged_ = std::make_unique<e2e::UnmanagedWindows>(); }
+  void TearDown() override { unmanaged_.reset(); }
+
+ private:
+  std::unique_ptr<e2e::UnmanagedWindows> unmanaged_;
+};
+
+// gtest_main runs the tests; registering here, at start-up, is how it learns of this.
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new E2eEnvironment);
+
+}  // namespace

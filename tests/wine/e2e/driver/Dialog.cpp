@@ -1,0 +1,119 @@
+#include "driver/Dialog.h"
+
+#include "driver/TopWindow.h"
+#include "driver/Wait.h"
+
+namespace e2e {
+namespace {
+
+std::vector<HWND> childrenOf(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    children.push_back(child);
+  return children;
+}
+
+bool isButton(HWND control) {
+  return windowClassName(control) == "Button";
+}
+
+bool isIconStatic(HWND control) {
+  return windowClassName(control) == "Static" &&
+         (GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+}
+
+std::string withoutMnemonics(const std::string& caption) {
+  std::string plain;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+// The dialog's controls answer WM_GETTEXT across processes; GetWindowText would not ask them.
+std::string controlText(HWND control) {
+  char text[4096] = "";
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                      SMTO_ABORTIFHUNG, kReactTimeoutMs, &length);
+  return std::string(text, length);
+}
+
+}  // namespace
+
+std::string Dialog::caption() const { return windowText(window_); }
+
+std::string Dialog::text() const {
+  if (HWND control = GetDlgItem(window_, kMessageTextId)) return controlText(control);
+  std::string longest;
+  for (HWND child : childrenOf(window_)) {
+    if (!IsWindowVisible(child) || isButton(child) || windowClassName(child) != "Static") continue;
+    std::string text = controlText(child);
+    if (text.size() > longest.size()) longest = text;
+  }
+  return longest;
+}
+
+std::vector<std::string> Dialog::buttons() const {
+  std::vector<std::string> captions;
+  for (HWND child : childrenOf(window_))
+    if (isButton(child) && IsWindowVisible(child)) captions.push_back(controlText(child));
+  return captions;
+}
+
+bool Dialog::hasIcon() const {
+  for (HWND child : childrenOf(window_)) {
+    if (!isIconStatic(child) || !IsWindowVisible(child)) continue;
+    DWORD_PTR icon = 0;
+    SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kReactTimeoutMs, &icon);
+    if (icon) return true;
+  }
+  return false;
+}
+
+RECT Dialog::rect() const {
+  RECT r{};
+  GetWindowRect(window_, &r);
+  return r;
+}
+
+std::string Dialog::itemText(int id) const {
+  HWND control = GetDlgItem(window_, id);
+  if (!control) throw E2eError("the dialog has no control " + std::to_string(id));
+  return controlText(control);
+}
+
+void Dialog::setItemText(int id, const std::string& text) const {
+  HWND control = GetDlgItem(window_, id);
+  if (!control) throw E2eError("the dialog has no control " + std::to_string(id));
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                      SMTO_ABORTIFHUNG, kReactTimeoutMs, &ignored);
+}
+
+void Dialog::press(int id) const {
+  // What a button sends its dialog when clicked; works whether or not the box is active.
+  PostMessageA(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(window_, id)));
+}
+
+void Dialog::pressButton(const std::string& label) const {
+  for (HWND child : childrenOf(window_)) {
+    if (isButton(child) && IsWindowVisible(child) &&
+        withoutMnemonics(controlText(child)) == withoutMnemonics(label)) {
+      press(GetDlgCtrlID(child));
+      return;
+    }
+  }
+  throw E2eError("the dialog \"" + caption() + "\" has no button \"" + label + "\"");
+}
+
+void Dialog::activate() const { TopWindow(window_).activate(); }
+
+void Dialog::waitUntilGone(DWORD timeoutMs) const {
+  waitUntil([&] { return !IsWindow(window_); }, timeoutMs,
+            "the dialog \"" + caption() + "\" to close");
+}
+
+}  // namespace e2e

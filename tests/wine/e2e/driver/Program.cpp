@@ -1,0 +1,133 @@
+#include "driver/Program.h"
+
+#include <utility>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+HANDLE killOnCloseJob() {
+  HANDLE job = CreateJobObjectA(nullptr, nullptr);
+  if (!job) return nullptr;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    CloseHandle(job);
+    return nullptr;
+  }
+  return job;
+}
+
+std::string fileNameOf(const std::string& commandLine) {
+  std::string first = commandLine[0] == '"' ? commandLine.substr(1, commandLine.find('"', 1) - 1)
+                                            : commandLine.substr(0, commandLine.find(' '));
+  return first.substr(first.find_last_of("\\/") + 1);
+}
+
+}  // namespace
+
+Program Program::start(const std::string& exe, const std::string& arguments,
+                       const std::string& currentFolder) {
+  std::string commandLine = "\"" + exe + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
+  return startCommandLine(commandLine, currentFolder);
+}
+
+Program Program::startOnDisc(const DiscFolder& disc, const std::string& exe,
+                             const std::string& nameOnDisc) {
+  std::string name = nameOnDisc.empty() ? exe.substr(exe.find_last_of("\\/") + 1) : nameOnDisc;
+  return start(disc.copyIn(exe, name), "", disc.path());
+}
+
+Program Program::startCommandLine(const std::string& commandLine,
+                                  const std::string& currentFolder) {
+  if (commandLine.empty()) throw E2eError("no program to start");
+  std::vector<char> buffer(commandLine.begin(), commandLine.end());
+  buffer.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                      currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
+    throw E2eError("cannot start " + commandLine + " in " + currentFolder + ": error " +
+                   std::to_string(GetLastError()));
+  HANDLE job = killOnCloseJob();
+  if (job && !AssignProcessToJobObject(job, info.hProcess)) {
+    CloseHandle(job);
+    job = nullptr;
+  }
+  ResumeThread(info.hThread);
+  CloseHandle(info.hThread);
+  return Program(info.hProcess, job, info.dwProcessId, fileNameOf(commandLine));
+}
+
+Program::Program(HANDLE process, HANDLE job, DWORD pid, std::string name)
+    : process_(process), job_(job), pid_(pid), name_(std::move(name)) {}
+
+Program::Program(Program&& other) noexcept
+    : process_(std::exchange(other.process_, nullptr)),
+      job_(std::exchange(other.job_, nullptr)),
+      pid_(other.pid_),
+      name_(std::move(other.name_)) {}
+
+Program::~Program() {
+  if (!process_) return;
+  kill();
+  if (job_) CloseHandle(job_);
+  CloseHandle(process_);
+}
+
+std::string Program::describe() const { return name_ + " (process " + std::to_string(pid_) + ")"; }
+
+std::string Program::endedText() const {
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return describe() + " ended with exit code " + std::to_string(code);
+}
+
+bool Program::running() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+
+DWORD Program::waitForExit(DWORD timeoutMs) const {
+  if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0)
+    throw E2eError("timed out after " + std::to_string(timeoutMs) + " ms waiting for " +
+                   describe() + " to end");
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+void Program::kill() {
+  if (job_) TerminateJobObject(job_, 1);
+  if (running()) TerminateProcess(process_, 1);
+  WaitForSingleObject(process_, kReactTimeoutMs);
+}
+
+std::optional<TopWindow> Program::findWindow(const std::string& className) const {
+  for (HWND window : topWindowsOf(pid_, className))
+    if (IsWindowVisible(window)) return TopWindow(window);
+  return std::nullopt;
+}
+
+TopWindow Program::waitForWindow(const std::string& className, DWORD timeoutMs) const {
+  std::optional<TopWindow> found;
+  waitUntil([&] { return (found = findWindow(className)) || !running(); }, timeoutMs,
+            "a visible " + className + " window of " + describe());
+  if (!found) throw E2eError(endedText() + " before showing a " + className + " window");
+  return *found;
+}
+
+std::optional<Dialog> Program::findDialog() const {
+  for (HWND window : topWindowsOf(pid_, "#32770"))
+    if (IsWindowVisible(window)) return Dialog(window);
+  return std::nullopt;
+}
+
+Dialog Program::waitForDialog(DWORD timeoutMs) const {
+  std::optional<Dialog> found;
+  waitUntil([&] { return (found = findDialog()) || !running(); }, timeoutMs,
+            "a dialog box of " + describe());
+  if (!found) throw E2eError(endedText() + " before showing a dialog box");
+  return *found;
+}
+
+}  // namespace e2e

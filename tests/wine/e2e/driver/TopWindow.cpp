@@ -1,0 +1,143 @@
+#include "driver/TopWindow.h"
+
+#include "driver/UserInput.h"
+#include "driver/Wait.h"
+
+namespace e2e {
+namespace {
+
+struct Search {
+  DWORD pid;
+  std::string className;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindow(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == search->pid &&
+      (search->className.empty() || windowClassName(window) == search->className))
+    search->found.push_back(window);
+  return TRUE;
+}
+
+std::string describe(HWND window) {
+  char handle[32];
+  wsprintfA(handle, "%p", static_cast<void*>(window));
+  return "window " + std::string(handle) + " (" + windowClassName(window) + ")";
+}
+
+}  // namespace
+
+std::vector<HWND> topWindowsOf(DWORD pid, const std::string& className) {
+  Search search{pid, className, {}};
+  EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string windowClassName(HWND window) {
+  char name[256] = "";
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+std::string windowText(HWND window) {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
+  return text;
+}
+
+RECT TopWindow::rect() const {
+  RECT r{};
+  GetWindowRect(window_, &r);
+  return r;
+}
+
+int TopWindow::width() const {
+  RECT r = rect();
+  return r.right - r.left;
+}
+
+int TopWindow::height() const {
+  RECT r = rect();
+  return r.bottom - r.top;
+}
+
+POINT TopWindow::toScreen(int x, int y) const {
+  RECT r = rect();
+  return POINT{r.left + x, r.top + y};
+}
+
+bool TopWindow::hasRegion() const {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  int kind = GetWindowRgn(window_, region);
+  DeleteObject(region);
+  return kind != ERROR;
+}
+
+bool TopWindow::regionContains(int x, int y) const {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  bool inside;
+  if (GetWindowRgn(window_, region) == ERROR)
+    inside = x >= 0 && y >= 0 && x < width() && y < height();
+  else
+    inside = PtInRegion(region, x, y) != FALSE;
+  DeleteObject(region);
+  return inside;
+}
+
+RECT TopWindow::regionBox() const {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  RECT box{};
+  if (GetWindowRgn(window_, region) != ERROR) GetRgnBox(region, &box);
+  DeleteObject(region);
+  return box;
+}
+
+LRESULT TopWindow::hitTest(POINT screenPoint) const {
+  // The program reads the cursor position itself, so the cursor must be where we ask.
+  placeCursor(screenPoint);
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(window_, WM_NCHITTEST, 0, MAKELPARAM(screenPoint.x, screenPoint.y),
+                           SMTO_ABORTIFHUNG, kReactTimeoutMs, &result))
+    throw E2eError(describe(window_) + " did not answer WM_NCHITTEST");
+  return static_cast<LRESULT>(static_cast<LONG_PTR>(result));
+}
+
+void TopWindow::activate() const {
+  SetForegroundWindow(window_);
+  waitUntil([&] { return GetForegroundWindow() == window_; }, kReactTimeoutMs,
+            describe(window_) + " to become the foreground window");
+}
+
+void TopWindow::waitUntilIdle(DWORD timeoutMs) const {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window_, &pid);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pid);
+  if (process) {
+    WaitForInputIdle(process, timeoutMs);
+    CloseHandle(process);
+  }
+  // A sent message is handled only between other messages, so its answer shows that the thread
+  // got through its queue; the paint that follows is flushed on the next round.
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &ignored))
+    throw E2eError(describe(window_) + " does not answer messages");
+  RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW);
+}
+
+void TopWindow::waitUntilGone(DWORD timeoutMs) const {
+  waitUntil([&] { return !IsWindow(window_) || !IsWindowVisible(window_); }, timeoutMs,
+            describe(window_) + " to go away");
+}
+
+void TopWindow::waitUntilMinimized(DWORD timeoutMs) const {
+  waitUntil([&] { return IsIconic(window_) != FALSE; }, timeoutMs,
+            describe(window_) + " to be minimized");
+}
+
+void TopWindow::close() const { PostMessageA(window_, WM_CLOSE, 0, 0); }
+
+}  // namespace e2e
+

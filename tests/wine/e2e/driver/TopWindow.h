@@ -1,0 +1,60 @@
+#pragma once
+// A top-level window of the program under test, seen from outside as a user and the system see
+// it: place and size on the screen, visible shape (window region), hit-test answers.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Top-level windows of a process, optionally only those of one window class, in Z order.
+std::vector<HWND> topWindowsOf(DWORD pid, const std::string& className = "");
+
+std::string windowClassName(HWND window);
+std::string windowText(HWND window);
+
+class TopWindow {
+ public:
+  explicit TopWindow(HWND window) : window_(window) {}
+
+  HWND handle() const { return window_; }
+  std::string className() const { return windowClassName(window_); }
+  std::string title() const { return windowText(window_); }
+  bool exists() const { return IsWindow(window_) != FALSE; }
+  bool visible() const { return IsWindowVisible(window_) != FALSE; }
+  bool minimized() const { return IsIconic(window_) != FALSE; }
+
+  // Place and size on the screen.
+  RECT rect() const;
+  int width() const;
+  int height() const;
+  // A point given relative to the window's top-left corner, in screen coordinates. The program's
+  // window has no frame, so this is also client-area coordinates there.
+  POINT toScreen(int x, int y) const;
+
+  // The window region (relative to the window's top-left corner), as set with SetWindowRgn.
+  bool hasRegion() const;
+  // Whether the visible shape covers a point given relative to the window's top-left corner;
+  // without a region the whole window rectangle counts.
+  bool regionContains(int x, int y) const;
+  RECT regionBox() const;
+
+  // Moves the cursor to a screen point and asks the window's procedure what is there
+  // (WM_NCHITTEST), as the system does when the mouse moves; returns HTCLIENT, HTCAPTION, ...
+  LRESULT hitTest(POINT screenPoint) const;
+
+  // Brings the window to the foreground so that key presses reach it.
+  void activate() const;
+  // Waits until the window's thread has handled everything queued, its painting included.
+  void waitUntilIdle(DWORD timeoutMs) const;
+  void waitUntilGone(DWORD timeoutMs) const;
+  void waitUntilMinimized(DWORD timeoutMs) const;
+  // Asks the window to close (WM_CLOSE), as the system's close command would.
+  void close() const;
+
+ private:
+  HWND window_;
+};
+
+}  // namespace e2e
