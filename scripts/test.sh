@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the native unit tests and the
-# Windows tests (platform layer and end-to-end runs of Reelstart.exe) under Wine on a private
-# virtual display.
+# Installs what is missing, builds everything and runs every test: the native unit tests (with
+# address, leak and undefined-behaviour sanitizers), the Windows tests (platform layer and
+# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, then a short fuzzing
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -21,4 +22,6 @@ status=0
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true
+# A short bounded fuzzing run of the configuration loader and the picture checks.
+scripts/fuzz.sh 30 || status=1
 exit $status

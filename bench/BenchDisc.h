@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "support/FakeServices.h"
+
+// A disc for the benchmarks: a configuration of many movies, files answered by a rule instead of
+// a table (so a look-up costs the same whatever the number of movies), and a cover picture.
+namespace reelstart::bench {
+
+// "[Movies]" with `movies` lines written for drive D:, then a picture and the list shown.
+std::string configurationWithMovies(int movies);
+
+// Everything on the program's drive E: exists, and so does the cover; nothing else.
+class DriveFiles : public testing::FakeFiles {
+public:
+    bool fileExists(const std::string& name) override;
+};
+
+// The fakes of every system service, with DriveFiles for the files.
+struct BenchDisc {
+    testing::FakeSystem sys;
+    DriveFiles files;
+    Services services{files,   sys.pictures, sys.registry, sys.shell, sys.dialogs,
+                      sys.app, sys.mutexes,  sys.media,    sys.frame, sys.measure};
+
+    explicit BenchDisc(int movies);
+};
+
+}  // namespace reelstart::bench

@@ -1,0 +1,17 @@
+# Benchmarks (Google Benchmark), built only with -DREELSTART_BENCH=ON; scripts/bench.sh builds them
+# in Release in build/bench, runs them and compares each figure with its baseline.
+option(REELSTART_BENCH "Build the benchmarks" OFF)
+if(NOT REELSTART_BENCH)
+  return()
+endif()
+find_package(benchmark REQUIRED)
+
+# The fakes of the system services that the window's tests use, without GoogleTest.
+add_library(reelstart_bench_fakes STATIC ${PROJECT_SOURCE_DIR}/tests/support/FakeServices.cpp)
+target_include_directories(reelstart_bench_fakes PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(reelstart_bench_fakes PUBLIC reelstart_core)
+
+file(GLOB reelstart_bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+add_executable(reelstart_bench ${reelstart_bench_sources})
+target_include_directories(reelstart_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+target_link_libraries(reelstart_bench PRIVATE reelstart_bench_fakes benchmark::benchmark benchmark::benchmark_main)

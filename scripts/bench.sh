@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Measures Reelstart and prints each figure beside its baseline, with the ratio, then a verdict
+# against the targets. Each section measures one thing; a section adds its targets to the
+# verdict with `target`. Exits non-zero when a target is missed.
+#
+#   scripts/bench.sh
+#
+# Each figure is the best of REPETITIONS runs (default 9, each at least MIN_TIME seconds, default
+# 0.2), with the median and the worst beside it to show the noise. BUILD_DIR overrides the build
+# directory (default build/bench).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_DIR:-build/bench}
+repetitions=${REPETITIONS:-9}
+min_time=${MIN_TIME:-0.2}
+verdicts=()
+missed=0
+
+# ---- Helpers ----
+
+# target DESCRIPTION VALUE OPERATOR LIMIT SHOWN: records whether VALUE OPERATOR LIMIT holds
+# (operators: lt, le), with SHOWN as the figure in words.
+target() {
+  local description=$1 value=$2 op=$3 limit=$4 shown=$5
+  if awk -v v="$value" -v l="$limit" -v op="$op" 'BEGIN { exit !((op == "lt" && v < l) || (op == "le" && v <= l)) }'; then
+    verdicts+=("  met     $description: $shown")
+  else
+    verdicts+=("  MISSED  $description: $shown")
+    missed=$((missed + 1))
+  fi
+}
+
+# header TITLE BASELINE-NAME: the head of a section's table.
+header() {
+  echo
+  echo "== $1"
+  printf '  %-28s %12s %12s %8s   %s\n' "" "best" "$2" "ratio" "median, worst"
+}
+
+# row LABEL UNIT BEST BASELINE MEDIAN WORST: one line of a section's table; BASELINE empty for
+# the baseline itself.
+row() {
+  awk -v label="$1" -v unit="$2" -v best="$3" -v base="$4" -v median="$5" -v worst="$6" 'BEGIN {
+    shown_base = base == "" ? "(baseline)" : sprintf("%.1f %s", base, unit)
+    ratio = base == "" ? "" : sprintf("%.2fx", best / base)
+    printf "  %-28s %9.1f %-2s %12s %8s   %.1f, %.1f\n", label, best, unit, shown_base, ratio, median, worst
+  }'
+}
+
+# ---- Native benchmarks (Google Benchmark, Release build) ----
+
+native_json="$build/native.json"
+native_table="$build/native.tsv"
+
+run_native_benchmarks() {
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DREELSTART_BENCH=ON -DREELSTART_TESTS=OFF >/dev/null
+  cmake --build "$build" -j2 --target reelstart_bench >/dev/null
+  echo "Running the native benchmarks ($repetitions repetitions each, interleaved)..."
+  "$build/reelstart_bench" --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_out="$native_json" --benchmark_out_format=json \
+    >"$build/native.txt" 2>&1 || { cat "$build/native.txt"; exit 1; }
+  if grep -q '"error_occurred": true' "$native_json"; then
+    grep -B2 -A2 error_message "$native_json"
+    exit 1
+  fi
+  # name <tab> field <tab> value, one line per figure of the JSON report.
+  awk '/"name":/ { gsub(/[",]/, "", $2); name = $2 }
+       /"(cpu_time|per_line|draw_calls)":/ { gsub(/[",:]/, "", $1); gsub(/,/, "", $2); print name "\t" $1 "\t" $2 }' \
+    "$native_json" >"$native_table"
+}
+
+# native_figure RUN STATISTIC FIELD SCALE: a figure of the report, times SCALE.
+native_figure() {
+  awk -F'\t' -v name="$1_$2" -v field="$3" -v scale="$4" \
+    '$1 == name && $2 == field { printf "%.6g\n", $3 * scale; found = 1 } END { exit !found }' "$native_table"
+}
+
+# native_row LABEL RUN FIELD SCALE UNIT [BASELINE-RUN]: prints the row and sets `best` and
+# `ratio` (empty for the baseline). The best of the repetitions is the figure: a busy machine
+# only ever adds time, so the best is the steadiest estimate of the code's own cost.
+native_row() {
+  local label=$1 run=$2 field=$3 scale=$4 unit=$5 base_run=${6:-} base=""
+  best=$(native_figure "$run" min "$field" "$scale")
+  ratio=""
+  if [[ -n $base_run ]]; then
+    base=$(native_figure "$base_run" min "$field" "$scale")
+    ratio=$(awk -v a="$best" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+  fi
+  row "$label" "$unit" "$best" "$base" "$(native_figure "$run" median "$field" "$scale")" \
+    "$(native_figure "$run" max "$field" "$scale")"
+}
+
+section_native_loading() {
+  header "Native: loading at scale (TMainForm::LoadConfiguration; time per movie line, fake file checks)" \
+    "1,000 lines"
+  native_row "1,000 lines" LoadConfiguration/lines:1000 per_line 1e9 ns
+  native_row "10,000 lines" LoadConfiguration/lines:10000 per_line 1e9 ns LoadConfiguration/lines:1000
+  native_row "100,000 lines" LoadConfiguration/lines:100000 per_line 1e9 ns LoadConfiguration/lines:1000
+  target "100,000 lines load in under 2 us per line" "$best" lt 2000 "$(printf '%.1f' "$best") ns"
+}
+
+section_native_painting() {
+  header "Native: painting the title list (TFlatListBox::paint, counting no-op canvas; CPU time per paint)" \
+    "10 titles"
+  native_row "10 titles" PaintTitleList/titles:10 cpu_time 1 ns
+  native_row "100,000 titles" PaintTitleList/titles:100000 cpu_time 1 ns PaintTitleList/titles:10
+  target "painting 100,000 titles takes at most 1.1x the time of 10" "$ratio" le 1.1 "${ratio}x"
+  native_row "100,000 titles, scrolled" PaintTitleListScrolled/titles:100000 cpu_time 1 ns \
+    PaintTitleList/titles:10
+  target "the same scrolled halfway down" "$ratio" le 1.1 "${ratio}x"
+  local calls=()
+  for run in PaintTitleList/titles:10 PaintTitleList/titles:100000 PaintTitleListScrolled/titles:100000; do
+    calls+=("$(native_figure "$run" median draw_calls 1)")
+  done
+  echo "  drawing calls per paint: ${calls[0]} with 10 titles, ${calls[1]} with 100,000," \
+    "${calls[2]} scrolled halfway (no greyed-out arrow there)"
+}
+
+print_verdict() {
+  echo
+  echo "== Verdict"
+  printf '%s\n' "${verdicts[@]}"
+  if ((missed)); then
+    echo "VERDICT: $missed of ${#verdicts[@]} targets missed"
+  else
+    echo "VERDICT: all ${#verdicts[@]} targets met"
+  fi
+}
+
+# ---- Main ----
+
+scripts/install-deps.sh
+mkdir -p "$build"
+run_native_benchmarks
+section_native_loading
+section_native_painting
+print_verdict
+((missed == 0))

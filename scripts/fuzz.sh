@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) in
+# build/fuzz and runs each for the given number of seconds (default 30), starting from the seeds
+# in fuzz/corpus/<target>. Exits non-zero on any crash, leak, timeout or sanitizer report; the
+# input that caused it is kept in build/fuzz/artifacts/<target>/ (once fixed, copy it into
+# fuzz/corpus/<target>/ so it is replayed on every run).
+#
+#   scripts/fuzz.sh [seconds-per-target]
+#
+# BUILD_DIR overrides the build directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-30}
+[[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 [seconds-per-target]" >&2; exit 2; }
+build=${BUILD_DIR:-build/fuzz}
+
+# target  longest input  dictionary
+targets=(
+  "configuration 8192 fuzz/dict/configuration.dict"
+  "picture       8192 fuzz/dict/picture.dict"
+)
+
+scripts/install-deps.sh
+
+cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREELSTART_FUZZ=ON -DREELSTART_TESTS=OFF >/dev/null
+names=()
+for t in "${targets[@]}"; do
+  read -r name _ <<<"$t"
+  names+=("fuzz_$name")
+done
+cmake --build "$build" -j2 --target "${names[@]}"
+
+symbolizer=$(command -v llvm-symbolizer || echo /usr/lib/llvm-14/bin/llvm-symbolizer)
+export ASAN_SYMBOLIZER_PATH=$symbolizer
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+status=0
+for t in "${targets[@]}"; do
+  read -r name max_len dict <<<"$t"
+  work="$build/corpus/$name"      # what this machine's runs found; the committed seeds stay as they are
+  artifacts="$build/artifacts/$name/"
+  log="$build/fuzz-$name.log"
+  mkdir -p "$work" "$artifacts"
+  echo "== fuzz_$name: ${seconds}s, inputs up to $max_len bytes"
+  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" -dict="$dict" -max_len="$max_len" -timeout=5 \
+       -rss_limit_mb=2048 -max_total_time="$seconds" -artifact_prefix="$artifacts" \
+       -print_final_stats=1 >"$log" 2>&1; then
+    grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$log" | sed 's/^/   /'
+  else
+    status=1
+    echo "FAILED: fuzz_$name (full log: $log)"
+    grep -E -A40 "ERROR:|runtime error|deadly signal|timeout|uncaught exception" "$log" | head -60
+    ls -1 "$artifacts"
+  fi
+done
+
+if ((status)); then
+  echo "fuzzing found problems"
+else
+  echo "fuzzing: no crash, leak, timeout or sanitizer report"
+fi
+exit $status

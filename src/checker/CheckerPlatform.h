@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "checker/DiscFiles.h"
+#include "platform/Canvas.h"
+#include "platform/Services.h"
+
+namespace reelstart {
+class TMainForm;
+}
+
+namespace reelstart::checker {
+
+// What differs between the checker's builds: how text is measured, how pictures are decoded and
+// how the window is drawn into a preview. The Windows build uses the program's own GDI code; the
+// native build a software canvas.
+class CheckerPlatform {
+public:
+    virtual ~CheckerPlatform() = default;
+    virtual TextMeasure& measure() = 0;
+    // A loader for names as the program writes them, read from the disc.
+    virtual std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) = 0;
+    // Draws the window as the program does, clipped by its rounded outline, into a PNG file.
+    // Empty on success, else what went wrong.
+    virtual std::string writePreview(TMainForm& form, const std::string& pngPath) = 0;
+    // How the preview draws text and pictures, for the report.
+    virtual std::string previewNote() const = 0;
+};
+
+}  // namespace reelstart::checker

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace reelstart::checker {
+
+// The disc as the program would see it: the disc folder is both the current directory and the
+// root of the program's drive. A name as the program would pass it to the system ("E:\a\b",
+// "\a\b", "a\b") is mapped into the folder, matching file names without regard to case as
+// Windows does; other drives and network paths do not exist.
+class DiscFiles : public FileSystem {
+public:
+    DiscFiles(std::filesystem::path folder, char drive);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    char drive() const { return drive_; }
+
+    // An existing file that is not a directory; a name with wildcards in its last part exists
+    // when the first matching entry (in name order) is a file.
+    bool fileExists(const std::string& name) override;
+    // Throws AppError("Cannot open file <name>") when the name is no readable file.
+    std::string readTextFile(const std::string& name) override;
+
+    // Where an existing entry (file or folder) of that name lies in the disc folder.
+    std::optional<std::filesystem::path> hostPath(const std::string& name) const;
+    // The whole content of an existing file.
+    std::optional<std::string> readBytes(const std::string& name) const;
+    // Disc-relative names ("movies\One.avi") of the files whose name equals fileName without
+    // regard to case, searched at most a few levels deep, in name order.
+    std::vector<std::string> findByFileName(const std::string& fileName) const;
+
+private:
+    std::filesystem::path folder_;
+    char drive_;
+    // Every file of the disc (disc-relative name), made at the first search.
+    mutable std::optional<std::vector<std::string>> index_;
+};
+
+// Splits a name the way the system normalizes it before looking it up: separators "\" and "/",
+// "." and ".." parts resolved (never above the root), the trailing blanks and periods of the last
+// part removed. Empty when the name is not on the disc's drive or cannot be a file name.
+std::optional<std::vector<std::string>> discPathParts(const std::string& name, char drive);
+
+// Case-insensitive comparison of file names (ASCII letters and the ANSI code page's).
+bool sameFileName(const std::string& a, const std::string& b);
+
+// True when name matches pattern with "*" and "?" wildcards, without regard to case.
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+}  // namespace reelstart::checker

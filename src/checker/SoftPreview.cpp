@@ -1,0 +1,48 @@
+#include "checker/SoftPreview.h"
+
+#include <fstream>
+
+#include "checker/PngWriter.h"
+#include "checker/RoundOutline.h"
+#include "checker/SoftwareCanvas.h"
+#include "window/MainForm.h"
+
+namespace reelstart::checker {
+
+RgbaImage renderSoftPreview(TMainForm& form) {
+    const int w = form.clientWidth();
+    const int h = form.clientHeight();
+    RgbaImage image(w, h);
+    SoftwareCanvas canvas(image);
+    form.paint(canvas, Rect{0, 0, w, h});
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!roundOutlineContains(w, h, Point{x, y})) image.set(x, y, 0);
+        }
+    }
+    return image;
+}
+
+std::unique_ptr<PictureLoader> SoftPlatform::pictureLoader(DiscFiles& disc) {
+    return std::make_unique<SoftPictureLoader>(disc, jpeg_);
+}
+
+std::string SoftPlatform::writePreview(TMainForm& form, const std::string& pngPath) {
+    return writeBinaryFile(pngPath, encodePng(renderSoftPreview(form)));
+}
+
+std::string SoftPlatform::previewNote() const {
+    return "drawn by the checker's software canvas: text in its built-in bitmap font, not the system's; " + jpegNote_ +
+           "; metafiles as grey placeholders";
+}
+
+std::string writeBinaryFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot create " + path;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return "cannot write " + path;
+    return "";
+}
+
+}  // namespace reelstart::checker

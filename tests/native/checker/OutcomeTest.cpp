@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TempDisc.h"
+#include "checker/CheckerCommand.h"
+#include "checker/ReportText.h"
+
+namespace reelstart::checker::test {
+namespace {
+
+// The bundled sample disc, as the program lays it out (its JPEG is a placeholder of its size here).
+TEST(Outcome, SampleDisc) {
+    CheckRun run(SAMPLE_DISC, 'E', testPlatform());
+    TMainForm& f = run.form();
+    EXPECT_FALSE(run.readError());
+    EXPECT_FALSE(run.loadError());
+    EXPECT_EQ(f.FlatListBox1.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(f.MoviePaths, (std::vector<std::string>{"E:\\movies\\Film one.avi", "E:\\movies\\Film two.avi"}));
+    EXPECT_TRUE(f.FlatListBox1.visible());
+    EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
+    EXPECT_EQ(f.clientWidth(), 400);
+    EXPECT_EQ(f.clientHeight(), 434);
+    EXPECT_EQ(f.Image.bounds(), Rect::fromSize(0, 25, 400, 260));
+    EXPECT_EQ(f.FlatListBox1.bounds(), Rect::fromSize(8, 295, 384, 119));
+    EXPECT_EQ(f.Panel1.bounds(), Rect::fromSize(0, 416, 400, 18));
+    EXPECT_EQ(run.frame().regionWidth, 400);
+    EXPECT_EQ(run.frame().regionHeight, 434);
+    ASSERT_GE(run.lines().size(), 3u);
+    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.avi\" (drive repaired)");
+    EXPECT_EQ(describeLine(run.lines()[2], 0),
+              "title \"Film two\", path \"E:\\movies\\Film two.avi\" (found at the root of the disc's drive)");
+    EXPECT_EQ(describeLine(run.lines()[0], 0), "section [Movies] begins");
+
+    std::ostringstream out;
+    printOutcome(out, run);
+    EXPECT_NE(out.str().find("At start-up: the list of 2 titles is shown"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Window: 400 x 434 pixels"), std::string::npos) << out.str();
+}
+
+TEST(Outcome, SingleMovieStartsAtOnceAndTheProgramEnds) {
+    TempDisc disc;
+    disc.configuration("[Movies]\nFilm=D:\\movies\\one.avi\n[Options]\nautoterminate\n");
+    disc.file("movies/one.avi");
+    CheckRun run(disc.path(), 'E', testPlatform());
+    ASSERT_EQ(run.startup().launches.size(), 1u);
+    EXPECT_FALSE(run.startup().launches[0].throughPlayer);
+    EXPECT_EQ(run.startup().launches[0].file, "E:\\movies\\one.avi");
+    EXPECT_TRUE(run.startup().minimized);
+    EXPECT_TRUE(run.startup().terminated);
+    std::ostringstream out;
+    printOutcome(out, run);
+    EXPECT_NE(out.str().find("plays at once with the program Windows uses for its file type (E:\\movies\\one.avi); "
+                             "the window is minimized, and the program then ends"),
+              std::string::npos)
+        << out.str();
+}
+
+// A picture that cannot be loaded ends the program's reading: the lines below are marked, the
+// window keeps its design size, and nothing is said about its layout.
+TEST(Outcome, PictureErrorStopsTheReading) {
+    TempDisc disc;
+    disc.configuration("[Picture]\ncover.gif\n[Options]\nshowlist\n");
+    disc.file("cover.gif", "GIF89a");
+    CheckRun run(disc.path(), 'E', testPlatform());
+    ASSERT_TRUE(run.loadError());
+    EXPECT_EQ(*run.loadError(), "Unknown picture file extension (.gif)");
+    EXPECT_EQ(run.form().clientWidth(), 524);
+    EXPECT_EQ(run.form().clientHeight(), 380);
+    ASSERT_EQ(run.lines().size(), 4u);
+    EXPECT_FALSE(run.lines()[1].afterStop);
+    EXPECT_TRUE(run.lines()[3].afterStop);
+    EXPECT_EQ(describeLine(run.lines()[3], 2).rfind("not read (the program stopped at line 2)", 0), 0u);
+    EXPECT_FALSE(run.form().ShowList) << "the program never read 'showlist'";
+}
+
+int runIn(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    std::ostringstream o, e;
+    const int status = runChecker(args, o, e, testPlatform());
+    out = o.str();
+    err = e.str();
+    return status;
+}
+
+TEST(Command, ExitStatusAndQuiet) {
+    TempDisc clean;
+    clean.fixture("clean");
+    clean.bitmap("cover.bmp", 400, 200, 0x204060);
+    TempDisc mistakes;
+    mistakes.fixture("mistakes");
+    mistakes.bitmap("cover.bmp", 200, 100, 0x204060);
+    TempDisc unreadable;
+    const std::string c = clean.path().string(), m = mistakes.path().string(), u = unreadable.path().string();
+    std::string out, err;
+
+    EXPECT_EQ(runIn({c}, out, err), kExitClean);
+    EXPECT_NE(out.find("No warnings."), std::string::npos);
+    EXPECT_NE(out.find("Line by line:"), std::string::npos);
+    EXPECT_NE(out.find("Outcome:"), std::string::npos);
+    EXPECT_EQ(runIn({"--quiet", c}, out, err), kExitClean);
+    EXPECT_EQ(out, "");
+
+    EXPECT_EQ(runIn({m}, out, err), kExitWarnings);
+    EXPECT_EQ(runIn({m, "-q"}, out, err), kExitWarnings);
+    std::istringstream lines(out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_EQ(line.rfind("Configuration.ini:", 0), 0u) << line;
+    }
+    EXPECT_EQ(count, 18);
+
+    EXPECT_EQ(runIn({u}, out, err), kExitUnreadable);
+    EXPECT_NE(err.find("'Cannot open file Configuration.ini.'"), std::string::npos) << err;
+    EXPECT_EQ(runIn({u + "/no such folder"}, out, err), kExitUnreadable);
+    EXPECT_EQ(runIn({"--frobnicate", c}, out, err), kExitUsage);
+    EXPECT_EQ(runIn({"--drive", "EE", c}, out, err), kExitUsage);
+    EXPECT_EQ(runIn({c, "--preview", u + "/missing folder/p.png"}, out, err), kExitUsage);
+}
+
+// The drive the disc is assumed in decides which written paths are repaired.
+TEST(Command, DriveLetter) {
+    TempDisc disc;
+    disc.configuration("[Movies]\nFilm=D:\\movies\\one.avi\n");
+    disc.file("movies/one.avi");
+    CheckRun onE(disc.path(), 'E', testPlatform());
+    CheckRun onD(disc.path(), 'D', testPlatform());
+    ASSERT_EQ(onE.lines().size(), 2u);
+    EXPECT_EQ(describeLine(onE.lines()[1], 0), "title \"Film\", path \"E:\\movies\\one.avi\" (drive repaired)");
+    EXPECT_EQ(describeLine(onD.lines()[1], 0), "title \"Film\", path \"D:\\movies\\one.avi\"");
+    std::string out, err;
+    EXPECT_EQ(runIn({"--drive", "d:", disc.path().string()}, out, err), kExitClean);
+    EXPECT_NE(out.find("the disc in drive D:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reelstart::checker::test

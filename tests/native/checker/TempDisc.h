@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "checker/CheckRun.h"
+#include "checker/SoftPreview.h"
+
+namespace reelstart::checker::test {
+
+// A disc folder of its own for one test, removed afterwards.
+class TempDisc {
+public:
+    TempDisc() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("reelstart-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDisc() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDisc(const TempDisc&) = delete;
+    TempDisc& operator=(const TempDisc&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // A file with the given bytes; folders on the way are made.
+    void file(const std::string& relative, const std::string& bytes = "x") const {
+        const auto p = path_ / relative;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    void configuration(const std::string& text) const { file("Configuration.ini", text); }
+    // A copy of a folder of tests/native/checker/fixtures.
+    void fixture(const std::string& name) const {
+        std::filesystem::copy(std::filesystem::path(CHECKER_FIXTURES) / name, path_,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    // A 24-bit bitmap of one colour (0xRRGGBB).
+    void bitmap(const std::string& relative, int width, int height, std::uint32_t rgb) const {
+        const int stride = (width * 3 + 3) / 4 * 4;
+        std::string bytes = "BM";
+        auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF); };
+        auto u16 = [&](std::uint32_t v) { for (int i = 0; i < 2; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF); };
+        u32(54 + stride * height); u32(0); u32(54);
+        u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(stride * height); u32(2835); u32(2835); u32(0); u32(0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                bytes += static_cast<char>(rgb & 0xFF);
+                bytes += static_cast<char>(rgb >> 8 & 0xFF);
+                bytes += static_cast<char>(rgb >> 16 & 0xFF);
+            }
+            bytes += std::string(stride - width * 3, '\0');
+        }
+        file(relative, bytes);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The native platform without a JPEG decoder: JPEG pictures are placeholders of their size.
+inline SoftPlatform& testPlatform() {
+    static SoftPlatform platform(nullptr, "JPEG as placeholders");
+    return platform;
+}
+
+}  // namespace reelstart::checker::test

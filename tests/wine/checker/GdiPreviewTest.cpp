@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CheckerMain.h"
+#include "checker/CheckRun.h"
+#include "checker/SoftPreview.h"
+#include "win32/GdiPreview.h"
+
+namespace reelstart::checker::test {
+namespace {
+
+// A disc folder of its own, removed afterwards.
+class Disc {
+public:
+    Disc() : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Disc() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    void file(const std::string& name, const std::string& bytes) { std::ofstream(path_ / name, std::ios::binary) << bytes; }
+    // A 24-bit bitmap of one colour (0xRRGGBB).
+    void bitmap(const std::string& name, int w, int h, std::uint32_t rgb) {
+        const int stride = (w * 3 + 3) / 4 * 4;
+        std::string b = "BM";
+        auto put = [&](std::uint32_t v, int n) { for (int i = 0; i < n; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF); };
+        put(54 + stride * h, 4); put(0, 4); put(54, 4);
+        put(40, 4); put(w, 4); put(h, 4); put(1, 2); put(24, 2); put(0, 4); put(stride * h, 4); put(0, 4); put(0, 4); put(0, 4); put(0, 4);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) put(rgb, 3);
+            b += std::string(stride - 3 * w, '\0');
+        }
+        file(name, b);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool inText(const TMainForm& f, int x, int y) {
+    const Point p{x, y};
+    const Rect list = f.FlatListBox1.bounds();
+    const Rect rows{list.left + 3, list.top + 13, list.right - 3, list.bottom - 13};
+    return rows.contains(p) || f.Panel1.bounds().contains(p) || f.FlatSpeedButton2.bounds().contains(p);
+}
+
+// The Windows preview draws with GDI what the software canvas draws natively: fills, frames,
+// arrows, the picture and the outline agree everywhere but in the text.
+TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
+    Disc disc;
+    disc.file("Configuration.ini",
+              "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
+              "listbox=$00FF0000\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");
+    disc.file("one.avi", "x");
+    disc.file("two.avi", "x");
+    disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
+
+    auto gdi = makeCheckerPlatform();
+    CheckRun gdiRun(disc.path(), 'E', *gdi);
+    SoftPlatform soft(nullptr, "");
+    CheckRun softRun(disc.path(), 'E', soft);
+    ASSERT_TRUE(gdiRun.warnings().empty());
+    TMainForm& f = gdiRun.form();
+    ASSERT_EQ(f.clientWidth(), 360);
+
+    GdiFontCache fonts;
+    const RgbaImage windows = renderGdiPreview(f, fonts);
+    const RgbaImage native = renderSoftPreview(softRun.form());
+    ASSERT_EQ(windows.width, native.width);
+    ASSERT_EQ(windows.height, native.height);
+    EXPECT_EQ(windows.at(0, 0), 0u) << "outside the outline";
+    EXPECT_EQ(windows.at(180, 50), kOpaque | 0x00FF00) << "the picture";
+    EXPECT_EQ(windows.at(20, windows.height - 9), kOpaque | 0xFF0000) << "the status strip";
+    int compared = 0;
+    std::string differences;
+    for (int y = 0; y < windows.height; ++y) {
+        for (int x = 0; x < windows.width; ++x) {
+            if (inText(f, x, y)) continue;
+            ++compared;
+            if (windows.at(x, y) != native.at(x, y) && differences.size() < 300) {
+                char text[64];
+                std::snprintf(text, sizeof text, "(%d,%d %08X %08X) ", x, y, windows.at(x, y), native.at(x, y));
+                differences += text;
+            }
+        }
+    }
+    EXPECT_GT(compared, windows.width * windows.height / 2);
+    EXPECT_EQ(differences, "");
+}
+
+}  // namespace
+}  // namespace reelstart::checker::test

@@ -1,0 +1,71 @@
+// The Windows build: text measured and drawn by GDI and pictures decoded by the system, with the
+// program's own code, so that the preview is what the program puts on the screen.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "CheckerMain.h"
+#include "GdiPreview.h"
+#include "checker/PngWriter.h"
+#include "checker/SoftPreview.h"
+#include "platform/AppError.h"
+#include "platform/PictureFormat.h"
+#include "platform/win32/GdiFontCache.h"
+#include "platform/win32/GdiTextMeasure.h"
+#include "platform/win32/PictureLoaderWin32.h"
+#include "window/MainForm.h"
+
+namespace reelstart::checker {
+
+namespace {
+
+// The program's picture loader, given the file in the disc folder for a name as written. The
+// extension is checked on the name as written, so an error names it as the program would.
+class DiscPictureLoader : public PictureLoader {
+public:
+    explicit DiscPictureLoader(DiscFiles& disc) : disc_(disc) {}
+    std::unique_ptr<Picture> load(const std::string& fileName) override {
+        pictureKindFor(fileName);
+        const auto host = disc_.hostPath(fileName);
+        if (!host) throw AppError("Cannot open file " + fileName);
+        return system_.load(host->string());
+    }
+
+private:
+    DiscFiles& disc_;
+    PictureLoaderWin32 system_;
+};
+
+class GdiPlatform : public CheckerPlatform {
+public:
+    TextMeasure& measure() override { return measure_; }
+    std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override {
+        return std::make_unique<DiscPictureLoader>(disc);
+    }
+    std::string writePreview(TMainForm& form, const std::string& pngPath) override;
+    std::string previewNote() const override {
+        return "drawn with the program's own GDI code and the system's fonts and picture decoders";
+    }
+
+private:
+    GdiFontCache fonts_;
+    GdiTextMeasure measure_{fonts_};
+};
+
+std::string GdiPlatform::writePreview(TMainForm& form, const std::string& pngPath) {
+    const RgbaImage image = renderGdiPreview(form, fonts_);
+    if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
+        return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
+               " pixels could be made";
+    }
+    return writeBinaryFile(pngPath, encodePng(image));
+}
+
+}  // namespace
+
+}  // namespace reelstart::checker
+
+std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform() {
+    return std::make_unique<reelstart::checker::GdiPlatform>();
+}

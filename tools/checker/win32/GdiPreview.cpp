@@ -1,0 +1,75 @@
+#include "GdiPreview.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/win32/GdiCanvas.h"
+#include "window/MainForm.h"
+
+namespace reelstart::checker {
+
+namespace {
+
+// A 32-bit top-down DIB section selected into a memory DC for the time of one drawing.
+class DibSurface {
+public:
+    DibSurface(int width, int height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        if (bitmap_ != nullptr) old_ = SelectObject(dc_, bitmap_);
+    }
+    ~DibSurface() {
+        if (old_ != nullptr) SelectObject(dc_, old_);
+        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+        if (dc_ != nullptr) DeleteDC(dc_);
+    }
+    DibSurface(const DibSurface&) = delete;
+    DibSurface& operator=(const DibSurface&) = delete;
+
+    bool ready() const { return bits_ != nullptr; }
+    HDC dc() const { return dc_; }
+    const std::uint32_t* bits() const { return bits_; }
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
+};
+
+}  // namespace
+
+// Paints the whole client area as the window's paint handler does, then keeps what the window's
+// region (made as the program makes it) lets show.
+RgbaImage renderGdiPreview(TMainForm& form, GdiFontCache& fonts) {
+    const int w = form.clientWidth();
+    const int h = form.clientHeight();
+    if (w <= 0 || h <= 0) return RgbaImage();
+    DibSurface surface(w, h);
+    if (!surface.ready()) return RgbaImage();
+    {
+        GdiCanvas canvas(surface.dc(), fonts);
+        form.paint(canvas, Rect{0, 0, w, h});
+    }
+    GdiFlush();
+    HRGN region = CreateRoundRectRgn(0, 0, w, h, 20, 20);
+    RgbaImage image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t bgrx = surface.bits()[static_cast<std::size_t>(y) * w + x];
+            if (region == nullptr || PtInRegion(region, x, y)) image.set(x, y, kOpaque | (bgrx & 0xFFFFFF));
+        }
+    }
+    if (region != nullptr) DeleteObject(region);
+    return image;
+}
+
+}  // namespace reelstart::checker

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "checker/RgbaImage.h"
+#include "platform/win32/GdiFontCache.h"
+
+namespace reelstart {
+class TMainForm;
+}
+
+namespace reelstart::checker {
+
+// The window painted by its own paint code through the program's GDI canvas into a DIB, at its
+// current size; pixels outside the region the program gives the window are transparent. An
+// empty image when the bitmap cannot be made.
+RgbaImage renderGdiPreview(TMainForm& form, GdiFontCache& fonts);
+
+}  // namespace reelstart::checker
