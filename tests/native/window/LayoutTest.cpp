@@ -81,3 +81,26 @@ TEST(Layout, Table) {
 
 }  // namespace
 }  // namespace reelstart::testing
+
+namespace reelstart::testing {
+namespace {
+
+// Positions at the ends of the integer range wrap as the system's 32-bit arithmetic does, instead
+// of overflowing (undefined behaviour the sanitizers of the native build would report).
+TEST(Layout, TextPositionsAtTheEndsOfTheRange) {
+    FakeSystem sys;
+    TMainForm f(sys.services);
+    f.Label3.setVisible(true);
+    f.Label4.setVisible(true);
+    f.TextTop = 2147483647;
+    f.TextLeft = 2147483647;
+    f.LayoutWindow();
+    EXPECT_EQ(f.Label1.top(), 2147483647);
+    EXPECT_EQ(f.Label3.top(), -2147483648 + 19);
+    EXPECT_EQ(f.Label4.top(), -2147483648 + 39);
+    sys.frame.cursor = Point{2147483647, 2147483647};
+    EXPECT_EQ(f.WndProcHitTest(kHitClient), kHitCaption);
+}
+
+}  // namespace
+}  // namespace reelstart::testing
