@@ -1,6 +1,15 @@
 # Benchmarks (Google Benchmark), built only with -DREELSTART_BENCH=ON; scripts/bench.sh builds them
 # in Release in build/bench, runs them and compares each figure with its baseline.
 option(REELSTART_BENCH "Build the benchmarks" OFF)
+
+# The Windows side of the comparison: a minimal window program built like Reelstart.exe, and a
+# timer that starts programs and waits for their painted windows. Built on request only.
+if(WIN32)
+  add_executable(bench_minimal WIN32 EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/windows/MinimalWindow.cpp)
+  target_link_options(bench_minimal PRIVATE ${REELSTART_LINK_OPTIONS} -s)
+  add_executable(bench_startup EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/windows/StartupTimer.cpp)
+  target_link_options(bench_startup PRIVATE -static -static-libgcc -static-libstdc++ -s)
+endif()
 if(NOT REELSTART_BENCH)
   return()
 endif()

@@ -118,6 +118,72 @@ section_native_painting() {
     "${calls[2]} scrolled halfway (no greyed-out arrow there)"
 }
 
+# ---- Windows program: start-up and size against a minimal window program ----
+
+windows_build=build/windows
+startup_runs=${STARTUP_RUNS:-12}
+
+build_windows_programs() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target Reelstart bench_minimal bench_startup >/dev/null
+}
+
+# stats FILE: "median min max" of the numbers in FILE, one per line.
+stats() {
+  sort -n "$1" | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
+}
+
+section_windows_startup() {
+  header "Windows (under Wine here): start-up until the window is visible and painted, sample disc" \
+    "minimal window"
+  source scripts/xvfb.sh
+  source scripts/wine-prefix.sh
+  [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
+  prepare_wine_prefix "$PWD/$windows_build"
+  local disc="$PWD/$build/startup-disc"
+  rm -rf "$disc" && mkdir -p "$disc" && cp -r sample-disc/. "$disc"/
+  cp "$windows_build/Reelstart.exe" "$windows_build/bench_minimal.exe" "$disc"/
+  echo "Starting each program $startup_runs times, interleaved..."
+  wine "$windows_build/bench_startup.exe" "$startup_runs" "$(winepath -w "$disc")" \
+    MinimalWindow "$(winepath -w "$disc/bench_minimal.exe")" \
+    TMainForm "$(winepath -w "$disc/Reelstart.exe")" | tr -d '\r' >"$build/startup.txt"
+  awk '$1 == "MinimalWindow" { print $2 }' "$build/startup.txt" >"$build/startup-minimal.txt"
+  awk '$1 == "TMainForm" { print $2 }' "$build/startup.txt" >"$build/startup-reelstart.txt"
+  read -r base_median base_min base_max < <(stats "$build/startup-minimal.txt")
+  read -r median min max < <(stats "$build/startup-reelstart.txt")
+  ratio=$(awk -v a="$median" -v b="$base_median" 'BEGIN { printf "%.2f", a / b }')
+  printf '  %-28s %9s %-2s %12s %8s   %s\n' "" "median" "" "" "" "min, max"
+  printf '  %-28s %9.1f ms %12s %8s   %.1f, %.1f\n' "minimal window" "$base_median" "(baseline)" "" "$base_min" "$base_max"
+  printf '  %-28s %9.1f ms %9.1f ms %7sx   %.1f, %.1f\n' "Reelstart.exe" "$median" "$base_median" "$ratio" "$min" "$max"
+  target "start-up within 1.15x of the minimal window program" "$ratio" le 1.15 "${ratio}x"
+}
+
+# imports EXE: the DLLs a program imports, comma-separated.
+imports() {
+  x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ { printf "%s%s", sep, $3; sep = ", " }'
+}
+
+section_windows_size() {
+  header "Windows: program size and imported DLLs" "minimal window"
+  local base size ratio
+  base=$(stat -c %s "$windows_build/bench_minimal.exe")
+  size=$(stat -c %s "$windows_build/Reelstart.exe")
+  ratio=$(awk -v a="$size" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+  printf '  %-28s %9.1f KB %12s\n' "minimal window" "$(awk -v b="$base" 'BEGIN { print b / 1024 }')" "(baseline)"
+  printf '  %-28s %9.1f KB %9.1f KB %7sx\n' "Reelstart.exe" "$(awk -v b="$size" 'BEGIN { print b / 1024 }')" \
+    "$(awk -v b="$base" 'BEGIN { print b / 1024 }')" "$ratio"
+  echo "  minimal window imports: $(imports "$windows_build/bench_minimal.exe")"
+  echo "  Reelstart.exe imports:  $(imports "$windows_build/Reelstart.exe")"
+  target "Reelstart.exe at most 256 KB" "$size" le 262144 "$((size / 1024)) KB, ${ratio}x the minimal program"
+  local unexpected
+  unexpected=$(imports "$windows_build/Reelstart.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' |
+    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|comdlg32.dll|advapi32.dll|winmm.dll|ole32.dll|oleaut32.dll|msvcrt.dll' || true)
+  target "no DLL beyond those every Windows has" "$([ -z "$unexpected" ] && echo 0 || echo 1)" lt 1 \
+    "${unexpected:-none}"
+}
+
 print_verdict() {
   echo
   echo "== Verdict"
@@ -136,5 +202,8 @@ mkdir -p "$build"
 run_native_benchmarks
 section_native_loading
 section_native_painting
+build_windows_programs
+section_windows_startup
+section_windows_size
 print_verdict
 ((missed == 0))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <objbase.h>
+#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
@@ -9,14 +10,21 @@ namespace reelstart {
 class ComApartment {
 public:
     ComApartment()
-        : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+        : entered_(enter()) {}
     ~ComApartment() {
-        if (entered_) CoUninitialize();
+        if (entered_) SYSTEM_FUNCTION(ole32.dll, CoUninitialize)();
     }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 
 private:
+    static bool enter() {
+        const auto initialize = SYSTEM_FUNCTION(ole32.dll, CoInitializeEx);
+        return initialize != nullptr &&
+               SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) &&
+               SYSTEM_FUNCTION(ole32.dll, CoUninitialize) != nullptr;
+    }
+
     bool entered_;
 };
 

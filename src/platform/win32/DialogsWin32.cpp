@@ -4,6 +4,7 @@
 
 #include "platform/win32/GdiColor.h"
 #include "platform/win32/OwnerWindow.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
@@ -65,7 +66,8 @@ std::optional<std::string> DialogsWin32::openFile() {
     dialog.lpstrFile = name;
     dialog.nMaxFile = sizeof name;
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog)) return std::nullopt;
+    const auto run = SYSTEM_FUNCTION(comdlg32.dll, GetOpenFileNameA);
+    if (run == nullptr || !run(&dialog)) return std::nullopt;
     return std::string(name);
 }
 
@@ -76,7 +78,8 @@ Color DialogsWin32::chooseColor(Color initial) {
     dialog.rgbResult = toColorRef(initial);
     dialog.lpCustColors = customColors_;
     dialog.Flags = CC_RGBINIT;
-    if (!ChooseColorA(&dialog)) return initial;
+    const auto run = SYSTEM_FUNCTION(comdlg32.dll, ChooseColorA);
+    if (run == nullptr || !run(&dialog)) return initial;
     return static_cast<Color>(dialog.rgbResult & 0xFFFFFF);
 }
 

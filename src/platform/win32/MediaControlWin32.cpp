@@ -3,13 +3,16 @@
 #include <mmsystem.h>
 
 #include "platform/win32/OwnerWindow.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
 unsigned MediaControlWin32::setErrorMode(unsigned mode) { return SetErrorMode(mode); }
 
 void MediaControlWin32::sendCommand(const std::string& command) {
-    mciSendStringA(command.c_str(), nullptr, 0, ownerWindow(owner_));
+    if (const auto send = SYSTEM_FUNCTION(winmm.dll, mciSendStringA)) {
+        send(command.c_str(), nullptr, 0, ownerWindow(owner_));
+    }
 }
 
 }  // namespace reelstart

@@ -13,6 +13,7 @@
 #include "platform/win32/IconPicture.h"
 #include "platform/win32/MetafilePicture.h"
 #include "platform/win32/WholeFile.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
@@ -63,7 +64,8 @@ bool openMemoryStream(const std::string& bytes, IStream** stream) {
     }
     std::memcpy(target, bytes.data(), bytes.size());
     GlobalUnlock(memory);
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream))) {
+    const auto createStream = SYSTEM_FUNCTION(ole32.dll, CreateStreamOnHGlobal);
+    if (createStream == nullptr || FAILED(createStream(memory, TRUE, stream))) {
         GlobalFree(memory);
         return false;
     }
@@ -77,8 +79,9 @@ std::unique_ptr<Win32Picture> decodeWithOle(PictureKind kind, const std::string&
     ComRef<IStream> stream;
     if (!openMemoryStream(bytes, stream.out())) return nullptr;
     ComRef<IPicture> picture;
-    if (FAILED(OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
-                              reinterpret_cast<void**>(picture.out())))) {
+    const auto loadPicture = SYSTEM_FUNCTION(oleaut32.dll, OleLoadPicture);
+    if (loadPicture == nullptr || FAILED(loadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE,
+                                                     IID_IPicture, reinterpret_cast<void**>(picture.out())))) {
         return nullptr;
     }
     SHORT type = PICTYPE_NONE;

@@ -4,6 +4,7 @@
 
 #include "platform/win32/ComApartment.h"
 #include "platform/win32/OwnerWindow.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
@@ -15,9 +16,11 @@ const char* textOrNull(const std::string& text) { return text.empty() ? nullptr 
 
 std::intptr_t ShellWin32::execute(const std::string& file, const std::string& parameters,
                                   const std::string& directory, int showCommand) {
+    const auto shellExecute = SYSTEM_FUNCTION(shell32.dll, ShellExecuteA);
+    if (shellExecute == nullptr) return 0;
     ComApartment com;
-    const HINSTANCE result = ShellExecuteA(ownerWindow(owner_), nullptr, file.c_str(), textOrNull(parameters),
-                                           textOrNull(directory), showCommand);
+    const HINSTANCE result = shellExecute(ownerWindow(owner_), nullptr, file.c_str(), textOrNull(parameters),
+                                          textOrNull(directory), showCommand);
     return reinterpret_cast<std::intptr_t>(result);
 }
 
