@@ -12,9 +12,9 @@ std::string where(const std::string& key, const std::string& value) {
   return "registry value \"" + value + "\" of key \"" + key + "\"";
 }
 
-HKEY createKey(HKEY root, const std::string& key) {
+HKEY createKey(HKEY root, const std::string& key, REGSAM view) {
   HKEY handle = nullptr;
-  LONG status = RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+  LONG status = RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | view, nullptr,
                                 &handle, nullptr);
   if (status != ERROR_SUCCESS)
     throw E2eError("cannot create registry key \"" + key + "\": error " + std::to_string(status));
@@ -22,8 +22,8 @@ HKEY createKey(HKEY root, const std::string& key) {
 }
 
 void setValue(HKEY root, const std::string& key, const std::string& value, DWORD type,
-              const void* data, DWORD size) {
-  HKEY handle = createKey(root, key);
+              const void* data, DWORD size, REGSAM view) {
+  HKEY handle = createKey(root, key, view);
   LONG status =
       RegSetValueExA(handle, value.c_str(), 0, type, static_cast<const BYTE*>(data), size);
   RegCloseKey(handle);
@@ -34,9 +34,10 @@ void setValue(HKEY root, const std::string& key, const std::string& value, DWORD
 }  // namespace
 
 std::optional<std::string> readRegistryString(HKEY root, const std::string& key,
-                                              const std::string& value) {
+                                              const std::string& value, REGSAM view) {
   HKEY handle = nullptr;
-  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return std::nullopt;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ | view, &handle) != ERROR_SUCCESS)
+    return std::nullopt;
   DWORD type = 0;
   DWORD size = 0;
   LONG status = RegQueryValueExA(handle, value.c_str(), nullptr, &type, nullptr, &size);
@@ -51,45 +52,54 @@ std::optional<std::string> readRegistryString(HKEY root, const std::string& key,
   return std::string(data.data());
 }
 
-bool registryValueExists(HKEY root, const std::string& key, const std::string& value) {
+bool registryValueExists(HKEY root, const std::string& key, const std::string& value,
+                         REGSAM view) {
   HKEY handle = nullptr;
-  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ | view, &handle) != ERROR_SUCCESS) return false;
   LONG status = RegQueryValueExA(handle, value.c_str(), nullptr, nullptr, nullptr, nullptr);
   RegCloseKey(handle);
   return status == ERROR_SUCCESS;
 }
 
 void writeRegistryString(HKEY root, const std::string& key, const std::string& value,
-                         const std::string& data) {
-  setValue(root, key, value, REG_SZ, data.c_str(), static_cast<DWORD>(data.size() + 1));
+                         const std::string& data, REGSAM view) {
+  setValue(root, key, value, REG_SZ, data.c_str(), static_cast<DWORD>(data.size() + 1), view);
 }
 
-void writeRegistryDword(HKEY root, const std::string& key, const std::string& value, DWORD data) {
-  setValue(root, key, value, REG_DWORD, &data, sizeof data);
+void writeRegistryDword(HKEY root, const std::string& key, const std::string& value, DWORD data,
+                        REGSAM view) {
+  setValue(root, key, value, REG_DWORD, &data, sizeof data, view);
 }
 
-void deleteRegistryValue(HKEY root, const std::string& key, const std::string& value) {
+void deleteRegistryValue(HKEY root, const std::string& key, const std::string& value,
+                         REGSAM view) {
   HKEY handle = nullptr;
-  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_SET_VALUE, &handle) != ERROR_SUCCESS) return;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_SET_VALUE | view, &handle) != ERROR_SUCCESS) return;
   RegDeleteValueA(handle, value.c_str());
   RegCloseKey(handle);
 }
 
-void deleteRegistryKey(HKEY root, const std::string& key) {
-  LONG status = RegDeleteTreeA(root, key.c_str());
-  if (status == ERROR_SUCCESS) status = RegDeleteKeyA(root, key.c_str());
+void deleteRegistryKey(HKEY root, const std::string& key, REGSAM view) {
+  // The key is opened in the asked view first: RegDeleteTreeA itself knows no views.
+  HKEY handle = nullptr;
+  LONG status = RegOpenKeyExA(root, key.c_str(), 0, KEY_ALL_ACCESS | view, &handle);
+  if (status == ERROR_SUCCESS) {
+    status = RegDeleteTreeA(handle, nullptr);
+    RegCloseKey(handle);
+  }
+  if (status == ERROR_SUCCESS) status = RegDeleteKeyExA(root, key.c_str(), view, 0);
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
     throw E2eError("cannot delete registry key \"" + key + "\": error " + std::to_string(status));
 }
 
-RegistryKeyCleaner::RegistryKeyCleaner(HKEY root, std::string key)
-    : root_(root), key_(std::move(key)) {
-  deleteRegistryKey(root_, key_);
+RegistryKeyCleaner::RegistryKeyCleaner(HKEY root, std::string key, REGSAM view)
+    : root_(root), key_(std::move(key)), view_(view) {
+  deleteRegistryKey(root_, key_, view_);
 }
 
 RegistryKeyCleaner::~RegistryKeyCleaner() {
   try {
-    deleteRegistryKey(root_, key_);
+    deleteRegistryKey(root_, key_, view_);
   } catch (const E2eError&) {
     // Nothing sensible to do while a test is being torn down.
   }
