@@ -13,6 +13,9 @@ namespace reelstart {
 
 namespace {
 const char kClassName[] = "TMainForm";
+// Checks that the cursor is still in the client area; the form's timers are numbered from 1.
+constexpr UINT_PTR kLeaveCheckTimer = 0x7FFF;
+constexpr UINT kLeaveCheckMs = 50;
 constexpr int kDesignWidth = 524;
 constexpr int kDesignHeight = 380;
 }  // namespace
@@ -160,6 +163,20 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
     }
 }
 
+// Over this window and where it is clicked, not dragged. While the mouse is held, the control
+// that has it follows every move itself.
+bool WindowHost::cursorInClientArea() {
+    if (GetCapture() == hwnd_) return true;
+    POINT p{};
+    GetCursorPos(&p);
+    return WindowFromPoint(p) == hwnd_ && SendMessageA(hwnd_, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)) == HTCLIENT;
+}
+
+void WindowHost::leaveClientArea() {
+    KillTimer(hwnd_, kLeaveCheckTimer);
+    form_->surface().mouseLeaveWindow();
+}
+
 LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_ERASEBKGND:
@@ -177,16 +194,19 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
             mouseButton(msg, lp);
             return 0;
-        case WM_MOUSEMOVE:
-            if (!trackingLeave_) {
-                TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
-                trackingLeave_ = TrackMouseEvent(&track) != FALSE;
-            }
+        case WM_MOUSEMOVE: {
+            // Asked again on every move: when the cursor has already left by the time a move is
+            // handled, Wine drops the request without the WM_MOUSELEAVE Windows posts at once.
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
+            TrackMouseEvent(&track);
+            // Wine notices the cursor leaving only on its tracking timer, after up to the
+            // 400 ms hover time: a check of our own ends a mouse-over look in time.
+            SetTimer(hwnd_, kLeaveCheckTimer, kLeaveCheckMs, nullptr);
             form_->surface().mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
             return 0;
+        }
         case WM_MOUSELEAVE:
-            trackingLeave_ = false;
-            form_->surface().mouseLeaveWindow();
+            leaveClientArea();
             return 0;
         case WM_MOUSEWHEEL:
             form_->surface().mouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
@@ -197,6 +217,10 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             form_->surface().keyDown(static_cast<int>(wp));
             return 0;
         case WM_TIMER:
+            if (wp == kLeaveCheckTimer) {
+                if (!cursorInClientArea()) leaveClientArea();
+                return 0;
+            }
             form_->timerFired(static_cast<int>(wp));
             return 0;
         case WM_SYSCOMMAND:

@@ -46,6 +46,8 @@ private:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void paint();
     void mouseButton(UINT msg, LPARAM lp);
+    bool cursorInClientArea();
+    void leaveClientArea();
     void centreOnScreen();
 
     HWND hwnd_ = nullptr;
@@ -55,7 +57,6 @@ private:
     TMainForm* form_ = nullptr;
     bool shownOnce_ = false;
     bool minimizeWhenShown_ = false;
-    bool trackingLeave_ = false;
 };
 
 }  // namespace reelstart
