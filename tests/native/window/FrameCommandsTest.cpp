@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeServices.h"
+#include "support/FormFixture.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {
 namespace {
 
-class Frame : public ::testing::Test {
+class Frame : public FormFixture {
 protected:
-    FakeSystem sys;
-    std::unique_ptr<TMainForm> form;
-    void SetUp() override {
-        form = std::make_unique<TMainForm>(sys.services);
-        sys.log.clear();
-    }
     // Lays out a 400 x 300 picture with the button row, the window at (100, 50).
     void layOutSampleWindow(bool list) {
         sys.pictures.files["p.bmp"] = {400, 300, ""};

@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeServices.h"
+#include "support/FormFixture.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {
 namespace {
 
-class Playback : public ::testing::Test {
-protected:
-    FakeSystem sys;
-    std::unique_ptr<TMainForm> form;
-    void SetUp() override {
-        form = std::make_unique<TMainForm>(sys.services);
-        sys.log.clear();
-    }
-};
+using Playback = FormFixture;
 
 TEST_F(Playback, MoviePathRepair) {
     struct Case {
