@@ -7,5 +7,6 @@ start_private_display() {
   REELSTART_XVFB_PID=$!
   local n; read -r n <"$fifo"; rm -f "$fifo"
   export DISPLAY=":$n"
-  trap 'kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+  # Wine's programs go first, so none of them complains about the display going away.
+  trap '[ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 }
