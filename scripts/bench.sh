@@ -136,8 +136,8 @@ stats() {
 }
 
 section_windows_startup() {
-  header "Windows (under Wine here): start-up until the window is visible and painted, sample disc" \
-    "minimal window"
+  echo
+  echo "== Windows (under Wine here): start-up until the window is visible and painted, sample disc"
   source scripts/xvfb.sh
   source scripts/wine-prefix.sh
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
@@ -166,7 +166,9 @@ imports() {
 }
 
 section_windows_size() {
-  header "Windows: program size and imported DLLs" "minimal window"
+  echo
+  echo "== Windows: program size and imported DLLs"
+  printf '  %-28s %12s %12s %8s\n' "" "size" "minimal window" "ratio"
   local base size ratio
   base=$(stat -c %s "$windows_build/bench_minimal.exe")
   size=$(stat -c %s "$windows_build/Reelstart.exe")
