@@ -8,5 +8,7 @@ start_private_display() {
   local n; read -r n <"$fifo"; rm -f "$fifo"
   export DISPLAY=":$n"
   # Wine's programs go first, so none of them complains about the display going away.
-  trap '[ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+  # (Nothing here may fail: under `set -e` a failing command would become the script's status.)
+  trap 'if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+        kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 }
