@@ -82,8 +82,4 @@ void TFlatSpeedButton::mouseLeave() {
     invalidate();
 }
 
-// The button needs no timer: the surface reports the cursor leaving it (or the window) at once,
-// which ends the mouse-over look without delay.
-void TFlatSpeedButton::timer(int) {}
-
 }  // namespace reelstart

@@ -33,7 +33,6 @@ public:
     void mouseUp(const MouseEvent& e) override;
     void mouseEnter() override;
     void mouseLeave() override;
-    void timer(int id) override;
 
 private:
     std::string caption_;

@@ -51,7 +51,7 @@ TMainForm::TMainForm(Services& services)
     FlatListBox1.ColorItemsRect = 14805739;
     Panel1.setHeight(18);
     Panel1.font = Font{"MS Sans Serif", 11, colors::Black};
-    Panel1.dock(clientWidth_, clientHeight_);
+    setClientSize(524, 380);  // the design size, until the layout replaces it
     ColorSelector1 = &PopupMenu.add("Color Selector...");
 
     // Stacking order: window-less controls in creation order, then the child areas above them.

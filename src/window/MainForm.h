@@ -121,8 +121,8 @@ private:
     bool fileExists(const std::string& name);
 
     ControlSurface surface_;
-    int clientWidth_ = 524;
-    int clientHeight_ = 380;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
     struct TimerSlot {
         Control* control;
         int id;

@@ -16,8 +16,6 @@ const char kClassName[] = "TMainForm";
 // Checks that the cursor is still in the client area; the form's timers are numbered from 1.
 constexpr UINT_PTR kLeaveCheckTimer = 0x7FFF;
 constexpr UINT kLeaveCheckMs = 50;
-constexpr int kDesignWidth = 524;
-constexpr int kDesignHeight = 380;
 }  // namespace
 
 WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts)
@@ -32,8 +30,9 @@ WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialo
     wc.lpszClassName = kClassName;
     RegisterClassExA(&wc);
     // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.
+    // The form gives the window its size while it reads its design.
     hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
-                            0, 0, kDesignWidth, kDesignHeight, nullptr, nullptr, instance, this);
+                            0, 0, 0, 0, nullptr, nullptr, instance, this);
     app_.setMainWindow(this);
 }
 
