@@ -1,42 +1,26 @@
 #include "platform/win32/PictureLoaderWin32.h"
 
 #include <windows.h>
-#include <ole2.h>
-#include <olectl.h>
 
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/AppError.h"
+#include "platform/Jpeg.h"
 #include "platform/PictureFormat.h"
 #include "platform/win32/BitmapPicture.h"
-#include "platform/win32/ComApartment.h"
 #include "platform/win32/IconPicture.h"
 #include "platform/win32/MetafilePicture.h"
 #include "platform/win32/WholeFile.h"
-#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
 namespace {
 
 constexpr int hundredthsOfMillimetrePerInch = 2540;
-
-template <typename T>
-class ComRef {
-public:
-    ComRef() = default;
-    ~ComRef() {
-        if (p_ != nullptr) p_->Release();
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    T** out() { return &p_; }
-    T* operator->() const { return p_; }
-    T* get() const { return p_; }
-
-private:
-    T* p_ = nullptr;
-};
+constexpr std::size_t fileHeaderSize = 14;
 
 struct ScreenResolution {
     int x = 96;
@@ -53,50 +37,92 @@ ScreenResolution screenResolution() {
     return dpi;
 }
 
-// A stream over a copy of the bytes, for OLE picture loading; the stream frees the copy.
-bool openMemoryStream(const std::string& bytes, IStream** stream) {
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (memory == nullptr) return false;
-    void* target = GlobalLock(memory);
-    if (target == nullptr) {
-        GlobalFree(memory);
-        return false;
-    }
-    std::memcpy(target, bytes.data(), bytes.size());
-    GlobalUnlock(memory);
-    const auto createStream = SYSTEM_FUNCTION(ole32.dll, CreateStreamOnHGlobal);
-    if (createStream == nullptr || FAILED(createStream(memory, TRUE, stream))) {
-        GlobalFree(memory);
-        return false;
-    }
-    return true;
+std::uint32_t le32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
 }
 
-// Bitmaps and JPEG files come back as bitmaps, icon files as icons. The picture object owns its
-// handle, so a copy of it is kept.
-std::unique_ptr<Win32Picture> decodeWithOle(PictureKind kind, const std::string& bytes) {
-    ComApartment com;
-    ComRef<IStream> stream;
-    if (!openMemoryStream(bytes, stream.out())) return nullptr;
-    ComRef<IPicture> picture;
-    const auto loadPicture = SYSTEM_FUNCTION(oleaut32.dll, OleLoadPicture);
-    if (loadPicture == nullptr || FAILED(loadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE,
-                                                     IID_IPicture, reinterpret_cast<void**>(picture.out())))) {
+std::uint16_t le16(const std::string& bytes, std::size_t at) {
+    std::uint16_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+// An empty 32-bit picture, rows from the top, and where its pixels are.
+HBITMAP createTrueColorBitmap(int width, int height, void** pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0);
+}
+
+// A bitmap file that passed the checks, drawn by GDI into a 32-bit picture: GDI reads every
+// depth, colour table, bit-field mask and run-length coding a bitmap file can hold. The header and
+// colour table are copied into a buffer of their own, aligned, with no colour table announced
+// for true-colour depths, so GDI reads nothing beyond what the checks measured.
+std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
+    const std::uint32_t headerSize = le32(bytes, fileHeaderSize);
+    const bool core = headerSize == 12;
+    const int width = core ? le16(bytes, fileHeaderSize + 4) : static_cast<std::int32_t>(le32(bytes, fileHeaderSize + 4));
+    const int rawHeight = core ? le16(bytes, fileHeaderSize + 6) : static_cast<std::int32_t>(le32(bytes, fileHeaderSize + 8));
+    const int bitCount = le16(bytes, fileHeaderSize + (core ? 10 : 14));
+    const std::uint32_t compression = core ? BI_RGB : le32(bytes, fileHeaderSize + 16);
+    std::size_t tableBytes = 0;
+    if (bitCount <= 8) {
+        const std::uint32_t used = core ? 0 : le32(bytes, fileHeaderSize + 32);
+        tableBytes = (used != 0 ? used : 1u << bitCount) * (core ? 3 : 4);
+    }
+    const std::size_t masks = compression == BI_BITFIELDS && headerSize == 40 ? 12 : 0;
+    std::vector<DWORD> header((headerSize + masks + tableBytes + 3) / 4);
+    std::memcpy(header.data(), bytes.data() + fileHeaderSize, headerSize + masks + tableBytes);
+    if (!core && bitCount > 8) reinterpret_cast<BITMAPINFOHEADER*>(header.data())->biClrUsed = 0;
+
+    const std::uint32_t declared = le32(bytes, 10);
+    const std::size_t pixelsAt = declared != 0 ? declared : fileHeaderSize + headerSize + masks + tableBytes;
+    const int height = rawHeight < 0 ? -rawHeight : rawHeight;
+    void* pixels = nullptr;
+    const HBITMAP bitmap = createTrueColorBitmap(width, height, &pixels);
+    if (bitmap == nullptr) return nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    const int lines = StretchDIBits(dc, 0, 0, width, height, 0, 0, width, height, bytes.data() + pixelsAt,
+                                    reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS, SRCCOPY);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    if (lines <= 0) {  // none drawn, or GDI_ERROR
+        DeleteObject(bitmap);
         return nullptr;
     }
-    SHORT type = PICTYPE_NONE;
-    OLE_HANDLE handle = 0;
-    if (FAILED(picture->get_Type(&type)) || FAILED(picture->get_Handle(&handle))) return nullptr;
-    if (kind == PictureKind::Icon && type == PICTYPE_ICON) {
-        const HICON icon = CopyIcon(reinterpret_cast<HICON>(static_cast<UINT_PTR>(handle)));
-        return icon != nullptr ? std::make_unique<IconPicture>(icon) : nullptr;
-    }
-    if (kind != PictureKind::Icon && type == PICTYPE_BITMAP) {
-        const HANDLE bitmap = CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP,
-                                        0, 0, LR_CREATEDIBSECTION);
-        return bitmap != nullptr ? std::make_unique<BitmapPicture>(static_cast<HBITMAP>(bitmap)) : nullptr;
-    }
-    return nullptr;
+    return std::make_unique<BitmapPicture>(bitmap);
+}
+
+// The first image of an icon file, at its own size, made by the system from its colour and mask
+// bitmaps (or its PNG data).
+std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
+    constexpr std::size_t firstEntry = 6;
+    const std::uint32_t size = le32(bytes, firstEntry + 8);
+    const std::uint32_t offset = le32(bytes, firstEntry + 12);
+    std::vector<DWORD> image((size + 3) / 4);  // the system wants the image data aligned
+    std::memcpy(image.data(), bytes.data() + offset, size);
+    const HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(image.data()), size, TRUE, 0x00030000, 0, 0,
+                                                LR_DEFAULTCOLOR);
+    return icon != nullptr ? std::make_unique<IconPicture>(icon) : nullptr;
+}
+
+// A JPEG file decoded by the program itself into a 32-bit picture.
+std::unique_ptr<Win32Picture> decodeJpegPicture(const std::string& bytes) {
+    const std::optional<JpegImage> image = decodeJpeg(bytes);
+    if (!image) return nullptr;
+    void* pixels = nullptr;
+    const HBITMAP bitmap = createTrueColorBitmap(image->width, image->height, &pixels);
+    if (bitmap == nullptr) return nullptr;
+    std::memcpy(pixels, image->pixels.data(), image->pixels.size() * sizeof image->pixels[0]);
+    return std::make_unique<BitmapPicture>(bitmap);
 }
 
 // A placeable Windows metafile becomes an enhanced metafile scaled to its frame.
@@ -134,7 +160,12 @@ std::unique_ptr<Win32Picture> decodeEnhancedMetafile(const std::string& bytes) {
 }
 
 std::unique_ptr<Win32Picture> decode(PictureKind kind, const std::string& bytes) {
-    if (kind != PictureKind::Metafile) return decodeWithOle(kind, bytes);
+    switch (kind) {
+        case PictureKind::Bitmap: return decodeBitmap(bytes);
+        case PictureKind::Icon: return decodeIcon(bytes);
+        case PictureKind::Jpeg: return decodeJpegPicture(bytes);
+        case PictureKind::Metafile: break;
+    }
     return isPlaceableMetafile(bytes) ? decodeWindowsMetafile(bytes) : decodeEnhancedMetafile(bytes);
 }
 

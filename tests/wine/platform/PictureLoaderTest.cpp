@@ -152,9 +152,10 @@ TEST(PictureLoader, ReportsEachFaultInTheUsersWords) {
         {"gif.jpg", std::string("GIF89a"), "JPEG error #53"},
         {"png.jpeg", png, "JPEG error #53"},
         {"head.jpg", redJpeg().substr(0, 0xA8), "JPEG error #51"},
-        // Sound headers that the system's decoders still refuse:
-        {"no scan data.jpg", redJpeg().substr(0, 0x118), "JPEG error #51"},
+        // A sound header that the system's icon support still refuses:
         {"broken png.ico", brokenPngIcon(), "Icon image is not valid"},
+        // A JPEG file that ends right after its header is no fault: the picture shows, grey.
+        {"no scan data.jpg", redJpeg().substr(0, 0x118), ""},
     };
     PictureLoaderWin32 loader;
     for (const Row& row : rows) {

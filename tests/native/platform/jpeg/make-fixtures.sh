@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Recreates the JPEG fixtures of JpegTest.cpp (and the JPEG fuzz seeds) from synthetic pictures:
+# gradients with a sine pattern and a checkerboard, drawn by ImageMagick, encoded by cjpeg and
+# jpegtran (Debian libjpeg-turbo-progs) and, for the 4-component files, a small encoder built
+# against libjpeg. Only the tests' inputs are made here; the tests decode them with
+# libjpeg itself as the reference, so nothing else needs to be kept in step.
+#
+#   tests/native/platform/jpeg/make-fixtures.sh
+set -euo pipefail
+out=$(cd "$(dirname "$0")" && pwd)
+for tool in convert cjpeg jpegtran cc; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (imagemagick, libjpeg-turbo-progs, gcc)" >&2; exit 1; }
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# A width x height colour picture: red grows to the right, green downwards with a 4-pixel
+# checkerboard over it (hard edges, so large AC coefficients and clamped samples), blue a sine
+# pattern.
+picture() {
+  convert -size "$1x$2" xc: \
+    -channel R -fx 'i/w' \
+    -channel G -fx '0.6*j/h + 0.4*((floor(i/4)+floor(j/4))%2)' \
+    -channel B -fx '(sin(i/2.5)*cos(j/3.5)+1)/2' \
+    +channel -depth 8 "$3"
+}
+picture 48 32 "$tmp/48x32.ppm"
+picture 37 23 "$tmp/37x23.ppm"
+picture 4 21 "$tmp/4x21.ppm"
+picture 1 1 "$tmp/1x1.ppm"
+convert "$tmp/37x23.ppm" -colorspace Gray -depth 8 "$tmp/37x23.pgm"
+
+cj() {  # cjpeg <output> <input> <options...>
+  local name=$1 input=$2
+  shift 2
+  cjpeg "$@" -outfile "$out/$name" "$tmp/$input"
+}
+
+# Sequential, Huffman-coded.
+cj baseline-444.jpg 48x32.ppm -quality 90 -sample 1x1
+cj baseline-420.jpg 48x32.ppm -quality 85
+cj odd-420.jpg 37x23.ppm -quality 85 -optimize
+cj odd-422.jpg 37x23.ppm -quality 85 -sample 2x1
+cj odd-440.jpg 37x23.ppm -quality 85 -sample 1x2
+cj odd-411-mixed.jpg 37x23.ppm -quality 85 -sample 4x1,2x1,1x1   # Cb 2x1 of luma, Cr 4x1
+cj narrow-420.jpg 4x21.ppm -quality 85                            # chroma 2 samples wide
+cj grey.jpg 37x23.pgm -quality 85
+cj one-pixel.jpg 1x1.ppm -quality 85
+cj extended-16bit-dqt.jpg 37x23.ppm -quality 3                   # SOF1, 16-bit tables
+cj restart-420.jpg 37x23.ppm -quality 85 -restart 2B
+cj rgb.jpg 37x23.ppm -quality 90 -rgb                            # Adobe transform 0, ids R G B
+
+# One scan per component (and one for both chroma components) in a sequential file.
+printf '0: 0-63, 0, 0;\n1 2: 0-63, 0, 0;\n' >"$tmp/sequential.scans"
+jpegtran -scans "$tmp/sequential.scans" -outfile "$out/multiscan-sequential.jpg" "$out/odd-420.jpg"
+
+# Progressive: libjpeg's standard script (successive approximation in DC and AC), a script of
+# non-interleaved and interleaved scans with spectral bands and two refinement steps, and
+# restart markers in every scan.
+cj progressive-420.jpg 48x32.ppm -quality 85 -progressive
+cat >"$tmp/progressive.scans" <<'SCANS'
+0: 0-0, 0, 1;
+1: 0-0, 0, 1;
+2: 0-0, 0, 0;
+0: 1-9, 0, 2;
+1: 1-63, 0, 1;
+2: 1-63, 0, 0;
+0: 10-63, 0, 2;
+0: 1-63, 2, 1;
+0 1: 0-0, 1, 0;
+1: 1-63, 1, 0;
+0: 1-63, 1, 0;
+SCANS
+jpegtran -scans "$tmp/progressive.scans" -outfile "$out/progressive-422-scans.jpg" "$out/odd-422.jpg"
+jpegtran -progressive -restart 1B -outfile "$out/progressive-restart.jpg" "$out/odd-420.jpg"
+jpegtran -progressive -outfile "$out/progressive-grey.jpg" "$out/grey.jpg"
+jpegtran -progressive -outfile "$out/progressive-one-pixel.jpg" "$out/one-pixel.jpg"
+
+# CMYK and YCCK with the Adobe marker, from the inverted CMYK samples as Adobe stores them,
+# written by a small libjpeg encoder: CMYK 1x1 throughout, YCCK subsampled 2x2, 1x1, 1x1, 2x2
+# (ten blocks per MCU, the most a scan may hold).
+convert "$tmp/37x23.ppm" -colorspace CMYK -depth 8 "cmyk:$tmp/37x23.cmyk"
+cat >"$tmp/adobe.c" <<'C'
+#include <stdio.h>
+#include <stdlib.h>
+#include <jpeglib.h>
+int main(int argc, char** argv) {
+    int ycck = argv[5][0] == 'y';
+    int width = atoi(argv[1]), height = atoi(argv[2]);
+    FILE* in = fopen(argv[3], "rb");
+    FILE* out = fopen(argv[4], "wb");
+    unsigned char* samples = malloc((size_t)width * height * 4);
+    if (!in || !out || fread(samples, 4, (size_t)width * height, in) != (size_t)width * height) return 1;
+    for (size_t i = 0; i < (size_t)width * height * 4; ++i) samples[i] = (unsigned char)(255 - samples[i]);
+    struct jpeg_compress_struct c;
+    struct jpeg_error_mgr e;
+    c.err = jpeg_std_error(&e);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, out);
+    c.image_width = width;
+    c.image_height = height;
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_colorspace(&c, ycck ? JCS_YCCK : JCS_CMYK);
+    jpeg_set_quality(&c, 90, TRUE);
+    if (ycck) {
+        c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 2;
+        c.comp_info[3].h_samp_factor = c.comp_info[3].v_samp_factor = 2;
+    }
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = samples + (size_t)c.next_scanline * width * 4;
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    fclose(out);
+    return 0;
+}
+C
+cc -O1 -o "$tmp/adobe" "$tmp/adobe.c" -ljpeg
+"$tmp/adobe" 37 23 "$tmp/37x23.cmyk" "$out/cmyk.jpg" cmyk
+"$tmp/adobe" 37 23 "$tmp/37x23.cmyk" "$out/ycck.jpg" ycck
+
+ls -l "$out"/*.jpg
