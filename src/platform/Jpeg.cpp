@@ -745,28 +745,40 @@ std::uint8_t clampSample(float value) {
 // Dequantizes one block and transforms it back into 8 x 8 samples.
 void inverseTransform(const CosineTable& cosines, const std::int16_t* block, const std::uint16_t* quant,
                       std::uint8_t* out, std::size_t stride) {
-    float rows[8][8];  // rows[v][x]: the horizontal transform of frequency row v
-    bool rowUsed[8];
+    float coefficients[64];
+    int used[8];  // the frequency rows with a non-zero coefficient
+    int usedCount = 0;
+    bool onlyAverage = true;
     for (int v = 0; v < 8; ++v) {
-        rowUsed[v] = false;
-        float coefficients[8];
+        bool any = false;
         for (int u = 0; u < 8; ++u) {
-            coefficients[u] = static_cast<float>(static_cast<std::int32_t>(block[v * 8 + u]) * quant[v * 8 + u]);
-            rowUsed[v] = rowUsed[v] || coefficients[u] != 0.0f;
+            const int k = v * 8 + u;
+            coefficients[k] = static_cast<float>(static_cast<std::int32_t>(block[k]) * quant[k]);
+            any = any || block[k] != 0;
         }
-        if (!rowUsed[v]) continue;
+        if (any) used[usedCount++] = v;
+        if (any && (v != 0 || std::any_of(block + 1, block + 8, [](std::int16_t c) { return c != 0; }))) {
+            onlyAverage = false;
+        }
+    }
+    if (onlyAverage) {  // most blocks of a smooth picture: one flat value
+        const std::uint8_t flat = clampSample(128.0f + coefficients[0] / 8.0f);
+        for (int y = 0; y < 8; ++y) std::fill_n(out + y * stride, 8, flat);
+        return;
+    }
+    float rows[8][8];  // rows[i][x]: the horizontal transform of frequency row used[i]
+    for (int i = 0; i < usedCount; ++i) {
+        const float* c = &coefficients[used[i] * 8];
         for (int x = 0; x < 8; ++x) {
             float sum = 0.0f;
-            for (int u = 0; u < 8; ++u) sum += cosines.at[x][u] * coefficients[u];
-            rows[v][x] = sum;
+            for (int u = 0; u < 8; ++u) sum += cosines.at[x][u] * c[u];
+            rows[i][x] = sum;
         }
     }
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             float sum = 128.0f;
-            for (int v = 0; v < 8; ++v) {
-                if (rowUsed[v]) sum += cosines.at[y][v] * rows[v][x];
-            }
+            for (int i = 0; i < usedCount; ++i) sum += cosines.at[y][used[i]] * rows[i][x];
             out[y * stride + x] = clampSample(sum);
         }
     }
@@ -807,30 +819,28 @@ std::vector<std::uint8_t> fullResolution(const Plane& plane, const Component& c,
     const int lastY = c.height - 1;
     const bool smoothX = ratioX == 2 && (ratioY == 1 || ratioY == 2) && c.width > 2;
     const bool smoothY = ratioY == 2 && (ratioX == 1 || smoothX);
+    std::vector<int> sums(static_cast<std::size_t>(c.width));  // 4 x the vertically interpolated row
     for (int y = 0; y < height; ++y) {
         const int sourceY = y / ratioY;
+        const std::uint8_t* row = &plane.samples[static_cast<std::size_t>(sourceY) * plane.width];
         // The nearer neighbouring row: above for the upper output row of a pair, else below.
         const int otherY = smoothY ? std::clamp(y % 2 == 0 ? sourceY - 1 : sourceY + 1, 0, lastY) : sourceY;
+        const std::uint8_t* other = &plane.samples[static_cast<std::size_t>(otherY) * plane.width];
         std::uint8_t* line = &out[static_cast<std::size_t>(y) * width];
+        if (!smoothX) {
+            for (int x = 0; x < width; ++x) {
+                const int sx = x / ratioX;
+                line[x] = smoothY ? static_cast<std::uint8_t>((3 * row[sx] + other[sx] + (y % 2 == 0 ? 1 : 2)) >> 2)
+                                  : row[sx];
+            }
+            continue;
+        }
+        for (int sx = 0; sx <= lastX; ++sx) sums[sx] = smoothY ? 3 * row[sx] + other[sx] : 4 * row[sx];
         for (int x = 0; x < width; ++x) {
-            const int sourceX = x / ratioX;
-            if (!smoothX && !smoothY) {
-                line[x] = plane.at(sourceX, sourceY);
-                continue;
-            }
-            const int near = 3 * plane.at(sourceX, sourceY) + plane.at(sourceX, otherY);
-            if (!smoothX) {
-                line[x] = static_cast<std::uint8_t>((near + (y % 2 == 0 ? 1 : 2)) >> 2);
-                continue;
-            }
-            const int otherX = std::clamp(x % 2 == 0 ? sourceX - 1 : sourceX + 1, 0, lastX);
-            if (!smoothY) {
-                const int bias = x % 2 == 0 ? 1 : 2;
-                line[x] = static_cast<std::uint8_t>((3 * plane.at(sourceX, sourceY) + plane.at(otherX, sourceY) + bias) >> 2);
-                continue;
-            }
-            const int far = 3 * plane.at(otherX, sourceY) + plane.at(otherX, otherY);
-            line[x] = static_cast<std::uint8_t>((3 * near + far + (x % 2 == 0 ? 8 : 7)) >> 4);
+            const int sx = x / 2;
+            const int neighbour = x % 2 == 0 ? std::max(sx - 1, 0) : std::min(sx + 1, lastX);
+            const int bias = smoothY ? (x % 2 == 0 ? 8 : 7) : (x % 2 == 0 ? 4 : 8);
+            line[x] = static_cast<std::uint8_t>((3 * sums[sx] + sums[neighbour] + bias) >> 4);
         }
     }
     return out;
@@ -844,13 +854,29 @@ struct Rgb {
     int b;
 };
 
-Rgb fromYCbCr(int y, int cb, int cr) {
-    cb -= 128;
-    cr -= 128;
-    // 16.16 fixed point: 1.402, 0.34414, 0.71414, 1.772.
-    return {y + ((91881 * cr + 32768) >> 16), y + ((-22554 * cb - 46802 * cr + 32768) >> 16),
-            y + ((116130 * cb + 32768) >> 16)};
-}
+// YCbCr to RGB in 16.16 fixed point (R = Y + 1.402 Cr', G = Y - 0.34414 Cb' - 0.71414 Cr',
+// B = Y + 1.772 Cb', with Cb' and Cr' centred on 128), one table entry per byte value.
+class YCbCrTables {
+public:
+    YCbCrTables() {
+        for (int i = 0; i < 256; ++i) {
+            const int centred = i - 128;
+            red_[i] = (91881 * centred + 32768) >> 16;
+            blue_[i] = (116130 * centred + 32768) >> 16;
+            greenFromCr_[i] = -46802 * centred;
+            greenFromCb_[i] = -22554 * centred + 32768;
+        }
+    }
+    Rgb operator()(int y, int cb, int cr) const {
+        return {y + red_[cr], y + ((greenFromCb_[cb] + greenFromCr_[cr]) >> 16), y + blue_[cb]};
+    }
+
+private:
+    int red_[256];
+    int blue_[256];
+    int greenFromCr_[256];
+    int greenFromCb_[256];
+};
 
 std::uint32_t pixel(int r, int g, int b) {
     return static_cast<std::uint32_t>(clampByte(r)) << 16 | static_cast<std::uint32_t>(clampByte(g)) << 8 |
@@ -922,30 +948,39 @@ std::optional<JpegImage> decodeJpeg(const std::string& bytes, std::uint64_t pixe
     image.width = width;
     image.height = height;
     image.pixels.resize(static_cast<std::size_t>(width) * height);
-    const ColorSpace space = colorSpaceOf(markers);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const int a = planes[0][i];
-        switch (space) {
-            case ColorSpace::Grey: image.pixels[i] = pixel(a, a, a); break;
-            case ColorSpace::Rgb: image.pixels[i] = pixel(a, planes[1][i], planes[2][i]); break;
-            case ColorSpace::YCbCr: {
-                const Rgb rgb = fromYCbCr(a, planes[1][i], planes[2][i]);
-                image.pixels[i] = pixel(rgb.r, rgb.g, rgb.b);
-                break;
+    const YCbCrTables fromYCbCr;
+    const std::uint8_t* first = planes[0].data();
+    const std::uint8_t* second = count > 1 ? planes[1].data() : first;
+    const std::uint8_t* third = count > 1 ? planes[2].data() : first;
+    std::uint32_t* out = image.pixels.data();
+    const std::size_t pixels = image.pixels.size();
+    switch (colorSpaceOf(markers)) {
+        case ColorSpace::Grey:
+        case ColorSpace::Rgb:
+            for (std::size_t i = 0; i < pixels; ++i) out[i] = pixel(first[i], second[i], third[i]);
+            break;
+        case ColorSpace::YCbCr:
+            for (std::size_t i = 0; i < pixels; ++i) {
+                const Rgb rgb = fromYCbCr(first[i], second[i], third[i]);
+                out[i] = pixel(rgb.r, rgb.g, rgb.b);
             }
-            case ColorSpace::Cmyk:
-            case ColorSpace::Ycck: {
-                // Stored inverted, as Adobe writes it: the byte is 255 minus the ink.
-                Rgb cmy{a, planes[1][i], planes[2][i]};
-                if (space == ColorSpace::Ycck) {
-                    // YCCK holds the first three bytes as 255 minus red, green and blue.
-                    const Rgb rgb = fromYCbCr(a, planes[1][i], planes[2][i]);
+            break;
+        case ColorSpace::Cmyk:
+        case ColorSpace::Ycck: {
+            const bool ycck = colorSpaceOf(markers) == ColorSpace::Ycck;
+            const std::uint8_t* black = planes[3].data();
+            for (std::size_t i = 0; i < pixels; ++i) {
+                // Stored inverted, as Adobe writes it: the byte is 255 minus the ink. YCCK holds
+                // the first three as 255 minus red, green and blue.
+                Rgb cmy{first[i], second[i], third[i]};
+                if (ycck) {
+                    const Rgb rgb = fromYCbCr(first[i], second[i], third[i]);
                     cmy = {255 - clampByte(rgb.r), 255 - clampByte(rgb.g), 255 - clampByte(rgb.b)};
                 }
-                const int k = planes[3][i];
-                image.pixels[i] = pixel((cmy.r * k + 127) / 255, (cmy.g * k + 127) / 255, (cmy.b * k + 127) / 255);
-                break;
+                const int k = black[i];
+                out[i] = pixel((cmy.r * k + 127) / 255, (cmy.g * k + 127) / 255, (cmy.b * k + 127) / 255);
             }
+            break;
         }
     }
     return image;

@@ -3,16 +3,28 @@
 #include <cstring>
 
 #include "platform/AppError.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace reelstart {
 
 namespace {
 
+// The registry is needed only when a disc uses the external player; advapi32 is bound then.
+LONG openKey(HKEY root, const std::string& key, REGSAM access, HKEY* result) {
+    const auto open = SYSTEM_FUNCTION(advapi32.dll, RegOpenKeyExA);
+    return open != nullptr ? open(root, key.c_str(), 0, access, result) : ERROR_PROC_NOT_FOUND;
+}
+
+LONG queryValue(HKEY key, const std::string& value, DWORD* type, BYTE* data, DWORD* size) {
+    const auto query = SYSTEM_FUNCTION(advapi32.dll, RegQueryValueExA);
+    return query != nullptr ? query(key, value.c_str(), nullptr, type, data, size) : ERROR_PROC_NOT_FOUND;
+}
+
 class KeyHandle {
 public:
     KeyHandle() = default;
     ~KeyHandle() {
-        if (key_ != nullptr) RegCloseKey(key_);
+        if (key_ != nullptr) SYSTEM_FUNCTION(advapi32.dll, RegCloseKey)(key_);
     }
     KeyHandle(const KeyHandle&) = delete;
     KeyHandle& operator=(const KeyHandle&) = delete;
@@ -39,8 +51,7 @@ std::optional<std::string> queryText(HKEY key, const std::string& value, DWORD s
         std::string data(size + 1, '\0');
         DWORD got = size;
         DWORD type = 0;
-        const LONG result =
-            RegQueryValueExA(key, value.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data[0]), &got);
+        const LONG result = queryValue(key, value, &type, reinterpret_cast<BYTE*>(&data[0]), &got);
         if (result == ERROR_MORE_DATA) {
             size = got;
             continue;
@@ -56,13 +67,10 @@ std::optional<std::string> queryText(HKEY key, const std::string& value, DWORD s
 std::optional<std::string> RegistryWin32::readString(RegistryRoot root, const std::string& key,
                                                      const std::string& value) {
     KeyHandle handle;
-    if (RegOpenKeyExA(rootKey(root), relativeKey(key).c_str(), 0, KEY_READ | view_, handle.out()) !=
-        ERROR_SUCCESS) {
-        return std::nullopt;
-    }
+    if (openKey(rootKey(root), relativeKey(key), KEY_READ | view_, handle.out()) != ERROR_SUCCESS) return std::nullopt;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(handle.get(), value.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+    if (queryValue(handle.get(), value, &type, nullptr, &size) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ) throw AppError("Invalid data type for '" + value + "'");
@@ -71,13 +79,16 @@ std::optional<std::string> RegistryWin32::readString(RegistryRoot root, const st
 
 bool RegistryWin32::writeString(RegistryRoot root, const std::string& key, const std::string& value,
                                 const std::string& data) {
+    const auto create = SYSTEM_FUNCTION(advapi32.dll, RegCreateKeyExA);
+    const auto set = SYSTEM_FUNCTION(advapi32.dll, RegSetValueExA);
     KeyHandle handle;
-    if (RegCreateKeyExA(rootKey(root), relativeKey(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE | view_, nullptr, handle.out(), nullptr) != ERROR_SUCCESS) {
+    if (create == nullptr || set == nullptr ||
+        create(rootKey(root), relativeKey(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE | view_,
+               nullptr, handle.out(), nullptr) != ERROR_SUCCESS) {
         return false;
     }
-    return RegSetValueExA(handle.get(), value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                          static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
+    return set(handle.get(), value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+               static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
 }
 
 }  // namespace reelstart

@@ -7,7 +7,7 @@
 namespace reelstart {
 
 // A function of a system DLL that the program needs only now and then (dialogs, the shell, media
-// control, picture decoding), bound on first use: starting the program then loads only what
+// control, the registry), bound on first use: starting the program then loads only what
 // showing its window needs. The DLL is always taken from the system folder by its full path, never
 // from the disc or the current folder. Null when it cannot be had.
 template <typename Function>
