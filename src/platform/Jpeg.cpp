@@ -423,14 +423,15 @@ public:
     }
 
     // At a restart interval's end: drops the unused bits, skips to the next marker and takes it
-    // when it is a restart marker. Any other marker is left for the marker reader, and the
-    // rest of the scan reads as zeros.
+    // when it is a restart marker, after which the data counts as there again. Any other marker,
+    // or the end of the file, is left for the marker reader and the scan reads on in zeros (as
+    // the classic decoder does, the next MCU is decoded from them unless the data had already
+    // run out).
     void restart() {
         buffer_ = 0;
         bits_ = 0;
         realBits_ = 0;
         atMarker_ = false;
-        exhausted_ = false;
         while (position_ < bytes_.size()) {
             if (byteAt(position_) != 0xFF) {
                 ++position_;
@@ -446,6 +447,7 @@ public:
             }
             if (code >= 0xD0 && code <= 0xD7) {
                 position_ = next + 1;
+                exhausted_ = false;
                 return;
             }
             break;
