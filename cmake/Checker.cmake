@@ -21,16 +21,6 @@ if(WIN32)
   target_link_libraries(ReelstartCheck PRIVATE reelstart_system)
   target_link_options(ReelstartCheck PRIVATE -static -static-libgcc -static-libstdc++ -mconsole -s)
   set_target_properties(ReelstartCheck PROPERTIES SUFFIX .exe)
-else()
-  # JPEG pictures are decoded by libjpeg (Debian: libjpeg-dev) when it is there; without it
-  # they are drawn as placeholders of the right size.
-  find_package(JPEG QUIET)
-  if(JPEG_FOUND)
-    target_compile_definitions(ReelstartCheck PRIVATE REELSTART_CHECKER_LIBJPEG)
-    target_link_libraries(ReelstartCheck PRIVATE JPEG::JPEG)
-  else()
-    message(STATUS "libjpeg not found: ReelstartCheck previews show JPEG pictures as placeholders")
-  endif()
 endif()
 
 if(REELSTART_TESTS)

@@ -9,7 +9,7 @@
 namespace reelstart::checker::test {
 namespace {
 
-// The bundled sample disc, as the program lays it out (its JPEG is a placeholder of its size here).
+// The bundled sample disc, as the program lays it out.
 TEST(Outcome, SampleDisc) {
     CheckRun run(SAMPLE_DISC, 'E', testPlatform());
     TMainForm& f = run.form();
