@@ -34,6 +34,12 @@ endfunction()
 
 if(NOT WIN32)
   reelstart_test_folder(native platform DEPS reelstart_base)
+  # The JPEG decoder's tests read their fixtures from the source tree and decode them with libjpeg
+  # as well, as the reference.
+  find_package(JPEG REQUIRED)
+  target_link_libraries(test_native_platform PRIVATE JPEG::JPEG)
+  target_compile_definitions(test_native_platform PRIVATE
+                             REELSTART_JPEG_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
   reelstart_test_folder(native config DEPS reelstart_config)
   reelstart_test_folder(native controls DEPS reelstart_controls)
   reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)

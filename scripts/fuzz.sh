@@ -19,6 +19,7 @@ build=${BUILD_DIR:-build/fuzz}
 targets=(
   "configuration 8192 fuzz/dict/configuration.dict"
   "picture       8192 fuzz/dict/picture.dict"
+  "jpeg          16384 fuzz/dict/jpeg.dict"
 )
 
 scripts/install-deps.sh

@@ -22,6 +22,7 @@ status=0
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true
-# A short bounded fuzzing run of the configuration loader and the picture checks.
-scripts/fuzz.sh 30 || status=1
+# A short bounded fuzzing run (about a minute in all) of the configuration loader, the picture
+# checks and the JPEG decoder.
+scripts/fuzz.sh 20 || status=1
 exit $status

@@ -10,7 +10,6 @@
 #include <iterator>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -293,7 +292,7 @@ std::function<std::string()> file(const char* name) {
 
 TEST(JpegDecode, MatchesLibjpegOnEveryFixture) {
     const Fixture fixtures[] = {
-        {"baseline-444.jpg", file("baseline-444.jpg")},
+        {"baseline-444.jpg (standard tables, codes up to 16 bits)", file("baseline-444.jpg")},
         {"baseline-420.jpg", file("baseline-420.jpg")},
         {"odd-420.jpg (37 x 23, optimized tables)", file("odd-420.jpg")},
         {"odd-422.jpg (h2v1)", file("odd-422.jpg")},
@@ -374,7 +373,6 @@ TEST(JpegDecode, CutFilesGiveTheWholePictureAsLibjpegDoes) {
 TEST(JpegDecode, CutFilesWithRestartMarkersAsLibjpegDoes) {
     for (const char* name : {"restart-420.jpg", "progressive-restart.jpg"}) {
         const std::string f = readFixture(name);
-        const std::vector<Segment> list = segmentsOf(f);
         const ScanData first = scanData(f, 0);
         // Every restart marker of the first scan, and the middle of the interval before each.
         std::size_t previous = first.first;
@@ -388,24 +386,41 @@ TEST(JpegDecode, CutFilesWithRestartMarkersAsLibjpegDoes) {
     }
 }
 
-// The smallest case of the above: a grey 16 x 8 picture, a restart after every block, and no
-// entropy data at all. The one-code tables read zero bits as DC difference -15, so a block
-// decoded from padding is darker (98) than one left zero (128).
-std::string restartWithoutData() {
+// The smallest cases of the above: a grey picture one block high, a restart after every block.
+// The one-code tables read the byte 7B as DC difference +15 and an end of block, and zero bits
+// as DC difference -15, so a block holds 158 when read from the data, 98 when read from the
+// zeros past its end and 128 when left zero. Like libjpeg, the decoder reads zeros to finish
+// the block (the MCU) that the data ends in, or the one after a missing restart marker when the
+// data ended exactly at the interval's end; everything after that stays zero.
+std::string greyRestartEveryBlock(int blocks, const std::string& data) {
     const std::string table = std::string(15, '\0');
     return bytes({0xFF, 0xD8}) + segment(0xDB, bytes({0}) + std::string(64, '\x10')) +
-           segment(0xC0, bytes({8, 0, 8, 0, 16, 1, 1, 0x11, 0})) + segment(0xC4, bytes({0x00, 1}) + table + bytes({4})) +
-           segment(0xC4, bytes({0x10, 1}) + table + bytes({0})) + segment(0xDD, bytes({0, 1})) +
-           segment(0xDA, bytes({1, 1, 0, 0, 63, 0})) + bytes({0xFF, 0xD9});
+           segment(0xC0, bytes({8, 0, 8, 0, 8 * blocks, 1, 1, 0x11, 0})) +
+           segment(0xC4, bytes({0x00, 1}) + table + bytes({4})) + segment(0xC4, bytes({0x10, 1}) + table + bytes({0})) +
+           segment(0xDD, bytes({0, 1})) + segment(0xDA, bytes({1, 1, 0, 0, 63, 0})) + data + bytes({0xFF, 0xD9});
 }
 
-TEST(JpegDecode, ABlockAfterAMissingRestartMarkerStaysZeroOnceTheDataRanOut) {
-    const std::optional<JpegImage> image = decodeJpeg(restartWithoutData());
-    ASSERT_TRUE(image);
-    expectWellFormed(*image, 16, 8);
-    EXPECT_EQ(image->pixels[0], 0x626262u);  // the first block, decoded from zero bits
-    EXPECT_EQ(image->pixels[8], 0x808080u);  // the second: nothing left to read, so zero
-    expectLikeReference(restartWithoutData());
+TEST(JpegDecode, AfterTheDataRanOutLaterRestartIntervalsStayZero) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<int> blocks;
+    } cases[] = {
+        {"no data at all", greyRestartEveryBlock(3, ""), {98, 128, 128}},
+        {"the first interval, then the end", greyRestartEveryBlock(3, "\x7B"), {158, 98, 128}},
+        {"two intervals, then the end", greyRestartEveryBlock(4, "\x7B\xFF\xD0\x7B"), {158, 158, 98, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<JpegImage> image = decodeJpeg(c.bytes);
+        ASSERT_TRUE(image);
+        expectWellFormed(*image, 8 * static_cast<int>(c.blocks.size()), 8);
+        for (std::size_t b = 0; b < c.blocks.size(); ++b) {
+            const unsigned v = static_cast<unsigned>(c.blocks[b]);
+            EXPECT_EQ(hexPixel(image->pixels[8 * b]), hexPixel(rgb(v, v, v))) << "block " << b;
+        }
+        expectLikeReference(c.bytes);
+    }
 }
 
 TEST(JpegDecode, GarbageInTheEntropyDataNeverThrows) {
@@ -413,7 +428,7 @@ TEST(JpegDecode, GarbageInTheEntropyDataNeverThrows) {
     for (const char* name : {"baseline-420.jpg", "odd-411-mixed.jpg", "restart-420.jpg", "progressive-420.jpg",
                              "progressive-422-scans.jpg", "progressive-restart.jpg", "ycck.jpg", "grey.jpg"}) {
         const std::string f = readFixture(name);
-        const Reference size = reference(f);
+        const Reference intact = reference(f);
         // The bytes that can change without making a marker: neither 0xFF nor right after one.
         std::vector<std::size_t> places;
         const std::vector<Segment> list = segmentsOf(f);
@@ -434,7 +449,7 @@ TEST(JpegDecode, GarbageInTheEntropyDataNeverThrows) {
             try {
                 const std::optional<JpegImage> image = decodeJpeg(damaged);
                 ASSERT_TRUE(image);
-                expectWellFormed(*image, size.width, size.height);
+                expectWellFormed(*image, intact.width, intact.height);
             } catch (const AppError& e) {
                 FAIL() << "threw " << e.what();
             }
@@ -501,7 +516,7 @@ TEST(JpegDecode, FaultsInLaterScansThrowLikeTheFirstScan) {
 
 // Bytes the header check refuses are refused by the decoder with the same text, whatever its
 // pixel limit; bytes the decoder accepts pass the header check.
-TEST(JpegDecode, ThrowsTheHeaderChecksErrorsBeforeAnythingElse) {
+TEST(JpegDecode, RefusesWhatTheHeaderCheckRefusesWithTheSameText) {
     std::mt19937 random(20250117);
     for (const char* name : {"odd-420.jpg", "progressive-422-scans.jpg", "ycck.jpg", "grey.jpg"}) {
         const std::string f = readFixture(name);

@@ -123,4 +123,53 @@ cc -O1 -o "$tmp/adobe" "$tmp/adobe.c" -ljpeg
 "$tmp/adobe" 37 23 "$tmp/37x23.cmyk" "$out/cmyk.jpg" cmyk
 "$tmp/adobe" 37 23 "$tmp/37x23.cmyk" "$out/ycck.jpg" ycck
 
+# Fuzz seeds: the fixtures, the header-check seeds of the picture target, and a few hand-made
+# files for the paths the fixtures do not take.
+seeds="$out/../../../../fuzz/corpus/jpeg"
+mkdir -p "$seeds"
+cp "$out"/*.jpg "$seeds/"
+cp "$out"/../../../../fuzz/corpus/picture/jpg-*.jpg "$seeds/"
+python3 - "$seeds" "$out" <<'PY'
+import os, sys
+seeds, fixtures = sys.argv[1], sys.argv[2]
+
+def segment(marker, payload):
+    return bytes([0xFF, marker, (len(payload) + 2) >> 8, (len(payload) + 2) & 0xFF]) + payload
+
+def one_code(table, symbol):  # a Huffman table with one code, '0', for the symbol
+    return segment(0xC4, bytes([table, 1]) + bytes(15) + bytes([symbol]))
+
+def synthetic(marker, ids, width, data, restart=0, scan_end=63):
+    frame = bytes([8, 0, 8, width >> 8, width & 0xFF, len(ids)]) + b"".join(bytes([i, 0x11, 0]) for i in ids)
+    scan = bytes([len(ids)]) + b"".join(bytes([i, 0]) for i in ids) + bytes([0, scan_end, 0])
+    return (b"\xff\xd8" + segment(0xDB, bytes([0]) + bytes([16]) * 64) + segment(marker, frame) +
+            one_code(0x00, 4) + one_code(0x10, 0) + (segment(0xDD, bytes([0, restart])) if restart else b"") +
+            segment(0xDA, scan) + data + b"\xff\xd9")
+
+def write(name, data):
+    with open(os.path.join(seeds, name), "wb") as f:
+        f.write(data)
+
+def fixture(name):
+    with open(os.path.join(fixtures, name), "rb") as f:
+        return bytearray(f.read())
+
+def nth(data, marker, n):  # offset of the n-th marker segment of that kind
+    at = -1
+    for _ in range(n + 1):
+        at = data.index(bytes([0xFF, marker]), at + 1)
+    return at
+
+write("crafted-restart-data-ends.jpg", synthetic(0xC0, [1], 24, b"\x7b", restart=1))
+write("crafted-two-components.jpg", synthetic(0xC0, [1, 2], 16, bytes(8)))
+write("crafted-progressive-dc-only.jpg", synthetic(0xC2, [1, 2, 3], 16, bytes(8), scan_end=0))
+huge = fixture("odd-420.jpg")
+frame = nth(huge, 0xC0, 0) + 5
+huge[frame:frame + 4] = b"\xff\xdc\xff\xdc"  # claims 65500 x 65500
+write("crafted-huge-claimed-size.jpg", bytes(huge))
+later = fixture("progressive-420.jpg")
+later[nth(later, 0xDA, 2) + 6] = 0x03  # the third scan names AC table 3, never defined
+write("crafted-later-scan-without-table.jpg", bytes(later))
+PY
+
 ls -l "$out"/*.jpg
