@@ -796,8 +796,8 @@ struct Plane {
 
 Plane samplesOf(const CosineTable& cosines, Component& c) {
     Plane plane;
-    plane.width = c.blocksPerLine * 8;
-    plane.height = c.blocksPerColumn * 8;
+    plane.width = c.usedBlocksPerLine * 8;
+    plane.height = c.usedBlocksPerColumn * 8;
     plane.samples.assign(static_cast<std::size_t>(plane.width) * plane.height, 0);
     for (int row = 0; row < c.usedBlocksPerColumn; ++row) {
         for (int column = 0; column < c.usedBlocksPerLine; ++column) {
@@ -809,43 +809,38 @@ Plane samplesOf(const CosineTable& cosines, Component& c) {
     return plane;
 }
 
-// The component brought to the picture's resolution. Halved components are interpolated: each
-// output sample 3/4 from its nearer source sample and 1/4 from the next one over, in each halved
-// direction. Other ratios repeat samples.
-std::vector<std::uint8_t> fullResolution(const Plane& plane, const Component& c, int width, int height, int maxH,
-                                         int maxV) {
+// One row of a component brought to the picture's resolution. Halved components are
+// interpolated: each output sample 3/4 from its nearer source sample and 1/4 from the next one
+// over, in each halved direction. Other ratios repeat samples. Full-resolution rows are used in
+// place. `sums` is working room of the component's width.
+const std::uint8_t* upsampledRow(const Plane& plane, const Component& c, int y, int width, int maxH, int maxV,
+                                 std::uint8_t* line, std::vector<int>& sums) {
     const int ratioX = maxH / c.h;
     const int ratioY = maxV / c.v;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height);
+    const int sourceY = y / ratioY;
+    const std::uint8_t* row = &plane.samples[static_cast<std::size_t>(sourceY) * plane.width];
+    if (ratioX == 1 && ratioY == 1) return row;
     const int lastX = c.width - 1;
-    const int lastY = c.height - 1;
     const bool smoothX = ratioX == 2 && (ratioY == 1 || ratioY == 2) && c.width > 2;
     const bool smoothY = ratioY == 2 && (ratioX == 1 || smoothX);
-    std::vector<int> sums(static_cast<std::size_t>(c.width));  // 4 x the vertically interpolated row
-    for (int y = 0; y < height; ++y) {
-        const int sourceY = y / ratioY;
-        const std::uint8_t* row = &plane.samples[static_cast<std::size_t>(sourceY) * plane.width];
-        // The nearer neighbouring row: above for the upper output row of a pair, else below.
-        const int otherY = smoothY ? std::clamp(y % 2 == 0 ? sourceY - 1 : sourceY + 1, 0, lastY) : sourceY;
-        const std::uint8_t* other = &plane.samples[static_cast<std::size_t>(otherY) * plane.width];
-        std::uint8_t* line = &out[static_cast<std::size_t>(y) * width];
-        if (!smoothX) {
-            for (int x = 0; x < width; ++x) {
-                const int sx = x / ratioX;
-                line[x] = smoothY ? static_cast<std::uint8_t>((3 * row[sx] + other[sx] + (y % 2 == 0 ? 1 : 2)) >> 2)
-                                  : row[sx];
-            }
-            continue;
-        }
-        for (int sx = 0; sx <= lastX; ++sx) sums[sx] = smoothY ? 3 * row[sx] + other[sx] : 4 * row[sx];
+    // The nearer neighbouring row: above for the upper output row of a pair, else below.
+    const int otherY = smoothY ? std::clamp(y % 2 == 0 ? sourceY - 1 : sourceY + 1, 0, c.height - 1) : sourceY;
+    const std::uint8_t* other = &plane.samples[static_cast<std::size_t>(otherY) * plane.width];
+    if (!smoothX) {
         for (int x = 0; x < width; ++x) {
-            const int sx = x / 2;
-            const int neighbour = x % 2 == 0 ? std::max(sx - 1, 0) : std::min(sx + 1, lastX);
-            const int bias = smoothY ? (x % 2 == 0 ? 8 : 7) : (x % 2 == 0 ? 4 : 8);
-            line[x] = static_cast<std::uint8_t>((3 * sums[sx] + sums[neighbour] + bias) >> 4);
+            const int sx = x / ratioX;
+            line[x] = smoothY ? static_cast<std::uint8_t>((3 * row[sx] + other[sx] + (y % 2 == 0 ? 1 : 2)) >> 2) : row[sx];
         }
+        return line;
     }
-    return out;
+    for (int sx = 0; sx <= lastX; ++sx) sums[sx] = smoothY ? 3 * row[sx] + other[sx] : 4 * row[sx];
+    for (int x = 0; x < width; ++x) {
+        const int sx = x / 2;
+        const int neighbour = x % 2 == 0 ? std::max(sx - 1, 0) : std::min(sx + 1, lastX);
+        const int bias = smoothY ? (x % 2 == 0 ? 8 : 7) : (x % 2 == 0 ? 4 : 8);
+        line[x] = static_cast<std::uint8_t>((3 * sums[sx] + sums[neighbour] + bias) >> 4);
+    }
+    return line;
 }
 
 std::uint8_t clampByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
@@ -903,15 +898,15 @@ ColorSpace colorSpaceOf(JpegMarkers& markers) {
 
 void checkJpegHeader(const std::string& bytes) { JpegMarkers(bytes).readToFirstScan(); }
 
-std::optional<JpegImage> decodeJpeg(const std::string& bytes, std::uint64_t pixelLimit) {
+bool decodeJpegInto(const std::string& bytes, const JpegDestination& destination, std::uint64_t pixelLimit) {
     JpegMarkers markers(bytes);
     markers.readToFirstScan();
     std::vector<Component>& components = markers.components();
     const std::size_t count = components.size();
-    if (count != 1 && count != 3 && count != 4) return std::nullopt;
+    if (count != 1 && count != 3 && count != 4) return false;
     const int width = static_cast<int>(markers.width());
     const int height = static_cast<int>(markers.height());
-    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > pixelLimit) return std::nullopt;
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > pixelLimit) return false;
 
     int maxH = 1;
     int maxV = 1;
@@ -939,52 +934,67 @@ std::optional<JpegImage> decodeJpeg(const std::string& bytes, std::uint64_t pixe
     while (scans.run() && markers.readToNextScan()) {
     }
 
-    const CosineTable cosines;
-    std::vector<std::vector<std::uint8_t>> planes;
-    for (Component& c : components) {
-        const Plane plane = samplesOf(cosines, c);
-        planes.push_back(fullResolution(plane, c, width, height, maxH, maxV));
-    }
+    std::uint32_t* out = destination(width, height);
+    if (out == nullptr) return false;
 
-    JpegImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    const CosineTable cosines;
+    std::vector<Plane> planes;
+    std::size_t widest = 0;
+    for (Component& c : components) {
+        planes.push_back(samplesOf(cosines, c));
+        widest = std::max(widest, static_cast<std::size_t>(c.width));
+    }
+    std::vector<std::uint8_t> lines(static_cast<std::size_t>(width) * count);
+    std::vector<int> sums(widest);
     const YCbCrTables fromYCbCr;
-    const std::uint8_t* first = planes[0].data();
-    const std::uint8_t* second = count > 1 ? planes[1].data() : first;
-    const std::uint8_t* third = count > 1 ? planes[2].data() : first;
-    std::uint32_t* out = image.pixels.data();
-    const std::size_t pixels = image.pixels.size();
-    switch (colorSpaceOf(markers)) {
-        case ColorSpace::Grey:
-        case ColorSpace::Rgb:
-            for (std::size_t i = 0; i < pixels; ++i) out[i] = pixel(first[i], second[i], third[i]);
-            break;
-        case ColorSpace::YCbCr:
-            for (std::size_t i = 0; i < pixels; ++i) {
-                const Rgb rgb = fromYCbCr(first[i], second[i], third[i]);
-                out[i] = pixel(rgb.r, rgb.g, rgb.b);
-            }
-            break;
-        case ColorSpace::Cmyk:
-        case ColorSpace::Ycck: {
-            const bool ycck = colorSpaceOf(markers) == ColorSpace::Ycck;
-            const std::uint8_t* black = planes[3].data();
-            for (std::size_t i = 0; i < pixels; ++i) {
-                // Stored inverted, as Adobe writes it: the byte is 255 minus the ink. YCCK holds
-                // the first three as 255 minus red, green and blue.
-                Rgb cmy{first[i], second[i], third[i]};
-                if (ycck) {
-                    const Rgb rgb = fromYCbCr(first[i], second[i], third[i]);
-                    cmy = {255 - clampByte(rgb.r), 255 - clampByte(rgb.g), 255 - clampByte(rgb.b)};
+    const ColorSpace space = colorSpaceOf(markers);
+    for (int y = 0; y < height; ++y, out += width) {
+        const std::uint8_t* rows[4] = {};
+        for (std::size_t i = 0; i < count; ++i) {
+            rows[i] = upsampledRow(planes[i], components[i], y, width, maxH, maxV, &lines[i * width], sums);
+        }
+        const std::uint8_t* first = rows[0];
+        const std::uint8_t* second = count > 1 ? rows[1] : first;
+        const std::uint8_t* third = count > 1 ? rows[2] : first;
+        switch (space) {
+            case ColorSpace::Grey:
+            case ColorSpace::Rgb:
+                for (int x = 0; x < width; ++x) out[x] = pixel(first[x], second[x], third[x]);
+                break;
+            case ColorSpace::YCbCr:
+                for (int x = 0; x < width; ++x) {
+                    const Rgb rgb = fromYCbCr(first[x], second[x], third[x]);
+                    out[x] = pixel(rgb.r, rgb.g, rgb.b);
                 }
-                const int k = black[i];
-                out[i] = pixel((cmy.r * k + 127) / 255, (cmy.g * k + 127) / 255, (cmy.b * k + 127) / 255);
-            }
-            break;
+                break;
+            case ColorSpace::Cmyk:
+            case ColorSpace::Ycck:
+                for (int x = 0; x < width; ++x) {
+                    // Stored inverted, as Adobe writes it: the byte is 255 minus the ink. YCCK
+                    // holds the first three as 255 minus red, green and blue.
+                    Rgb cmy{first[x], second[x], third[x]};
+                    if (space == ColorSpace::Ycck) {
+                        const Rgb rgb = fromYCbCr(first[x], second[x], third[x]);
+                        cmy = {255 - clampByte(rgb.r), 255 - clampByte(rgb.g), 255 - clampByte(rgb.b)};
+                    }
+                    const int k = rows[3][x];
+                    out[x] = pixel((cmy.r * k + 127) / 255, (cmy.g * k + 127) / 255, (cmy.b * k + 127) / 255);
+                }
+                break;
         }
     }
+    return true;
+}
+
+std::optional<JpegImage> decodeJpeg(const std::string& bytes, std::uint64_t pixelLimit) {
+    JpegImage image;
+    const auto intoImage = [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(static_cast<std::size_t>(width) * height);
+        return image.pixels.data();
+    };
+    if (!decodeJpegInto(bytes, intoImage, pixelLimit)) return std::nullopt;
     return image;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +31,14 @@ constexpr std::uint64_t kJpegPixelLimit = std::uint64_t{1} << 25;
 // missing entropy data never fails: what cannot be read stays zero, as in the classic decoder.
 // Time and memory grow linearly with the size of the file and of the picture.
 std::optional<JpegImage> decodeJpeg(const std::string& bytes, std::uint64_t pixelLimit = kJpegPixelLimit);
+
+// Where decodeJpegInto writes: called once the size is known, it gives room for width x height
+// pixels (rows from top to bottom, each pixel 0x00RRGGBB), or null to give up.
+using JpegDestination = std::function<std::uint32_t*(int width, int height)>;
+
+// As decodeJpeg, straight into the destination's memory. False where decodeJpeg gives nothing,
+// and when the destination gave no room.
+bool decodeJpegInto(const std::string& bytes, const JpegDestination& destination,
+                    std::uint64_t pixelLimit = kJpegPixelLimit);
 
 }  // namespace reelstart

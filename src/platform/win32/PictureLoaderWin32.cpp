@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "platform/AppError.h"
@@ -114,15 +113,22 @@ std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
     return icon != nullptr ? std::make_unique<IconPicture>(icon) : nullptr;
 }
 
-// A JPEG file decoded by the program itself into a 32-bit picture.
+// A JPEG file decoded by the program itself, straight into a 32-bit picture.
 std::unique_ptr<Win32Picture> decodeJpegPicture(const std::string& bytes) {
-    const std::optional<JpegImage> image = decodeJpeg(bytes);
-    if (!image) return nullptr;
-    void* pixels = nullptr;
-    const HBITMAP bitmap = createTrueColorBitmap(image->width, image->height, &pixels);
-    if (bitmap == nullptr) return nullptr;
-    std::memcpy(pixels, image->pixels.data(), image->pixels.size() * sizeof image->pixels[0]);
-    return std::make_unique<BitmapPicture>(bitmap);
+    HBITMAP bitmap = nullptr;
+    const auto intoBitmap = [&bitmap](int width, int height) {
+        void* pixels = nullptr;
+        bitmap = createTrueColorBitmap(width, height, &pixels);
+        return bitmap != nullptr ? static_cast<std::uint32_t*>(pixels) : nullptr;
+    };
+    try {
+        if (decodeJpegInto(bytes, intoBitmap)) return std::make_unique<BitmapPicture>(bitmap);
+    } catch (...) {
+        if (bitmap != nullptr) DeleteObject(bitmap);
+        throw;
+    }
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    return nullptr;
 }
 
 // A placeable Windows metafile becomes an enhanced metafile scaled to its frame.
