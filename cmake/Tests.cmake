@@ -50,6 +50,9 @@ else()
                                   WORLD_READ WORLD_EXECUTE @ONLY)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
   reelstart_test_folder(wine platform DEPS reelstart_system reelstart_base)
+  # The JPEG fixtures of the native tests, read through Wine's drive Z: (the root of this machine).
+  target_compile_definitions(test_wine_platform PRIVATE
+                             REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
   endif()

@@ -2,11 +2,14 @@
 
 #include <windows.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
+#include "platform/Jpeg.h"
 #include "platform/win32/PictureLoaderWin32.h"
 #include "platform/win32/Win32Picture.h"
 #include "wine/platform/MemoryBitmap.h"
@@ -96,6 +99,40 @@ TEST(PictureLoader, DecodesEachFormatAtItsNaturalSize) {
         EXPECT_PRED3(testing::closeTo, target.pixel(9 + row.width, 9 + row.height), row.color, row.tolerance);
         EXPECT_EQ(target.pixel(9, 10), RGB(255, 255, 255));
         EXPECT_EQ(target.pixel(10 + row.width, 10 + row.height), RGB(255, 255, 255));
+    }
+}
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(REELSTART_JPEG_FIXTURES) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The picture on screen is the decoder's, pixel for pixel and the right way up, whatever the
+// JPEG's coding, sampling and colour space.
+TEST(PictureLoader, ShowsAJpegExactlyAsDecoded) {
+    TestFolder dir;
+    PictureLoaderWin32 loader;
+    for (const char* name : {"progressive-420.jpg", "odd-422.jpg", "grey.jpg", "cmyk.jpg", "restart-420.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = fixture(name);
+        ASSERT_FALSE(bytes.empty());
+        const std::optional<JpegImage> expected = decodeJpeg(bytes);
+        ASSERT_TRUE(expected);
+        const std::unique_ptr<Picture> picture = loader.load(dir.file(name, bytes));
+        ASSERT_EQ(picture->width(), expected->width);
+        ASSERT_EQ(picture->height(), expected->height);
+        MemoryBitmap target(expected->width, expected->height);
+        dynamic_cast<const Win32Picture&>(*picture).draw(target.dc(), 0, 0);
+        int wrong = 0;
+        for (int y = 0; y < expected->height; ++y) {
+            for (int x = 0; x < expected->width; ++x) {
+                const std::uint32_t p = expected->pixels[static_cast<std::size_t>(y) * expected->width + x];
+                wrong += target.pixel(x, y) != RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
