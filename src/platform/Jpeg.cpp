@@ -270,7 +270,9 @@ private:
             const bool wide = (precisionAndIndex >> 4) != 0;
             const int index = precisionAndIndex & 0x0F;
             if (index >= 4) error(jpegerror::DqtIndex);
-            for (int k = 0; k < 64; ++k) quant_[index][kZigZag[k]] = static_cast<std::uint16_t>(wide ? in_.twoBytes() : in_.byte());
+            for (int k = 0; k < 64; ++k) {
+                quant_[index][kZigZag[k]] = static_cast<std::uint16_t>(wide ? in_.twoBytes() : in_.byte());
+            }
             quantDefined_[index] = true;
             length -= wide ? 129 : 65;
         }
@@ -829,7 +831,8 @@ const std::uint8_t* upsampledRow(const Plane& plane, const Component& c, int y, 
     if (!smoothX) {
         for (int x = 0; x < width; ++x) {
             const int sx = x / ratioX;
-            line[x] = smoothY ? static_cast<std::uint8_t>((3 * row[sx] + other[sx] + (y % 2 == 0 ? 1 : 2)) >> 2) : row[sx];
+            const int bias = y % 2 == 0 ? 1 : 2;
+            line[x] = smoothY ? static_cast<std::uint8_t>((3 * row[sx] + other[sx] + bias) >> 2) : row[sx];
         }
         return line;
     }

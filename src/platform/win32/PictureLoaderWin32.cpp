@@ -67,8 +67,9 @@ HBITMAP createTrueColorBitmap(int width, int height, void** pixels) {
 std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
     const std::uint32_t headerSize = le32(bytes, fileHeaderSize);
     const bool core = headerSize == 12;
-    const int width = core ? le16(bytes, fileHeaderSize + 4) : static_cast<std::int32_t>(le32(bytes, fileHeaderSize + 4));
-    const int rawHeight = core ? le16(bytes, fileHeaderSize + 6) : static_cast<std::int32_t>(le32(bytes, fileHeaderSize + 8));
+    const auto i32 = [&bytes](std::size_t at) { return static_cast<std::int32_t>(le32(bytes, at)); };
+    const int width = core ? le16(bytes, fileHeaderSize + 4) : i32(fileHeaderSize + 4);
+    const int rawHeight = core ? le16(bytes, fileHeaderSize + 6) : i32(fileHeaderSize + 8);
     const int bitCount = le16(bytes, fileHeaderSize + (core ? 10 : 14));
     const std::uint32_t compression = core ? BI_RGB : le32(bytes, fileHeaderSize + 16);
     std::size_t tableBytes = 0;

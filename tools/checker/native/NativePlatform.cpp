@@ -18,7 +18,8 @@ std::optional<RgbaImage> decodeJpeg(const std::string& bytes) {
     RgbaImage image(decoded->width, decoded->height);
     for (int y = 0; y < decoded->height; ++y) {
         for (int x = 0; x < decoded->width; ++x) {
-            image.set(x, y, reelstart::checker::kOpaque | decoded->pixels[static_cast<std::size_t>(y) * decoded->width + x]);
+            const std::size_t at = static_cast<std::size_t>(y) * decoded->width + x;
+            image.set(x, y, reelstart::checker::kOpaque | decoded->pixels[at]);
         }
     }
     return image;
