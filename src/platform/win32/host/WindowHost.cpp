@@ -68,6 +68,7 @@ void WindowHost::minimize() {
 Rect WindowHost::screenRect() {
     RECT r{};
     GetWindowRect(hwnd_, &r);
+    if (pendingSize_) return Rect{r.left, r.top, r.left + pendingSize_->cx, r.top + pendingSize_->cy};
     return Rect{r.left, r.top, r.right, r.bottom};
 }
 
@@ -77,16 +78,26 @@ Point WindowHost::cursorPos() {
     return Point{p.x, p.y};
 }
 
+// Until the window is first shown its size is only noted: each move of a window costs a round
+// trip to the window system, so the first show sizes and centres it in one.
 void WindowHost::setClientSize(int width, int height) {
+    if (!shownOnce_) {
+        pendingSize_ = SIZE{width, height};
+        return;
+    }
     SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WindowHost::centreOnScreen() {
     const Rect r = screenRect();
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - r.width()) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - r.height()) / 2;
-    SetWindowPos(hwnd_, nullptr, left > 0 ? left : 0, top > 0 ? top : 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int width = r.width();
+    const int height = r.height();
+    const UINT keepSize = pendingSize_ ? 0 : SWP_NOSIZE;
+    pendingSize_.reset();
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    SetWindowPos(hwnd_, nullptr, left > 0 ? left : 0, top > 0 ? top : 0, width, height,
+                 keepSize | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WindowHost::setVisible(bool visible) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/Startup.h"
 #include "platform/Services.h"
@@ -56,6 +57,7 @@ private:
     GdiFontCache& fonts_;
     TMainForm* form_ = nullptr;
     bool shownOnce_ = false;
+    std::optional<SIZE> pendingSize_;  // set before the first show
     bool minimizeWhenShown_ = false;
 };
 
