@@ -248,6 +248,18 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
 void WindowHost::paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
+    const Rect clip{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom};
+    if (!paintedOnce_) {
+        // The first paint has nothing on screen to flicker against: drawing straight onto the
+        // window saves building and copying a picture of the whole window while it appears.
+        paintedOnce_ = true;
+        {
+            GdiCanvas canvas(dc, fonts_);
+            form_->paint(canvas, clip);
+        }
+        EndPaint(hwnd_, &ps);
+        return;
+    }
     RECT client{};
     GetClientRect(hwnd_, &client);
     HDC memory = CreateCompatibleDC(dc);
@@ -255,7 +267,6 @@ void WindowHost::paint() {
     HGDIOBJ old = SelectObject(memory, bitmap);
     {
         GdiCanvas canvas(memory, fonts_);
-        const Rect clip{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom};
         form_->paint(canvas, clip);
     }
     BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,

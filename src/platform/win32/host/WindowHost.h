@@ -57,6 +57,7 @@ private:
     GdiFontCache& fonts_;
     TMainForm* form_ = nullptr;
     bool shownOnce_ = false;
+    bool paintedOnce_ = false;
     std::optional<SIZE> pendingSize_;  // set before the first show
     bool minimizeWhenShown_ = false;
 };
