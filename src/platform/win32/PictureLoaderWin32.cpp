@@ -12,6 +12,7 @@
 #include "platform/win32/BitmapPicture.h"
 #include "platform/win32/IconPicture.h"
 #include "platform/win32/MetafilePicture.h"
+#include "platform/win32/TrueColorBitmap.h"
 #include "platform/win32/WholeFile.h"
 
 namespace reelstart {
@@ -48,18 +49,6 @@ std::uint16_t le16(const std::string& bytes, std::size_t at) {
     return value;
 }
 
-// An empty 32-bit picture, rows from the top, and where its pixels are.
-HBITMAP createTrueColorBitmap(int width, int height, void** pixels) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0);
-}
-
 // A bitmap file that passed the checks, drawn by GDI into a 32-bit picture: GDI reads every
 // depth, colour table, bit-field mask and run-length coding a bitmap file can hold. The header and
 // colour table are copied into a buffer of their own, aligned, with no colour table announced
@@ -85,7 +74,7 @@ std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
     const std::uint32_t declared = le32(bytes, 10);
     const std::size_t pixelsAt = declared != 0 ? declared : fileHeaderSize + headerSize + masks + tableBytes;
     const int height = rawHeight < 0 ? -rawHeight : rawHeight;
-    void* pixels = nullptr;
+    std::uint32_t* pixels = nullptr;
     const HBITMAP bitmap = createTrueColorBitmap(width, height, &pixels);
     if (bitmap == nullptr) return nullptr;
     const HDC dc = CreateCompatibleDC(nullptr);
@@ -118,9 +107,9 @@ std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
 std::unique_ptr<Win32Picture> decodeJpegPicture(const std::string& bytes) {
     HBITMAP bitmap = nullptr;
     const auto intoBitmap = [&bitmap](int width, int height) {
-        void* pixels = nullptr;
+        std::uint32_t* pixels = nullptr;
         bitmap = createTrueColorBitmap(width, height, &pixels);
-        return bitmap != nullptr ? static_cast<std::uint32_t*>(pixels) : nullptr;
+        return pixels;
     };
     try {
         if (decodeJpegInto(bytes, intoBitmap)) return std::make_unique<BitmapPicture>(bitmap);

@@ -7,22 +7,15 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/win32/TrueColorBitmap.h"
+
 namespace reelstart::testing {
 
 class MemoryBitmap {
 public:
     MemoryBitmap(int width, int height, COLORREF background = RGB(255, 255, 255))
         : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        bits_ = static_cast<std::uint32_t*>(bits);
+        bitmap_ = createTrueColorBitmap(width, height, &bits_);
         previous_ = SelectObject(dc_, bitmap_);
         const RECT all{0, 0, width, height};
         const HBRUSH brush = CreateSolidBrush(background);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/win32/GdiCanvas.h"
+#include "platform/win32/TrueColorBitmap.h"
 #include "window/MainForm.h"
 
 namespace reelstart::checker {
@@ -15,15 +16,8 @@ namespace {
 class DibSurface {
 public:
     DibSurface(int width, int height) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        bitmap_ = createTrueColorBitmap(width, height, &bits_);
         if (bitmap_ != nullptr) old_ = SelectObject(dc_, bitmap_);
     }
     ~DibSurface() {
