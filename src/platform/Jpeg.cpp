@@ -551,8 +551,9 @@ std::int16_t truncated(int value) { return static_cast<std::int16_t>(value); }
 
 class ScanDecoder {
 public:
-    ScanDecoder(JpegMarkers& markers, int maxH, int maxV, long long visitLimit)
-        : markers_(markers), maxH_(maxH), maxV_(maxV), visitLimit_(visitLimit) {}
+    // The MCUs of an interleaved scan: mcuColumns x mcuRows.
+    ScanDecoder(JpegMarkers& markers, int mcuColumns, int mcuRows, long long visitLimit)
+        : markers_(markers), mcuColumns_(mcuColumns), mcuRows_(mcuRows), visitLimit_(visitLimit) {}
 
     // Reads one scan's entropy-coded data into the components' coefficients and leaves the
     // input at the marker that follows it. False once the scans have visited the blocks so often
@@ -572,8 +573,8 @@ public:
         const bool single = scan.size() == 1;
         const bool bandFirstPass =
             markers_.progressive() && markers_.spectralStart() != 0 && markers_.approximationHigh() == 0;
-        const long columns = single ? first.usedBlocksPerLine : (markers_.width() + 8 * maxH_ - 1) / (8 * maxH_);
-        const long rows = single ? first.usedBlocksPerColumn : (markers_.height() + 8 * maxV_ - 1) / (8 * maxV_);
+        const long columns = single ? first.usedBlocksPerLine : mcuColumns_;
+        const long rows = single ? first.usedBlocksPerColumn : mcuRows_;
         const long total = columns * rows;
         const long interval = markers_.restartInterval();
         long untilRestart = interval != 0 ? interval : total;
@@ -716,8 +717,8 @@ private:
     }
 
     JpegMarkers& markers_;
-    int maxH_;
-    int maxV_;
+    int mcuColumns_;
+    int mcuRows_;
     int eobRun_ = 0;
     long long visits_ = 0;
     long long visitLimit_;
@@ -793,7 +794,6 @@ struct Plane {
     int width = 0;  // whole blocks
     int height = 0;
     std::vector<std::uint8_t> samples;
-    std::uint8_t at(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
 };
 
 Plane samplesOf(const CosineTable& cosines, Component& c) {
@@ -933,7 +933,7 @@ bool decodeJpegInto(const std::string& bytes, const JpegDestination& destination
     // practice); far beyond that, a file can only be keeping the decoder busy.
     long long blocks = 0;
     for (const Component& c : components) blocks += static_cast<long long>(c.blocksPerLine) * c.blocksPerColumn;
-    ScanDecoder scans(markers, maxH, maxV, 64 * blocks + 4096);
+    ScanDecoder scans(markers, mcuColumns, mcuRows, 64 * blocks + 4096);
     while (scans.run() && markers.readToNextScan()) {
     }
 

@@ -1,6 +1,5 @@
 #include "platform/PictureFormat.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
