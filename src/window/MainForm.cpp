@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Version.h"
+
 namespace reelstart {
 
 namespace {
@@ -16,7 +18,7 @@ TMainForm::TMainForm(Services& services)
       FlatSpeedButton3(*this, "_"),
       FlatListBox1(*this),
       Label1(*this, "Minimize"),
-      Panel1(*this, "Reelstart 1.3 by Tamsel"),
+      Panel1(*this, REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY),
       PopupMenu(services.dialogs),
       Label2(*this, "Eject"),
       Label4(*this, "Exit"),

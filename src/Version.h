@@ -1,0 +1,14 @@
+#pragma once
+// The program's name, maker and version, written down once. The status strip, the checker's
+// --version and the Windows version resource read them from here (the resource compiler includes
+// this file too, so it holds only preprocessor definitions).
+#define REELSTART_VERSION_MAJOR 1
+#define REELSTART_VERSION_MINOR 3
+#define REELSTART_PRODUCT "Reelstart"
+#define REELSTART_COMPANY "Tamsel"
+
+#define REELSTART_TEXT_OF_(x) #x
+#define REELSTART_TEXT_OF(x) REELSTART_TEXT_OF_(x)
+// "1.3"
+#define REELSTART_VERSION_TEXT \
+    REELSTART_TEXT_OF(REELSTART_VERSION_MAJOR) "." REELSTART_TEXT_OF(REELSTART_VERSION_MINOR)
