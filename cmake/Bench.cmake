@@ -18,7 +18,7 @@ find_package(benchmark REQUIRED)
 # The fakes of the system services that the window's tests use, without GoogleTest.
 add_library(reelstart_bench_fakes STATIC ${PROJECT_SOURCE_DIR}/tests/support/FakeServices.cpp)
 target_include_directories(reelstart_bench_fakes PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_bench_fakes PUBLIC reelstart_core)
+target_link_libraries(reelstart_bench_fakes PUBLIC reelstart_core reelstart_picture)
 
 file(GLOB reelstart_bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
 add_executable(reelstart_bench ${reelstart_bench_sources})

@@ -4,7 +4,7 @@
 
 #include "checker/DibDecoder.h"
 #include "platform/AppError.h"
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 namespace reelstart::checker {
 

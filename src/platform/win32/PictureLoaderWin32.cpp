@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
-#include "platform/PictureFormat.h"
+#include "picture/Jpeg.h"
+#include "picture/PictureFormat.h"
 #include "platform/win32/BitmapPicture.h"
 #include "platform/win32/IconPicture.h"
 #include "platform/win32/MetafilePicture.h"

@@ -9,7 +9,7 @@
 
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
+#include "picture/Jpeg.h"
 #include "platform/win32/PictureLoaderWin32.h"
 #include "platform/win32/Win32Picture.h"
 #include "wine/platform/MemoryBitmap.h"

@@ -5,7 +5,7 @@
 
 #include "CheckerMain.h"
 #include "checker/SoftPreview.h"
-#include "platform/Jpeg.h"
+#include "picture/Jpeg.h"
 
 namespace {
 

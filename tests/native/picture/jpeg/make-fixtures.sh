@@ -5,7 +5,7 @@
 # against libjpeg. Only the tests' inputs are made here; the tests decode them with
 # libjpeg itself as the reference, so nothing else needs to be kept in step.
 #
-#   tests/native/platform/jpeg/make-fixtures.sh
+#   tests/native/picture/jpeg/make-fixtures.sh
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 for tool in convert cjpeg jpegtran cc; do

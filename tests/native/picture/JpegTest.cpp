@@ -18,12 +18,12 @@
 
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
+#include "picture/Jpeg.h"
 
 namespace reelstart {
 namespace {
 
-// ---- Fixtures: tests/native/platform/jpeg/*.jpg, made by make-fixtures.sh ----
+// ---- Fixtures: tests/native/picture/jpeg/*.jpg, made by make-fixtures.sh ----
 
 std::string readFixture(const std::string& name) {
     std::ifstream in(std::string(REELSTART_JPEG_FIXTURES) + "/" + name, std::ios::binary);
