@@ -423,6 +423,130 @@ TEST(JpegDecode, AfterTheDataRanOutLaterRestartIntervalsStayZero) {
     }
 }
 
+// ---- Damaged entropy data: markers inside the data, lost restart intervals ----
+
+// Where each restart marker of the first scan starts (its FF).
+std::vector<std::size_t> restartMarkers(const std::string& f) {
+    const ScanData first = scanData(f, 0);
+    std::vector<std::size_t> at;
+    for (std::size_t i = first.first; i + 1 < first.end; ++i) {
+        if (f[i] == '\xFF' && (static_cast<unsigned char>(f[i + 1]) & 0xF8) == 0xD0) at.push_back(i);
+    }
+    return at;
+}
+
+std::string inserted(std::string f, std::size_t at, const std::string& what) { return f.insert(at, what); }
+std::string overwritten(std::string f, std::size_t at, const std::string& what) { return f.replace(at, what.size(), what); }
+std::string cut(std::string f, std::size_t from, std::size_t to) { return f.erase(from, to - from); }
+
+// The picture rows from `fromRow` down are the same as in the intact picture.
+void expectRowsInPlace(const JpegImage& damaged, const JpegImage& intact, int fromRow) {
+    ASSERT_EQ(damaged.pixels.size(), intact.pixels.size());
+    int differing = 0;
+    for (std::size_t i = static_cast<std::size_t>(fromRow) * intact.width; i < intact.pixels.size(); ++i) {
+        if (damaged.pixels[i] != intact.pixels[i]) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "pixels changed from row " << fromRow << " down";
+}
+
+// restart-every-mcu-422.jpg: 64 x 48, 4 x 6 MCUs of 16 x 8 pixels, a restart marker after every
+// MCU. Damage in or around interval 9 or 10 (MCU row 2) leaves rows 24 and below as they were:
+// the decoder gets back in step at a restart marker by its number, as the classic decoder does.
+TEST(JpegDecode, DamagedRestartIntervalsStayInTheirPlace) {
+    const std::string f = readFixture("restart-every-mcu-422.jpg");
+    const std::vector<std::size_t> rst = restartMarkers(f);
+    ASSERT_EQ(rst.size(), 23u);
+    const std::optional<JpegImage> intact = decodeJpeg(f);
+    ASSERT_TRUE(intact);
+    const std::size_t middle9 = (rst[8] + 2 + rst[9]) / 2;  // inside the data of interval 9
+    const std::string pastMarker = bytes({0xFF, 0xD0 + 7});  // RST7: interval 8's, before 9
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"FF 9F written over the data of interval 9", overwritten(f, middle9, bytes({0xFF, 0x9F}))},
+        {"FF 9F put into the data of interval 9", inserted(f, middle9, bytes({0xFF, 0x9F}))},
+        {"FF 01 right after restart marker 8", inserted(f, rst[8] + 2, bytes({0xFF, 0x01}))},
+        {"restart marker 1 (interval 9's) right after marker 0", inserted(f, rst[8] + 2, bytes({0xFF, 0xD1}))},
+        {"interval 9 with its marker cut out", cut(f, rst[8] + 2, rst[9] + 2)},
+        {"intervals 9 and 10 with their markers cut out", cut(f, rst[8] + 2, rst[10] + 2)},
+        {"interval 9's data cut, its marker kept", cut(f, rst[8] + 2, rst[9])},
+        {"a marker from the past inside interval 9", inserted(f, middle9, pastMarker)},
+        {"a marker from the past in place of interval 10's", overwritten(f, rst[9], pastMarker)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectLikeReference(c.bytes);
+        const std::optional<JpegImage> image = decodeJpeg(c.bytes);
+        ASSERT_TRUE(image);
+        expectRowsInPlace(*image, *intact, 24);
+    }
+}
+
+// Three intervals lost: the next marker is too far ahead to tell it from a wrapped-round one, so
+// it is taken for the one due and the rest of the picture moves up, as with the classic decoder.
+TEST(JpegDecode, RestartMarkersTooFarAheadAreTakenForTheOneDue) {
+    const std::string f = readFixture("restart-every-mcu-422.jpg");
+    const std::vector<std::size_t> rst = restartMarkers(f);
+    ASSERT_EQ(rst.size(), 23u);
+    expectLikeReference(cut(f, rst[8] + 2, rst[11] + 2));
+}
+
+// libjpeg's verdict when it reads the file to its end (as the classic decoder does before it shows
+// a picture): true when it finishes without an error.
+bool libjpegFinishes(const std::string& bytes) {
+    jpeg_decompress_struct info;
+    ReferenceErrors errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = referenceFailed;
+    errors.base.output_message = referenceMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * info.output_components, 1);
+    while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, row, 1);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+std::string decodeVerdict(const std::string& data, std::uint64_t pixelLimit);
+std::string error(int n);
+
+// A marker in the data that cannot end a restart interval is left for the marker reader after
+// the scan, which refuses an unknown one; a second scan after one that held the whole picture is
+// refused too. Both are errors of the classic decoder; the damage above is not.
+TEST(JpegDecode, OnlyWhatTheClassicDecoderRefusesIsAnError) {
+    const std::string restarts = readFixture("restart-every-mcu-422.jpg");
+    const std::string plain = readFixture("baseline-420.jpg");
+    const ScanData plainData = scanData(plain, 0);
+    const std::size_t plainMiddle = (plainData.first + plainData.end) / 2;
+    const std::size_t firstSos = nth(plain, 0xDA, 0).at;
+    const std::string secondScan = plain.substr(firstSos, plainData.end - firstSos);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"FF 9F in a file with restart markers",
+         overwritten(restarts, (restartMarkers(restarts)[3] + restartMarkers(restarts)[4]) / 2, bytes({0xFF, 0x9F})),
+         "picture"},
+        {"FF 9F in a file without restart markers", overwritten(plain, plainMiddle, bytes({0xFF, 0x9F})), error(68)},
+        {"a second scan of every component", inserted(plain, plainData.end, secondScan), error(35)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeVerdict(c.bytes, kJpegPixelLimit), c.expected);
+        EXPECT_EQ(libjpegFinishes(c.bytes), c.expected == "picture");
+    }
+}
+
 TEST(JpegDecode, GarbageInTheEntropyDataNeverThrows) {
     std::mt19937 random(0x1E6);
     for (const char* name : {"baseline-420.jpg", "odd-411-mixed.jpg", "restart-420.jpg", "progressive-420.jpg",
