@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <new>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "picture/PixelVector.h"
 
 // The program's own JPEG reader: the marker structure with the classic decoder's error numbers,
 // and the decoding of Huffman-coded pictures (baseline, extended and progressive). The stages
@@ -15,31 +13,11 @@
 // and JpegRows that puts the last three together.
 namespace reelstart {
 
-// Memory for pixels that are all written anyway: a vector of them starts without zeroing.
-template <typename T>
-struct UninitializedAllocator : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = UninitializedAllocator<U>;
-    };
-    UninitializedAllocator() = default;
-    template <typename U>
-    UninitializedAllocator(const UninitializedAllocator<U>&) {}
-    template <typename U>
-    void construct(U* p) {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-
 // Rows from top to bottom, each pixel 0x00RRGGBB (the byte order of a 32-bit DIB).
 struct JpegImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>> pixels;
+    PixelVector pixels;
 };
 
 // Reads the markers up to and including the first scan's header and checks what the classic
