@@ -46,3 +46,7 @@ add_custom_target(jpeg_bench_pictures_made DEPENDS ${reelstart_bench_jpeg_files}
 add_executable(jpeg_bench ${PROJECT_SOURCE_DIR}/bench/jpeg/JpegBench.cpp)
 target_link_libraries(jpeg_bench PRIVATE reelstart_picture reelstart_base JPEG::JPEG)
 add_dependencies(jpeg_bench jpeg_bench_pictures_made)
+
+# scripts/jpeg-compare.sh: the decoder against libjpeg on a folder of real files.
+add_executable(jpeg_compare ${PROJECT_SOURCE_DIR}/bench/jpeg/JpegCompare.cpp)
+target_link_libraries(jpeg_compare PRIVATE reelstart_picture reelstart_base JPEG::JPEG)
