@@ -49,4 +49,5 @@ add_dependencies(jpeg_bench jpeg_bench_pictures_made)
 
 # scripts/jpeg-compare.sh: the decoder against libjpeg on a folder of real files.
 add_executable(jpeg_compare ${PROJECT_SOURCE_DIR}/bench/jpeg/JpegCompare.cpp)
+target_include_directories(jpeg_compare PRIVATE ${PROJECT_SOURCE_DIR}/tests)  # libjpeg as the tests use it
 target_link_libraries(jpeg_compare PRIVATE reelstart_picture reelstart_base JPEG::JPEG)

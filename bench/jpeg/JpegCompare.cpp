@@ -7,7 +7,6 @@
 // progressive files that are cut short and which the decoder does not do.
 //
 //   jpeg_compare <file.jpg>...
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,80 +17,11 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "native/picture/LibjpegReference.h"
 #include "picture/Jpeg.h"
 #include "platform/AppError.h"
 
 namespace {
-
-struct Errors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-extern "C" void failed(j_common_ptr info) {
-    auto* errors = reinterpret_cast<Errors*>(info->err);
-    (*info->err->format_message)(info, errors->message);
-    std::longjmp(errors->jump, 1);
-}
-extern "C" void quiet(j_common_ptr) {}
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB
-};
-
-std::uint32_t rgb(unsigned r, unsigned g, unsigned b) { return r << 16 | g << 8 | b; }
-
-// libjpeg's picture, or its error message. Nothing with a destructor is created between setjmp
-// and the jump back; `out` lives in the caller.
-bool libjpegDecode(const std::string& bytes, Picture& out, std::string& message) {
-    jpeg_decompress_struct info;
-    Errors errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = failed;
-    errors.base.output_message = quiet;
-    if (setjmp(errors.jump)) {
-        message = errors.message;
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    if (info.num_components == 3) info.out_color_space = JCS_RGB;
-    if (info.num_components == 4) info.out_color_space = JCS_CMYK;
-    info.do_block_smoothing = FALSE;
-    jpeg_start_decompress(&info);
-    const int channels = info.output_components;
-    out.width = static_cast<int>(info.output_width);
-    out.height = static_cast<int>(info.output_height);
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               static_cast<JDIMENSION>(out.width * channels), 1);
-    while (info.output_scanline < info.output_height) {
-        const std::size_t y = info.output_scanline;
-        jpeg_read_scanlines(&info, row, 1);
-        const JSAMPLE* s = row[0];
-        for (int x = 0; x < out.width; ++x, s += channels) {
-            std::uint32_t& p = out.pixels[y * out.width + x];
-            if (channels == 1) {
-                p = rgb(s[0], s[0], s[0]);
-            } else if (channels == 3) {
-                p = rgb(s[0], s[1], s[2]);
-            } else {  // the inverted inks as Adobe stores them, to RGB as the decoder does
-                const unsigned k = s[3];
-                p = rgb((s[0] * k + 127) / 255, (s[1] * k + 127) / 255, (s[2] * k + 127) / 255);
-            }
-        }
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
 
 double processorMs() {
     timespec now{};
@@ -116,12 +46,10 @@ void compare(const char* path) {
         oursVerdict = e.what();
     }
     const double oursMs = processorMs() - start;
-    Picture theirs;
+    reelstart::libjpeg::Reference theirs;
     std::string theirsVerdict = "picture";
     start = processorMs();
-    if (!libjpegDecode(bytes, theirs, theirsVerdict)) {
-        if (theirsVerdict == "picture") theirsVerdict = "error";
-    }
+    reelstart::libjpeg::decode(bytes, reelstart::libjpeg::Options{false, true}, theirs, &theirsVerdict);
     const double theirsMs = processorMs() - start;
     std::string max = "-", mean = "-", off = "-";
     if (ours && theirsVerdict == "picture") {

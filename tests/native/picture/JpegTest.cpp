@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +12,7 @@
 #include <string>
 #include <vector>
 
-// libjpeg is the reference decoder here; jpeglib.h needs <cstdio> before it.
-#include <jpeglib.h>
-
+#include "native/picture/LibjpegReference.h"
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
 #include "picture/Jpeg.h"
@@ -34,83 +31,13 @@ std::string readFixture(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// ---- The reference: libjpeg with its defaults (integer IDCT, fancy upsampling) ----
-//
-// One default is turned off for cut files: libjpeg smooths the blocks of a progressive picture
-// whose coefficients are not all there, an optional rendering the decoder does not do. It does
-// nothing to complete files.
+// ---- The reference: libjpeg (LibjpegReference.h) ----
 
-struct Reference {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top-down
-};
+using libjpeg::Reference;
+using libjpeg::rgb;
 
-struct ReferenceErrors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-extern "C" void referenceFailed(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ReferenceErrors*>(info->err)->jump, 1);
-}
-// Damaged and cut files give warnings; they are expected and need no output.
-extern "C" void referenceMessage(j_common_ptr) {}
-
-std::uint32_t rgb(unsigned r, unsigned g, unsigned b) { return r << 16 | g << 8 | b; }
-
-// Decodes with libjpeg into `out`; false when libjpeg gives up. Nothing with a destructor lives
-// in this frame, so the jump out of libjpeg skips nothing; the row buffer belongs to libjpeg.
-// Grey is widened to RGB; CMYK (libjpeg turns YCCK into it) becomes RGB as R = C * K / 255,
-// rounded to nearest, on the samples as stored (Adobe's inverted form).
 bool referenceDecode(const std::string& bytes, bool blockSmoothing, Reference& out) {
-    jpeg_decompress_struct info;
-    ReferenceErrors errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = referenceFailed;
-    errors.base.output_message = referenceMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    switch (info.num_components) {
-        case 1: info.out_color_space = JCS_GRAYSCALE; break;
-        case 3: info.out_color_space = JCS_RGB; break;
-        case 4: info.out_color_space = JCS_CMYK; break;
-        default: jpeg_destroy_decompress(&info); return false;
-    }
-    info.do_block_smoothing = blockSmoothing ? TRUE : FALSE;
-    jpeg_start_decompress(&info);
-    const int channels = info.output_components;
-    out.width = static_cast<int>(info.output_width);
-    out.height = static_cast<int>(info.output_height);
-    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               static_cast<JDIMENSION>(out.width * channels), 1);
-    while (info.output_scanline < info.output_height) {
-        const std::size_t y = info.output_scanline;
-        jpeg_read_scanlines(&info, row, 1);
-        const JSAMPLE* s = row[0];
-        for (int x = 0; x < out.width; ++x, s += channels) {
-            std::uint32_t& p = out.pixels[y * out.width + x];
-            if (channels == 1) {
-                p = rgb(s[0], s[0], s[0]);
-            } else if (channels == 3) {
-                p = rgb(s[0], s[1], s[2]);
-            } else {
-                const unsigned k = s[3];
-                p = rgb((s[0] * k + 127) / 255, (s[1] * k + 127) / 255, (s[2] * k + 127) / 255);
-            }
-        }
-    }
-    // Cut files end in the middle of a scan: finishing would only add warnings.
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
+    return libjpeg::decode(bytes, libjpeg::Options{blockSmoothing, false}, out);
 }
 
 Reference reference(const std::string& bytes, bool blockSmoothing = true) {
@@ -495,25 +422,8 @@ TEST(JpegDecode, RestartMarkersTooFarAheadAreTakenForTheOneDue) {
 // libjpeg's verdict when it reads the file to its end (as the classic decoder does before it shows
 // a picture): true when it finishes without an error.
 bool libjpegFinishes(const std::string& bytes) {
-    jpeg_decompress_struct info;
-    ReferenceErrors errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = referenceFailed;
-    errors.base.output_message = referenceMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * info.output_components, 1);
-    while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, row, 1);
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
+    Reference ignored;
+    return libjpeg::decode(bytes, libjpeg::Options{true, true}, ignored);
 }
 
 std::string decodeVerdict(const std::string& data, std::uint64_t pixelLimit);
