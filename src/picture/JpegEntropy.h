@@ -79,7 +79,7 @@ public:
     struct ShortCode {
         std::int16_t value;  // the coefficient
         std::uint8_t run;    // zeros before it
-        std::uint8_t length; // bits of code and value; 0: not a short code with a value
+        std::uint8_t length;  // bits of code and value; 0: not a short code with a value
     };
 
     void build(const HuffmanTable& table);
