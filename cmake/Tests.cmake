@@ -33,13 +33,13 @@ function(reelstart_test_folder kind folder)
 endfunction()
 
 if(NOT WIN32)
-  reelstart_test_folder(native platform DEPS reelstart_base)
+  reelstart_test_folder(native picture DEPS reelstart_picture reelstart_base)
   # The JPEG decoder's tests read their fixtures from the source tree and decode them with libjpeg
   # as well, as the reference.
   find_package(JPEG REQUIRED)
-  target_link_libraries(test_native_platform PRIVATE JPEG::JPEG)
-  target_compile_definitions(test_native_platform PRIVATE
-                             REELSTART_JPEG_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
+  target_link_libraries(test_native_picture PRIVATE JPEG::JPEG)
+  target_compile_definitions(test_native_picture PRIVATE
+                             REELSTART_JPEG_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
   reelstart_test_folder(native config DEPS reelstart_config)
   reelstart_test_folder(native controls DEPS reelstart_controls)
   reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)
@@ -52,7 +52,7 @@ else()
   reelstart_test_folder(wine platform DEPS reelstart_system reelstart_base)
   # The JPEG fixtures of the native tests, read through Wine's drive Z: (the root of this machine).
   target_compile_definitions(test_wine_platform PRIVATE
-                             REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
+                             REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
   endif()

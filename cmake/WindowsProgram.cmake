@@ -13,6 +13,6 @@ target_link_libraries(Reelstart PRIVATE reelstart_core reelstart_system)
 target_link_options(Reelstart PRIVATE ${REELSTART_LINK_OPTIONS} -s)
 set_target_properties(Reelstart PROPERTIES OUTPUT_NAME Reelstart SUFFIX .exe)
 
-foreach(lib reelstart_base reelstart_config reelstart_controls reelstart_core reelstart_system)
+foreach(lib reelstart_picture reelstart_base reelstart_config reelstart_controls reelstart_core reelstart_system)
   target_compile_options(${lib} PRIVATE -ffunction-sections -fdata-sections)
 endforeach()

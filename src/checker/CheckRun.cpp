@@ -16,7 +16,7 @@ const char kConfiguration[] = "Configuration.ini";
 CheckRun::CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatform& platform)
     : disc_(folder, drive),
       pictures_(platform.pictureLoader(disc_)),
-      system_(disc_, *pictures_, platform.measure(), drive),
+      system_(disc_, loadedOnce_.window(), platform.measure(), drive),
       form_(std::make_unique<TMainForm>(system_.services)) {
     try {
         explain(disc_.readTextFile(kConfiguration));
@@ -34,7 +34,7 @@ CheckRun::CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatf
 }
 
 void CheckRun::explain(const std::string& text) {
-    lines_ = explainLines(text, disc_, *pictures_, [this](const std::string& path) { return form_->ResolveMoviePath(path); });
+    lines_ = explainLines(text, disc_, loadedOnce_.explaining(), [this](const std::string& path) { return form_->ResolveMoviePath(path); });
 }
 
 // The program's own start: create handler (which loads the configuration), then the outline.

@@ -10,6 +10,7 @@
 #include "checker/DiscFiles.h"
 #include "checker/InertServices.h"
 #include "checker/LineRecord.h"
+#include "checker/PictureMemo.h"
 #include "checker/Warning.h"
 #include "window/MainForm.h"
 
@@ -45,6 +46,7 @@ private:
 
     DiscFiles disc_;
     std::unique_ptr<PictureLoader> pictures_;
+    PictureMemo loadedOnce_{*pictures_};
     InertSystem system_;
     std::unique_ptr<TMainForm> form_;
     std::optional<std::string> readError_;
