@@ -45,6 +45,15 @@ if(NOT WIN32)
   reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # 32-bit programs run under Wine's 32-bit part, private to this checkout, in a 32-bit prefix
+    # (scripts/wine32.sh prepare makes it ready).
+    set(REELSTART_WINE "${PROJECT_SOURCE_DIR}/scripts/wine32.sh run wine")
+    set(REELSTART_WINE_SETTINGS "export WINEARCH=win32")
+  else()
+    set(REELSTART_WINE wine)
+    set(REELSTART_WINE_SETTINGS "")
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE @ONLY)
@@ -53,6 +62,13 @@ else()
   # The JPEG fixtures of the native tests, read through Wine's drive Z: (the root of this machine).
   target_compile_definitions(test_wine_platform PRIVATE
                              REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
+  # The program's resources, read back from the built Reelstart.exe.
+  if(TARGET Reelstart)
+    reelstart_test_folder(wine resources)
+    target_link_libraries(test_wine_resources PRIVATE version)
+    target_compile_definitions(test_wine_resources PRIVATE REELSTART_EXE_UNDER_TEST="$<TARGET_FILE:Reelstart>")
+    add_dependencies(test_wine_resources Reelstart)
+  endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
   endif()
