@@ -3,6 +3,7 @@
 #
 #   scripts/wine32.sh prepare         # once: install what it needs, unpack Wine's 32-bit part
 #   scripts/wine32.sh run COMMAND...  # run COMMAND where `wine` runs 32-bit programs
+#   scripts/wine32.sh prefix FOLDER   # make FOLDER a 32-bit Wine prefix, unless it is one
 #
 # The system's Wine is never changed: installing Debian's wine32:i386 makes /usr/bin/wine use the
 # 32-bit loader for every program and breaks every 64-bit Wine run on the machine. Instead:
@@ -15,9 +16,7 @@
 #    binfmt_misc to run under qemu-user-static (about ten times slower than native);
 #  - the i386 libraries that Wine's 32-bit part loads (C library, X11, FreeType, Fontconfig) are
 #    installed as ordinary multiarch packages, which nothing 64-bit uses.
-# Needs root (apt-get, binfmt_misc, mount namespaces). The prefix of a 32-bit run should be a
-# 32-bit one (WINEARCH=win32): the 64-bit Wine here has no 32-bit half to run a 32-bit program in a
-# 64-bit prefix.
+# Needs root (apt-get, binfmt_misc, mount namespaces).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -93,8 +92,19 @@ run() {
     exec "$@"' wine32 "$root" "$@"
 }
 
+# A 32-bit prefix (WINEARCH=win32): the 64-bit Wine here has no 32-bit half to run a 32-bit program
+# in a 64-bit prefix. Made once; about a minute under emulation.
+prefix() {
+  export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  echo "Preparing the 32-bit Wine prefix $WINEPREFIX (once, about a minute)"
+  (run sh -c 'wineboot -i; wineserver -w') >/dev/null 2>&1 || true
+  [ -f "$WINEPREFIX/system.reg" ] || die "could not make the Wine prefix $WINEPREFIX"
+}
+
 case "${1:-}" in
   prepare) prepare ;;
+  prefix) [ $# = 2 ] || die "usage: scripts/wine32.sh prefix FOLDER"; prefix "$(realpath -m "$2")" ;;
   run) shift; [ $# -gt 0 ] || die "usage: scripts/wine32.sh run COMMAND..."; run "$@" ;;
-  *) die "usage: scripts/wine32.sh prepare | run COMMAND..." ;;
+  *) die "usage: scripts/wine32.sh prepare | run COMMAND... | prefix FOLDER" ;;
 esac
