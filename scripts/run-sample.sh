@@ -32,6 +32,7 @@ start_private_display
 scripts/wine32.sh prefix "$build/wineprefix"
 export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"
+scripts/wine32.sh session
 rm -f reelstart-sample.png
 REELSTART_BUILD=$build REELSTART_EXE='S:\Reelstart.exe' \
   scripts/wine32.sh run scripts/screenshot.sh "$run" "$PWD/reelstart-sample.png" 2>&1 |

@@ -2,11 +2,12 @@
 # The 32-bit run: builds the disc's 32-bit Reelstart.exe (build/windows32) and tries it under
 # Wine's 32-bit part, private to this checkout (scripts/wine32.sh; the system's Wine is never
 # changed), on a private virtual display, in a 32-bit Wine prefix:
-#  - the Windows tests of the platform layer and of the program's resources, built 32-bit;
+#  - the Windows tests of the platform layer, of the program's resources and of the window's icon,
+#    built 32-bit;
 #  - a start-up smoke of Reelstart.exe: its window shown on the sample disc and saved as a
 #    screenshot (build/windows32/reelstart-32bit.png), then the end-to-end cases, built 32-bit, of
 #    the one-copy guard (a second copy ends), the error box for a missing Configuration.ini, the
-#    player prompt and what it remembers in the registry, and the window's icon.
+#    player prompt and what it remembers in the registry.
 # 32-bit programs run under emulation here (about ten times slower), so the run takes several
 # minutes; the x86-64 build carries the whole end-to-end suite (scripts/test.sh).
 #
@@ -21,7 +22,6 @@ smoke_cases=(
   'ConfigurationFile.UnreadableGivesTheErrorBoxAndAppliesNothing'
   'Player.*'
   'PlayerRights.*'
-  'ProgramIcon.*'
 )
 
 scripts/install-deps.sh
@@ -30,20 +30,21 @@ scripts/wine32.sh prepare
 build=build/windows32
 cmake --preset windows32 >/dev/null
 cmake --build --preset windows32 --target Reelstart test_wine_platform test_wine_resources \
-  test_wine_e2e e2e_shot
+  test_wine_host test_wine_e2e e2e_shot
 
 start_private_display
 export WINEPREFIX=$PWD/$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Every Wine program of the run ends before the display does.
 trap 'wineserver -k 2>/dev/null || true; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 scripts/wine32.sh prefix "$WINEPREFIX"
+scripts/wine32.sh session
 # Under emulation a 32-bit Wine process now and then faults while it exits, after its work is
 # done; qemu reports each such fault on its own line. The exit codes below are what counts.
 quiet() { grep -v '^qemu: uncaught target signal' || true; }
 
 status=0
-echo "== Platform and resource tests (32-bit)"
-ctest --preset windows32 -R '^wine/(platform|resources)$' 2>&1 | quiet || status=1
+echo "== Platform, resource and window icon tests (32-bit)"
+ctest --preset windows32 -R '^wine/(platform|resources|host)$' 2>&1 | quiet || status=1
 
 echo "== Start-up smoke (32-bit): the sample disc's window"
 shot=$PWD/$build/reelstart-32bit.png

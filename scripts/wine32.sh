@@ -4,6 +4,7 @@
 #   scripts/wine32.sh prepare         # once: install what it needs, unpack Wine's 32-bit part
 #   scripts/wine32.sh run COMMAND...  # run COMMAND where `wine` runs 32-bit programs
 #   scripts/wine32.sh prefix FOLDER   # make FOLDER a 32-bit Wine prefix, unless it is one
+#   scripts/wine32.sh session         # start a Wine session in $WINEPREFIX that stays up
 #
 # The system's Wine is never changed: installing Debian's wine32:i386 makes /usr/bin/wine use the
 # 32-bit loader for every program and breaks every 64-bit Wine run on the machine. Instead:
@@ -102,9 +103,19 @@ prefix() {
   [ -f "$WINEPREFIX/system.reg" ] || die "could not make the Wine prefix $WINEPREFIX"
 }
 
+# The first program of a Wine session starts the session's system processes (wineboot --init,
+# services), which take many seconds under emulation and keep the standard handles they inherit:
+# a command whose output is read through a pipe would wait for them. So the session is started
+# once, with no output attached, and kept up (a persistent wineserver) until `wineserver -k`.
+session() {
+  [ -n "${WINEPREFIX:-}" ] || die "session: set WINEPREFIX"
+  (run sh -c 'wineserver -p && wine cmd /c exit') </dev/null >/dev/null 2>&1 || true
+}
+
 case "${1:-}" in
   prepare) prepare ;;
+  session) session ;;
   prefix) [ $# = 2 ] || die "usage: scripts/wine32.sh prefix FOLDER"; prefix "$(realpath -m "$2")" ;;
   run) shift; [ $# -gt 0 ] || die "usage: scripts/wine32.sh run COMMAND..."; run "$@" ;;
-  *) die "usage: scripts/wine32.sh prepare | run COMMAND... | prefix FOLDER" ;;
+  *) die "usage: scripts/wine32.sh prepare | run COMMAND... | prefix FOLDER | session" ;;
 esac
