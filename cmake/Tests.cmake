@@ -79,4 +79,11 @@ else()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
   endif()
+  # A start-up smoke of Reelstart.exe with waits long enough for an emulated run
+  # (scripts/test-32bit.sh), driven with the end-to-end driver.
+  if(TARGET e2e_driver)
+    add_executable(reelstart_smoke EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/wine/smoke/SmokeMain.cpp)
+    target_link_libraries(reelstart_smoke PRIVATE e2e_driver)
+    target_link_options(reelstart_smoke PRIVATE -static -static-libgcc -static-libstdc++ -s)
+  endif()
 endif()

@@ -4,10 +4,12 @@
 # changed), on a private virtual display, in a 32-bit Wine prefix:
 #  - the Windows tests of the platform layer, of the program's resources and of the window's icon,
 #    built 32-bit;
-#  - a start-up smoke of Reelstart.exe: its window shown on the sample disc and saved as a
-#    screenshot (build/windows32/reelstart-32bit.png), then the end-to-end cases, built 32-bit, of
-#    the one-copy guard (a second copy ends), the error box for a missing Configuration.ini, the
-#    player prompt and what it remembers in the registry.
+#  - a start-up smoke of Reelstart.exe (tests/wine/smoke, driven with the end-to-end driver, with
+#    waits long enough for emulation): its window shown on the sample disc and saved as a
+#    screenshot (build/windows32/reelstart-32bit.png), a second copy of it ending by itself, the
+#    error box for a missing Configuration.ini, and the prompt for the MicroDVD player.
+# The end-to-end suite's cases wait at most 10 s for a window and 4 s for a reaction: too short
+# for emulation, so they are not run here.
 # 32-bit programs run under emulation here (about ten times slower), so the run takes several
 # minutes; the x86-64 build carries the whole end-to-end suite (scripts/test.sh).
 #
@@ -16,21 +18,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 
-# The end-to-end cases of the smoke.
-smoke_cases=(
-  'Startup.OneCopyPerProgramFileName'
-  'ConfigurationFile.UnreadableGivesTheErrorBoxAndAppliesNothing'
-  'Player.*'
-  'PlayerRights.*'
-)
-
 scripts/install-deps.sh
 scripts/wine32.sh prepare
 
 build=build/windows32
 cmake --preset windows32 >/dev/null
 cmake --build --preset windows32 --target Reelstart test_wine_platform test_wine_resources \
-  test_wine_host test_wine_e2e e2e_shot
+  test_wine_host reelstart_smoke
 
 start_private_display
 export WINEPREFIX=$PWD/$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -46,25 +40,35 @@ status=0
 echo "== Platform, resource and window icon tests (32-bit)"
 ctest --preset windows32 -R '^wine/(platform|resources|host)$' 2>&1 | quiet || status=1
 
-echo "== Start-up smoke (32-bit): the sample disc's window"
+echo "== Start-up smoke (32-bit)"
+smoke=$PWD/$build/smoke
 shot=$PWD/$build/reelstart-32bit.png
-rm -f "$shot"
-disc=$PWD/$build/sample-disc
-rm -rf "$disc" && mkdir -p "$disc" && cp -r sample-disc/. "$disc"/ && cp "$build/Reelstart.exe" "$disc"/
-i686-w64-mingw32-objdump -f "$disc/Reelstart.exe" | grep -q 'file format pei-i386' ||
+rm -rf "$smoke" "$shot" && mkdir -p "$smoke/disc" "$smoke/empty" "$smoke/player"
+cp -r sample-disc/. "$smoke/disc"/ && cp "$build/Reelstart.exe" "$smoke/disc"/
+printf '[Player]\r\nuse microdvd\r\n' >"$smoke/player/Configuration.ini"
+i686-w64-mingw32-objdump -f "$smoke/disc/Reelstart.exe" | grep -q 'file format pei-i386' ||
   { echo "FAILED: Reelstart.exe is not a 32-bit x86 program"; status=1; }
-if REELSTART_BUILD=$PWD/$build REELSTART_EXE=$disc/Reelstart.exe \
-     scripts/wine32.sh run scripts/screenshot.sh "$disc" "$shot" 2>&1 | quiet | tee "$build/smoke.txt" &&
-   grep -q '^Saved the window' "$build/smoke.txt" && [ -s "$shot" ]; then
-  echo "window shown and saved as $shot"
-else
-  echo "FAILED: the 32-bit program showed no window on the sample disc"
-  status=1
-fi
-
-echo "== Start-up smoke (32-bit): end-to-end cases"
-filter=$(IFS=:; echo "${smoke_cases[*]}")
-GTEST_FILTER=$filter ctest --preset windows32 -R '^wine/e2e' 2>&1 | quiet || status=1
+# The smoke program prints a line per check; at "window X Y W H" the window is saved from the
+# screen, then the smoke goes on.
+coproc SMOKE { scripts/wine32.sh run wine "$build/reelstart_smoke.exe" "$smoke/disc/Reelstart.exe" \
+                 "$smoke/disc" "$smoke/empty" "$smoke/player" 2>&1; }
+# shellcheck disable=SC2153  # SMOKE_PID is set by coproc
+smoke_pid=$SMOKE_PID
+exec {smoke_in}>&"${SMOKE[1]}"
+while IFS= read -r line <&"${SMOKE[0]}"; do
+  line=${line%$'\r'}
+  case "$line" in
+    "qemu: uncaught target signal"*) ;;
+    "window "*)
+      read -r _ x y w h <<<"$line"
+      import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shot"
+      echo "ok window shown on the sample disc (${w}x${h}), saved as $shot"
+      echo >&"$smoke_in" ;;
+    *) echo "$line" ;;
+  esac
+done
+wait "$smoke_pid" || status=1
+[ -s "$shot" ] || { echo "FAILED: no screenshot of the window"; status=1; }
 
 if ((status)); then echo "32-bit run: FAILED"; else echo "32-bit run: passed"; fi
 exit $status
