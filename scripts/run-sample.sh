@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
+source scripts/wine32.sh
 disc=$(realpath "${1:-sample-disc}")
 [ -d "$disc" ] || { echo "run-sample.sh: no disc folder $disc" >&2; exit 1; }
 
@@ -32,7 +33,7 @@ start_private_display
 scripts/wine32.sh prefix "$build/wineprefix"
 export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"
-scripts/wine32.sh session
+start_wine32_session
 rm -f reelstart-sample.png
 REELSTART_BUILD=$build REELSTART_EXE='S:\Reelstart.exe' \
   scripts/wine32.sh run scripts/screenshot.sh "$run" "$PWD/reelstart-sample.png" 2>&1 |

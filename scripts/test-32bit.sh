@@ -17,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
+source scripts/wine32.sh
 
 scripts/install-deps.sh
 scripts/wine32.sh prepare
@@ -31,7 +32,7 @@ export WINEPREFIX=$PWD/$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOV
 # Every Wine program of the run ends before the display does.
 trap 'wineserver -k 2>/dev/null || true; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 scripts/wine32.sh prefix "$WINEPREFIX"
-scripts/wine32.sh session
+start_wine32_session
 # Under emulation a 32-bit Wine process now and then faults while it exits, after its work is
 # done; qemu reports each such fault on its own line. The exit codes below are what counts.
 quiet() { grep -v '^qemu: uncaught target signal' || true; }
@@ -54,8 +55,8 @@ coproc SMOKE { scripts/wine32.sh run wine "$build/reelstart_smoke.exe" "$smoke/d
                  "$smoke/disc" "$smoke/empty" "$smoke/player" 2>&1; }
 # shellcheck disable=SC2153  # SMOKE_PID is set by coproc
 smoke_pid=$SMOKE_PID
-exec {smoke_in}>&"${SMOKE[1]}"
-while IFS= read -r line <&"${SMOKE[0]}"; do
+exec {smoke_out}<&"${SMOKE[0]}" {smoke_in}>&"${SMOKE[1]}"
+while IFS= read -r line <&"$smoke_out"; do
   line=${line%$'\r'}
   case "$line" in
     "qemu: uncaught target signal"*) ;;

@@ -4,7 +4,7 @@
 #   scripts/wine32.sh prepare         # once: install what it needs, unpack Wine's 32-bit part
 #   scripts/wine32.sh run COMMAND...  # run COMMAND where `wine` runs 32-bit programs
 #   scripts/wine32.sh prefix FOLDER   # make FOLDER a 32-bit Wine prefix, unless it is one
-#   scripts/wine32.sh session         # start a Wine session in $WINEPREFIX that stays up
+#   source scripts/wine32.sh          # for start_wine32_session (below)
 #
 # The system's Wine is never changed: installing Debian's wine32:i386 makes /usr/bin/wine use the
 # 32-bit loader for every program and breaks every 64-bit Wine run on the machine. Instead:
@@ -18,9 +18,28 @@
 #  - the i386 libraries that Wine's 32-bit part loads (C library, X11, FreeType, Fontconfig) are
 #    installed as ordinary multiarch packages, which nothing 64-bit uses.
 # Needs root (apt-get, binfmt_misc, mount namespaces).
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The first program of a Wine session starts the session's system processes (services and the
+# like), which take many seconds under emulation and inherit that program's standard handles; they
+# end only after the session's last program. A command whose output is read through a pipe (CTest,
+# a filter) would wait for them. start_wine32_session, for a script that sources this file, starts
+# the session in $WINEPREFIX with a program that holds it up, its input a pipe this script keeps
+# open and its output nowhere: the session's system processes are its, and the session ends (that
+# program reads the end of its input) when the sourcing script does.
+start_wine32_session() {
+  [ -n "${WINEPREFIX:-}" ] || { echo "start_wine32_session: set WINEPREFIX" >&2; return 1; }
+  local fifo
+  fifo=$(mktemp -u) && mkfifo "$fifo"
+  "$here/scripts/wine32.sh" run wine cmd <"$fifo" >/dev/null 2>&1 &
+  exec {REELSTART_WINE32_SESSION}>"$fifo"
+  rm -f "$fifo"
+}
+
+# Sourced: only start_wine32_session.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")/.." && pwd)
 folder=${REELSTART_WINE32:-$here/build/wine32}
 root=$folder/root
 i386_libraries=(libc6:i386 libgcc-s1:i386 libx11-6:i386 libxext6:i386 libxrender1:i386
@@ -103,19 +122,10 @@ prefix() {
   [ -f "$WINEPREFIX/system.reg" ] || die "could not make the Wine prefix $WINEPREFIX"
 }
 
-# The first program of a Wine session starts the session's system processes (wineboot --init,
-# services), which take many seconds under emulation and keep the standard handles they inherit:
-# a command whose output is read through a pipe would wait for them. So the session is started
-# once, with no output attached, and kept up (a persistent wineserver) until `wineserver -k`.
-session() {
-  [ -n "${WINEPREFIX:-}" ] || die "session: set WINEPREFIX"
-  (run sh -c 'wineserver -p && wine cmd /c exit') </dev/null >/dev/null 2>&1 || true
-}
 
 case "${1:-}" in
   prepare) prepare ;;
-  session) session ;;
   prefix) [ $# = 2 ] || die "usage: scripts/wine32.sh prefix FOLDER"; prefix "$(realpath -m "$2")" ;;
   run) shift; [ $# -gt 0 ] || die "usage: scripts/wine32.sh run COMMAND..."; run "$@" ;;
-  *) die "usage: scripts/wine32.sh prepare | run COMMAND... | prefix FOLDER | session" ;;
+  *) die "usage: scripts/wine32.sh prepare | run COMMAND... | prefix FOLDER" ;;
 esac
