@@ -34,6 +34,9 @@ start_wine32_session() {
   "$here/scripts/wine32.sh" run wine cmd <"$fifo" >/dev/null 2>&1 &
   exec {REELSTART_WINE32_SESSION}>"$fifo"
   rm -f "$fifo"
+  # A program started now waits for the session's start-up; so, once it ends, the session is up
+  # and whatever it started has no handle of a later command.
+  "$here/scripts/wine32.sh" run wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 # Sourced: only start_wine32_session.
