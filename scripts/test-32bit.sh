@@ -56,7 +56,12 @@ coproc SMOKE { scripts/wine32.sh run wine "$build/reelstart_smoke.exe" "$smoke/d
 # shellcheck disable=SC2153  # SMOKE_PID is set by coproc
 smoke_pid=$SMOKE_PID
 exec {smoke_out}<&"${SMOKE[0]}" {smoke_in}>&"${SMOKE[1]}"
-while IFS= read -r line <&"$smoke_out"; do
+# Read until the smoke program has ended (not until its output is closed: a Wine process it
+# started could keep that open).
+while true; do
+  if ! IFS= read -r -t 5 line <&"$smoke_out"; then
+    kill -0 "$smoke_pid" 2>/dev/null && continue || break
+  fi
   line=${line%$'\r'}
   case "$line" in
     "qemu: uncaught target signal"*) ;;
