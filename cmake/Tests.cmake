@@ -47,12 +47,19 @@ else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # 32-bit programs run under Wine's 32-bit part, private to this checkout, in a 32-bit prefix
-    # (scripts/wine32.sh prepare makes it ready).
-    set(REELSTART_WINE "${PROJECT_SOURCE_DIR}/scripts/wine32.sh run wine")
-    set(REELSTART_WINE_SETTINGS "export WINEARCH=win32")
+    # (scripts/wine32.sh prepare makes it ready). The Wine session's system processes, slow to
+    # start under emulation, may start with a test and outlive it holding its output: the output
+    # goes through a file, so CTest does not wait for them.
+    set(REELSTART_WINE_RUN [[export WINEARCH=win32
+out=$(mktemp)
+status=0
+"@PROJECT_SOURCE_DIR@/scripts/wine32.sh" run wine "$@" </dev/null >"$out" 2>&1 || status=$?
+grep -v '^qemu: uncaught target signal' "$out"
+rm -f "$out"
+exit $status]])
+    string(CONFIGURE "${REELSTART_WINE_RUN}" REELSTART_WINE_RUN @ONLY)
   else()
-    set(REELSTART_WINE wine)
-    set(REELSTART_WINE_SETTINGS "")
+    set(REELSTART_WINE_RUN [[exec wine "$@"]])
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
