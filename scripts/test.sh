@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the native unit tests (with
 # address, leak and undefined-behaviour sanitizers), the Windows tests (platform layer and
-# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, the 32-bit run of the
-# disc's program, then a short fuzzing run.
+# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, then a short fuzzing
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -14,8 +14,9 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-# The disc's program is the 32-bit build of the same sources: built here and held to its size
-# limit; its run (scripts/test-32bit.sh, under an emulated 32-bit Wine) follows the Windows tests.
+# The disc's program is the 32-bit build of the same sources: built here, and held to its size
+# limit. Running it needs an emulated 32-bit Wine, about ten times slower, so its run is a command
+# of its own, scripts/test-32bit.sh, outside this one (see the README).
 cmake --preset windows32 >/dev/null
 cmake --build --preset windows32 --target Reelstart
 
@@ -31,7 +32,6 @@ fi
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true
-scripts/test-32bit.sh || status=1
 # A short bounded fuzzing run (about a minute in all) of the configuration loader, the picture
 # checks and the JPEG decoder.
 scripts/fuzz.sh 20 || status=1
