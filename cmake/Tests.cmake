@@ -45,6 +45,22 @@ if(NOT WIN32)
   reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # 32-bit programs run under Wine's 32-bit part, private to this checkout, in a 32-bit prefix
+    # (scripts/wine32.sh prepare makes it ready). The Wine session's system processes, slow to
+    # start under emulation, may start with a test and outlive it holding its output: the output
+    # goes through a file, so CTest does not wait for them.
+    set(REELSTART_WINE_RUN [[export WINEARCH=win32
+out=$(mktemp)
+status=0
+"@PROJECT_SOURCE_DIR@/scripts/wine32.sh" run wine "$@" </dev/null >"$out" 2>&1 || status=$?
+grep -v '^qemu: uncaught target signal' "$out"
+rm -f "$out"
+exit $status]])
+    string(CONFIGURE "${REELSTART_WINE_RUN}" REELSTART_WINE_RUN @ONLY)
+  else()
+    set(REELSTART_WINE_RUN [[exec wine "$@"]])
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE @ONLY)
@@ -53,7 +69,28 @@ else()
   # The JPEG fixtures of the native tests, read through Wine's drive Z: (the root of this machine).
   target_compile_definitions(test_wine_platform PRIVATE
                              REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
+  # The program's resources, read back from the built Reelstart.exe.
+  if(TARGET Reelstart)
+    reelstart_test_folder(wine resources)
+    target_link_libraries(test_wine_resources PRIVATE version)
+    target_compile_definitions(test_wine_resources PRIVATE REELSTART_EXE_UNDER_TEST="$<TARGET_FILE:Reelstart>")
+    add_dependencies(test_wine_resources Reelstart)
+    # The window host, linked with the program's resource script, in a test program of its own.
+    get_target_property(host_test_sources Reelstart SOURCES)
+    list(FILTER host_test_sources EXCLUDE REGEX "(WinMain|LibraryErrors|TerminateHandler)\\.cpp$")
+    reelstart_test_folder(wine host DEPS reelstart_core reelstart_system)
+    target_sources(test_wine_host PRIVATE ${host_test_sources})
+    get_target_property(host_test_includes Reelstart INCLUDE_DIRECTORIES)
+    target_include_directories(test_wine_host PRIVATE ${host_test_includes})
+  endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
+  endif()
+  # A start-up smoke of Reelstart.exe with waits long enough for an emulated run
+  # (scripts/test-32bit.sh), driven with the end-to-end driver.
+  if(TARGET e2e_driver)
+    add_executable(reelstart_smoke EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/wine/smoke/SmokeMain.cpp)
+    target_link_libraries(reelstart_smoke PRIVATE e2e_driver)
+    target_link_options(reelstart_smoke PRIVATE -static -static-libgcc -static-libstdc++ -s)
   endif()
 endif()

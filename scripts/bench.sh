@@ -123,9 +123,14 @@ section_native_painting() {
 windows_build=build/windows
 startup_runs=${STARTUP_RUNS:-12}
 
+windows32_build=build/windows32
+
 build_windows_programs() {
   cmake --preset windows >/dev/null
   cmake --build --preset windows --target Reelstart bench_minimal bench_startup >/dev/null
+  # The disc's program is the 32-bit build: its size is the one that counts.
+  cmake --preset windows32 >/dev/null
+  cmake --build --preset windows32 --target Reelstart bench_minimal >/dev/null
 }
 
 # stats FILE: "median min max" of the numbers in FILE, one per line.
@@ -165,25 +170,47 @@ imports() {
   x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ { printf "%s%s", sep, $3; sep = ", " }'
 }
 
-section_windows_size() {
-  echo
-  echo "== Windows: program size and imported DLLs"
-  printf '  %-28s %12s %12s %8s\n' "" "size" "minimal window" "ratio"
-  local base size ratio
-  base=$(stat -c %s "$windows_build/bench_minimal.exe")
-  size=$(stat -c %s "$windows_build/Reelstart.exe")
+# size_rows BUILD LABEL: the build's Reelstart.exe beside its minimal window program; sets `size`
+# and `ratio`.
+size_rows() {
+  local build=$1 label=$2 base
+  base=$(stat -c %s "$build/bench_minimal.exe")
+  size=$(stat -c %s "$build/Reelstart.exe")
   ratio=$(awk -v a="$size" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+  echo "  $label"
   printf '  %-28s %9.1f KB %12s\n' "minimal window" "$(awk -v b="$base" 'BEGIN { print b / 1024 }')" "(baseline)"
   printf '  %-28s %9.1f KB %9.1f KB %7sx\n' "Reelstart.exe" "$(awk -v b="$size" 'BEGIN { print b / 1024 }')" \
     "$(awk -v b="$base" 'BEGIN { print b / 1024 }')" "$ratio"
-  echo "  minimal window imports: $(imports "$windows_build/bench_minimal.exe")"
-  echo "  Reelstart.exe imports:  $(imports "$windows_build/Reelstart.exe")"
-  target "Reelstart.exe at most 256 KB" "$size" le 262144 "$((size / 1024)) KB, ${ratio}x the minimal program"
+  echo "  minimal window imports: $(imports "$build/bench_minimal.exe")"
+  echo "  Reelstart.exe imports:  $(imports "$build/Reelstart.exe")"
+}
+
+# unexpected_imports EXE: the DLLs it imports beyond those every Windows has.
+unexpected_imports() {
+  imports "$1" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' |
+    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|comdlg32.dll|advapi32.dll|winmm.dll|ole32.dll|oleaut32.dll|msvcrt.dll' || true
+}
+
+section_windows_size() {
+  echo
+  echo "== Windows: program size and imported DLLs (each build beside its own minimal window program)"
+  printf '  %-28s %12s %12s %8s\n' "" "size" "minimal window" "ratio"
+  size_rows "$windows32_build" "32-bit x86 (the disc's program)"
+  target "the disc's 32-bit Reelstart.exe at most 256 KB" "$size" le 262144 \
+    "$(awk -v b="$size" 'BEGIN { printf "%.1f", b / 1024 }') KB, ${ratio}x the minimal program"
+  size_rows "$windows_build" "x86-64 (the build of the end-to-end tests)"
   local unexpected
-  unexpected=$(imports "$windows_build/Reelstart.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' |
-    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|comdlg32.dll|advapi32.dll|winmm.dll|ole32.dll|oleaut32.dll|msvcrt.dll' || true)
+  unexpected=$( (unexpected_imports "$windows32_build/Reelstart.exe"; unexpected_imports "$windows_build/Reelstart.exe") |
+    sort -u | tr '\n' ' ')
   target "no DLL beyond those every Windows has" "$([ -z "$unexpected" ] && echo 0 || echo 1)" lt 1 \
     "${unexpected:-none}"
+  # What the program does not need for its window is bound when first used, from the system folder.
+  local beyond
+  beyond=$(comm -23 <(imports "$windows32_build/Reelstart.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' | sort) \
+                    <(imports "$windows32_build/bench_minimal.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' | sort) |
+           tr '\n' ' ')
+  target "the 32-bit Reelstart.exe imports only what the minimal window program imports" \
+    "$([ -z "$beyond" ] && echo 0 || echo 1)" lt 1 "${beyond:-nothing more}"
 }
 
 # ---- JPEG: the program's decoder against libjpeg-turbo, and the checker's picture loading ----

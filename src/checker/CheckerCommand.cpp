@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "Version.h"
 #include "checker/CheckRun.h"
 #include "checker/ReportText.h"
 
@@ -10,6 +11,7 @@ namespace reelstart::checker {
 
 const char* const kCheckerUsage =
     "usage: ReelstartCheck [--quiet] [--drive X:] [--preview FILE.png] [disc folder]\n"
+    "       ReelstartCheck --version\n"
     "\n"
     "Explains the disc folder's Configuration.ini line by line as Reelstart reads it, warns about\n"
     "what is almost certainly a mistake, and tells what Reelstart will do with the disc.\n"
@@ -19,9 +21,13 @@ const char* const kCheckerUsage =
     "  --drive X:          the drive letter the disc is assumed to be in (default E:)\n"
     "  --preview FILE.png  also draw the window as Reelstart draws it, into a PNG file\n"
     "  --quiet             print only the warnings\n"
+    "  --version           print the version of Reelstart this checker belongs to\n"
     "\n"
     "Exit status: 0 nothing to warn about, 1 warnings, 2 Configuration.ini cannot be read,\n"
     "3 a wrong command line or a preview that could not be written.\n";
+
+const char* const kCheckerVersion =
+    "ReelstartCheck " REELSTART_VERSION_TEXT " (" REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY ")\n";
 
 namespace {
 
@@ -57,6 +63,8 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
             options.quiet = true;
         } else if (a == "--help" || a == "-h" || a == "/?") {
             options.help = true;
+        } else if (a == "--version") {
+            options.version = true;
         } else if (a == "--drive" || a == "--preview") {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -94,6 +102,10 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (options->help) {
         out << kCheckerUsage;
+        return kExitClean;
+    }
+    if (options->version) {
+        out << kCheckerVersion;
         return kExitClean;
     }
     std::error_code ec;
