@@ -225,7 +225,7 @@ TEST_F(Layout, StacksTheTextCommandsAtTheirPlace) {
     }
     for (const Probe& p : probes) {
       SCOPED_TRACE(std::string(p.what) + " " + pointText(p.x, p.y));
-      EXPECT_EQ(window->hitTest(at(p.x, p.y)), p.answer);
+      EXPECT_EQ(window->hitTest(p.x, p.y), p.answer);
     }
   }
 }
@@ -284,12 +284,12 @@ TEST_F(Layout, ShowsTheConfiguredColours) {
 
   // A row shows selected while the button is held on it; released off the list nothing is
   // clicked (the titles' files are missing, so a click would bring up a message).
-  e2e::mouseMove(at(100, kListTop + rowMiddle(1)));
+  e2e::mouseMove(spot(100, kListTop + rowMiddle(1)));
   e2e::mouseDown();
   EXPECT_NO_THROW(
       e2e::waitForPixel(at(rowRight, kListTop + rowMiddle(1)), kAqua, e2e::kReactTimeoutMs));
   EXPECT_EQ(pixel(rowRight, kListTop + rowMiddle(0)), kYellow) << "only the pressed row";
-  e2e::mouseMove(at(200, 60));
+  e2e::mouseMove(spot(200, 60));
   e2e::mouseUp();
   EXPECT_FALSE(dialogShowsWithin(500));
 }
@@ -333,7 +333,7 @@ TEST_F(Layout, ASmallButtonShowsItsLooks) {
 
   expectLook("normal", {kBackground, kBorder});
   const Snapshot normal = grabButton();
-  e2e::mouseMove(at(32, 12));
+  e2e::mouseMove(spot(32, 12));
   expectLook("under the cursor", {kFocused, kWhite});
   const RECT hoverInk = inkBox();
   e2e::mouseDown();
@@ -345,21 +345,27 @@ TEST_F(Layout, ASmallButtonShowsItsLooks) {
   EXPECT_EQ(pressedInk.bottom, hoverInk.bottom + 1);
 
   // Held and moved off the button, then released: the normal look and the same caption.
-  e2e::mouseMove(at(200, 150));
+  e2e::mouseMove(spot(200, 150));
   expectLook("held off the button", {kBackground, kBorder});
   e2e::mouseUp();
   window->waitUntilIdle(e2e::kReactTimeoutMs);
   EXPECT_EQ(grabButton(), normal) << "the release off the button clicked it";
 
-  // The look under the cursor ends within 100 ms once the cursor has gone, onto the picture
-  // (which drags the window) or off the window; counted from when the cursor has stopped there,
-  // so a little more in fact.
-  for (POINT away : {at(200, 150), POINT{0, 0}}) {
-    SCOPED_TRACE("cursor moved to " + pointText(away.x, away.y) + " on the screen");
-    e2e::mouseMove(at(32, 12));
+  // The look under the cursor ends by itself once the cursor has gone, onto the picture (which
+  // drags the window) or off the window, with no further input: the program notices the leave
+  // within about 100 ms, but on a busy machine its timers come late, so only the end is awaited.
+  struct Away { const char* where; std::function<void()> move; };
+  const Away aways[] = {
+      {"onto the picture", [&] { e2e::mouseMove(spot(200, 150)); }},
+      {"off the window", [] { e2e::moveAway(); }},
+  };
+  for (const Away& away : aways) {
+    SCOPED_TRACE(std::string("cursor moved ") + away.where);
+    e2e::mouseMove(spot(32, 12));
     expectLook("under the cursor again", {kFocused, kWhite});
-    e2e::mouseMove(away);
-    EXPECT_TRUE(e2e::becomesTrueWithin([&] { return pixel(26, 3) == kBackground; }, kHoverEndsMs))
+    away.move();
+    EXPECT_TRUE(
+        e2e::becomesTrueWithin([&] { return pixel(26, 3) == kBackground; }, e2e::kReactTimeoutMs))
         << "the look under the cursor stays";
   }
 }

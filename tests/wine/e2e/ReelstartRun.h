@@ -75,9 +75,11 @@ inline std::string solidBitmap(int width, int height, COLORREF color) {
   return bytes;
 }
 
-// Waits until the program's main window is shown and has painted.
+// Waits until the program's main window is shown where the program puts it, centred on the
+// screen, and has painted.
 inline e2e::TopWindow waitUntilShown(const e2e::Program& app) {
   e2e::TopWindow window = app.waitForWindow(kMainClass);
+  window.waitUntilAt(e2e::centredOnScreen(window.width(), window.height()), e2e::kReactTimeoutMs);
   window.waitUntilIdle(e2e::kReactTimeoutMs);
   return window;
 }
@@ -87,11 +89,10 @@ inline POINT stripPoint(const e2e::TopWindow& window) {
   return window.toScreen(30, window.height() - kStripHeight / 2);
 }
 
-// Where a window of this size stands when centred on the screen.
+// The place of a window of this size centred on the screen.
 inline RECT centredOnScreen(int width, int height) {
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  return RECT{left, top, left + width, top + height};
+  const POINT topLeft = e2e::centredOnScreen(width, height);
+  return RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
 }
 
 // "(left, top)-(right, bottom)", to compare places and name them in failures.

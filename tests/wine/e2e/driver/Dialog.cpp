@@ -1,5 +1,9 @@
 #include "driver/Dialog.h"
 
+#include <dlgs.h>
+
+#include <cstdio>
+
 #include "driver/TopWindow.h"
 #include "driver/Wait.h"
 
@@ -90,6 +94,42 @@ void Dialog::setItemText(int id, const std::string& text) const {
   DWORD_PTR ignored = 0;
   SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                       SMTO_ABORTIFHUNG, kReactTimeoutMs, &ignored);
+}
+
+void Dialog::chooseFile(const std::string& path) const {
+  waitUntil([&] { return GetDlgItem(window_, cmb13) != nullptr; }, kReactTimeoutMs,
+            "the file name box of the dialog \"" + caption() + "\"");
+  // A file dialog goes on filling in its folder view after it shows, and a change of selection
+  // there writes the selected name into the file name box, wiping what was typed. So the name
+  // is typed until it is still there after the dialog has gone through its queue.
+  std::string held;
+  int typings = 0;
+  const bool typed = becomesTrueWithin([&] {
+    setItemText(cmb13, path);
+    ++typings;
+    for (int i = 0; i < 3; ++i) {
+      settle();
+      if ((held = itemText(cmb13)) != path) return false;
+    }
+    return true;
+  }, kReactTimeoutMs);
+  if (typings > 1)
+    std::fprintf(stderr, "[chooseFile] typed %d times before the name stayed\n", typings);
+  if (!typed)
+    throw E2eError("the file name box of the dialog \"" + caption() + "\" holds \"" + held +
+                   "\", not \"" + path + "\" as typed, after " + std::to_string(kReactTimeoutMs) +
+                   " ms");
+  press(IDOK);
+  if (!becomesTrueWithin([&] { return !IsWindow(window_); }, kReactTimeoutMs))
+    throw E2eError("the dialog \"" + caption() + "\" stayed open " +
+                   std::to_string(kReactTimeoutMs) + " ms after OK, its file name box holding \"" +
+                   itemText(cmb13) + "\"");
+}
+
+void Dialog::settle() const {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kReactTimeoutMs, &ignored);
+  Sleep(kPollMs);
 }
 
 void Dialog::press(int id) const {

@@ -1,5 +1,7 @@
 #include "driver/TopWindow.h"
 
+#include <algorithm>
+
 #include "driver/UserInput.h"
 #include "driver/Wait.h"
 
@@ -22,12 +24,6 @@ BOOL CALLBACK collectWindow(HWND window, LPARAM data) {
   return TRUE;
 }
 
-std::string describe(HWND window) {
-  char handle[32];
-  wsprintfA(handle, "%p", static_cast<void*>(window));
-  return "window " + std::string(handle) + " (" + windowClassName(window) + ")";
-}
-
 }  // namespace
 
 std::vector<HWND> topWindowsOf(DWORD pid, const std::string& className) {
@@ -46,6 +42,11 @@ std::string windowText(HWND window) {
   std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
   return text;
+}
+
+POINT centredOnScreen(int width, int height) {
+  return POINT{std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
+               std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2)};
 }
 
 RECT TopWindow::rect() const {
@@ -95,20 +96,32 @@ RECT TopWindow::regionBox() const {
   return box;
 }
 
-LRESULT TopWindow::hitTest(POINT screenPoint) const {
+LRESULT TopWindow::hitTest(int x, int y) const {
   // The program reads the cursor position itself, so the cursor must be where we ask.
+  const POINT screenPoint = toScreen(x, y);
   placeCursor(screenPoint);
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(window_, WM_NCHITTEST, 0, MAKELPARAM(screenPoint.x, screenPoint.y),
                            SMTO_ABORTIFHUNG, kReactTimeoutMs, &result))
-    throw E2eError(describe(window_) + " did not answer WM_NCHITTEST");
+    throw E2eError(windowDescription(window_) + " did not answer WM_NCHITTEST");
   return static_cast<LRESULT>(static_cast<LONG_PTR>(result));
+}
+
+void TopWindow::waitUntilAt(POINT topLeft, DWORD timeoutMs) const {
+  RECT now{};
+  auto there = [&] {
+    now = rect();
+    return now.left == topLeft.x && now.top == topLeft.y;
+  };
+  if (!becomesTrueWithin(there, timeoutMs))
+    throw E2eError(windowDescription(window_) + " did not come to stand at " +
+                   pointText(topLeft) + " within " + std::to_string(timeoutMs) + " ms");
 }
 
 void TopWindow::activate() const {
   SetForegroundWindow(window_);
   waitUntil([&] { return GetForegroundWindow() == window_; }, kReactTimeoutMs,
-            describe(window_) + " to become the foreground window");
+            windowDescription(window_) + " to become the foreground window");
 }
 
 void TopWindow::waitUntilIdle(DWORD timeoutMs) const {
@@ -123,18 +136,18 @@ void TopWindow::waitUntilIdle(DWORD timeoutMs) const {
   // got through its queue; the paint that follows is flushed on the next round.
   DWORD_PTR ignored = 0;
   if (!SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &ignored))
-    throw E2eError(describe(window_) + " does not answer messages");
+    throw E2eError(windowDescription(window_) + " does not answer messages");
   RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW);
 }
 
 void TopWindow::waitUntilGone(DWORD timeoutMs) const {
   waitUntil([&] { return !IsWindow(window_) || !IsWindowVisible(window_); }, timeoutMs,
-            describe(window_) + " to go away");
+            windowDescription(window_) + " to go away");
 }
 
 void TopWindow::waitUntilMinimized(DWORD timeoutMs) const {
   waitUntil([&] { return IsIconic(window_) != FALSE; }, timeoutMs,
-            describe(window_) + " to be minimized");
+            windowDescription(window_) + " to be minimized");
 }
 
 void TopWindow::close() const { PostMessageA(window_, WM_CLOSE, 0, 0); }
