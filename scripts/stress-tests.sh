@@ -55,7 +55,7 @@ for ((k = 1; k <= runs; k++)); do
   mkdir -p "$dir"
   start=$(date +%s)
   # GoogleTest writes one XML report per test program into the folder (a Windows path for Wine).
-  if GTEST_OUTPUT="xml:Z:${dir//\//\\}\\" ctest --preset windows >"$dir/ctest.log" 2>&1; then
+  if GTEST_OUTPUT="xml:Z:${dir//\//\\}\\" ctest --preset windows -V >"$dir/ctest.log" 2>&1; then
     verdict=passed
   else
     verdict=FAILED

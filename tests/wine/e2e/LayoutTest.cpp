@@ -51,13 +51,17 @@ class Layout : public MainWindowRun {
         {"top edge", midX, where.top, true},           {"above it", midX, where.top - 1, false},
         {"bottom edge", midX, where.bottom - 1, true}, {"below it", midX, where.bottom, false},
     };
-    for (const Probe& p : probes) {
-      SCOPED_TRACE(std::string("picture ") + p.edge + " " + pointText(p.x, p.y));
-      if (!window->regionContains(p.x, p.y) || !onScreen(at(p.x, p.y))) continue;
-      if (p.picture)
-        EXPECT_EQ(pixel(p.x, p.y), kPictureColor) << e2e::colorText(pixel(p.x, p.y));
-      else
-        EXPECT_NE(pixel(p.x, p.y), kPictureColor);
+    // What must show the picture first (awaited), then what must not.
+    for (bool picture : {true, false}) {
+      for (const Probe& p : probes) {
+        if (p.picture != picture) continue;
+        SCOPED_TRACE(std::string("picture ") + p.edge + " " + pointText(p.x, p.y));
+        if (!window->regionContains(p.x, p.y) || !onScreen(at(p.x, p.y))) continue;
+        if (p.picture)
+          EXPECT_TRUE(shows(p.x, p.y, kPictureColor));
+        else
+          EXPECT_NE(pixel(p.x, p.y), kPictureColor);
+      }
     }
   }
 
@@ -73,12 +77,15 @@ class Layout : public MainWindowRun {
         {"bottom frame", w / 2, top + kListHeight - 1, true},
         {"below it", w / 2, top + kListHeight, false},
     };
-    for (const Probe& p : probes) {
-      SCOPED_TRACE(std::string("list ") + p.what + " " + pointText(p.x, p.y));
-      if (p.frame)
-        EXPECT_EQ(pixel(p.x, p.y), kBorder) << e2e::colorText(pixel(p.x, p.y));
-      else
-        EXPECT_NE(pixel(p.x, p.y), kBorder);
+    for (bool frame : {true, false}) {
+      for (const Probe& p : probes) {
+        if (p.frame != frame) continue;
+        SCOPED_TRACE(std::string("list ") + p.what + " " + pointText(p.x, p.y));
+        if (p.frame)
+          EXPECT_TRUE(shows(p.x, p.y, kBorder));
+        else
+          EXPECT_NE(pixel(p.x, p.y), kBorder);
+      }
     }
   }
 
@@ -86,9 +93,9 @@ class Layout : public MainWindowRun {
   // column is the last one the rounded shape shows.
   void expectCloseButtonAtRightEdge() const {
     const int w = window->width();
-    EXPECT_EQ(pixel(w - 26, 12), kBorder) << "X's left frame " << e2e::colorText(pixel(w - 26, 12));
-    EXPECT_EQ(pixel(w - 2, 12), kBorder) << "X's right frame " << e2e::colorText(pixel(w - 2, 12));
-    EXPECT_EQ(pixel(w - 27, 12), kWhite) << "left of X";
+    EXPECT_TRUE(shows(w - 26, 12, kBorder)) << "X's left frame";
+    EXPECT_TRUE(shows(w - 2, 12, kBorder)) << "X's right frame";
+    EXPECT_TRUE(shows(w - 27, 12, kWhite)) << "left of X";
   }
 };
 
@@ -183,6 +190,18 @@ TEST_F(Layout, StacksTheTextCommandsAtTheirPlace) {
     const int inkLeft = row.columnLeft >= 0 ? row.columnLeft : kRight - 150;
     const int inkRight = row.columnLeft >= 0 ? row.columnLeft + 150 : kRight;
     constexpr int kAboveStrip = 318 - kStripHeight;  // the strip's caption is red too
+    const int* firstShown = std::find_if(std::begin(row.tops), std::end(row.tops),
+                                         [](int top) { return top >= 0; });
+    if (firstShown != std::end(row.tops)) {
+      // The captions are drawn together: once one shows on the screen, all do.
+      EXPECT_TRUE(e2e::becomesTrueWithin(
+          [&] {
+            return grabWindowArea(inkLeft, *firstShown, inkRight, *firstShown + kCaptionHeight)
+                       .count(kRed) > 0;
+          },
+          e2e::kReactTimeoutMs))
+          << "no red caption ever showed at top " << *firstShown;
+    }
     Snapshot column = grabWindowArea(inkLeft, 0, inkRight, kAboveStrip);
     const int width = inkRight - inkLeft;
     auto redInRow = [&](int y) {

@@ -197,7 +197,8 @@ TEST_F(List, ASelectionWithoutAClickIsNeverLaunchedLater) {
 
   pressReleasedOffTheList(1);
   expectNothingLaunched();
-  EXPECT_EQ(pixel(kListLeft + rowRight, kListTop + rowMiddle(1)), kItemsSelect)
+  EXPECT_NO_THROW(e2e::waitForPixel(at(kListLeft + rowRight, kListTop + rowMiddle(1)),
+                                    kItemsSelect, e2e::kReactTimeoutMs))
       << "a press on a title selects it";
   struct Row { const char* what; int x, y; };
   const Row rows[] = {

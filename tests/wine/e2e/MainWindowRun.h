@@ -84,30 +84,7 @@ inline bool leansRed(COLORREF c) {
 inline Snapshot grab(const RECT& area) {
   Snapshot shot;
   shot.area = area;
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  const auto* dib = static_cast<const std::uint32_t*>(bits);
-  shot.pixels.reserve(static_cast<size_t>(width) * height);
-  // A DIB holds 0x00RRGGBB; turned into the COLORREF order 0x00BBGGRR.
-  for (int i = 0; i < width * height; ++i)
-    shot.pixels.push_back(RGB(dib[i] >> 16 & 0xFF, dib[i] >> 8 & 0xFF, dib[i] & 0xFF));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  for (COLORREF c : e2e::grabScreen(area)) shot.pixels.push_back(c);
   return shot;
 }
 
@@ -148,7 +125,7 @@ class MainWindowRun : public e2e::KnownStateCase {
   }
   // Ends the program if it runs, writes "Configuration.ini" from the lines, starts the program
   // from the disc with the cursor away from where its window comes up, and waits until the
-  // window is shown, centred and painted.
+  // window is shown, centred and drawn on the screen.
   void start(const std::vector<std::string>& lines) {
     app.reset();  // one copy runs at a time
     disc.write("Configuration.ini", configuration(lines));
@@ -159,6 +136,7 @@ class MainWindowRun : public e2e::KnownStateCase {
     window->waitUntilAt(e2e::centredOnScreen(window->width(), window->height()),
                         e2e::kReactTimeoutMs);
     window->waitUntilIdle(e2e::kReactTimeoutMs);
+    window->waitUntilDrawn(e2e::kReactTimeoutMs);
   }
 
   // A point of the window on the screen, for reading what it shows there.
@@ -166,6 +144,18 @@ class MainWindowRun : public e2e::KnownStateCase {
   // The same point, to aim the mouse at.
   e2e::Spot spot(int x, int y) const { return window->spot(x, y); }
   COLORREF pixel(int x, int y) const { return e2e::screenPixel(at(x, y)); }
+  // Whether the window's point shows the colour, once its drawing has reached the screen (a
+  // moment after the program painted); the failure names the colour shown instead. A point
+  // that must NOT show a colour is read with pixel() after a point of the same drawing has
+  // been seen with this.
+  ::testing::AssertionResult shows(int x, int y, COLORREF color) const {
+    try {
+      e2e::waitForPixel(at(x, y), color, e2e::kReactTimeoutMs);
+      return ::testing::AssertionSuccess();
+    } catch (const e2e::E2eError& error) {
+      return ::testing::AssertionFailure() << error.what();
+    }
+  }
   // A rectangle of the window, in screen coordinates.
   RECT screenArea(int left, int top, int right, int bottom) const {
     POINT from = at(left, top), to = at(right, bottom);
@@ -188,6 +178,7 @@ class MainWindowRun : public e2e::KnownStateCase {
                    "the window to be restored");
     window->activate();
     parkCursor();
+    window->waitUntilDrawn(e2e::kReactTimeoutMs);
   }
   // Whether a box or dialog of the program shows up within `ms`.
   bool dialogShowsWithin(DWORD ms) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/Screen.h"
 #include "driver/UserInput.h"
 #include "driver/Wait.h"
 
@@ -116,6 +117,27 @@ void TopWindow::waitUntilAt(POINT topLeft, DWORD timeoutMs) const {
   if (!becomesTrueWithin(there, timeoutMs))
     throw E2eError(windowDescription(window_) + " did not come to stand at " +
                    pointText(topLeft) + " within " + std::to_string(timeoutMs) + " ms");
+}
+
+void TopWindow::waitUntilDrawn(DWORD timeoutMs) const {
+  auto onScreen = [&] {
+    RECT area = rect();
+    area.left = std::max<LONG>(area.left, 0);
+    area.top = std::max<LONG>(area.top, 0);
+    area.right = std::min<LONG>(area.right, GetSystemMetrics(SM_CXSCREEN));
+    area.bottom = std::min<LONG>(area.bottom, GetSystemMetrics(SM_CYSCREEN));
+    return grabScreen(area);
+  };
+  std::vector<COLORREF> last = onScreen();
+  auto drawn = [&] {
+    std::vector<COLORREF> now = onScreen();
+    const bool steady = now == last;
+    last = std::move(now);
+    return steady && std::any_of(last.begin(), last.end(), [](COLORREF c) { return c != 0; });
+  };
+  if (!becomesTrueWithin(drawn, timeoutMs))
+    throw E2eError(windowDescription(window_) + " was not drawn on the screen within " +
+                   std::to_string(timeoutMs) + " ms");
 }
 
 void TopWindow::activate() const {

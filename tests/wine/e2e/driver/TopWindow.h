@@ -56,6 +56,11 @@ class TopWindow {
   // Waits until the window's top-left corner stands at a screen point; the failure says where
   // it stands instead.
   void waitUntilAt(POINT topLeft, DWORD timeoutMs) const;
+  // Waits until the screen shows what the window has drawn: under Wine a window's drawing
+  // reaches the screen a moment after the program has painted, later still on a busy machine.
+  // Drawn means the window's part of the screen is no longer the empty screen's black and
+  // looks the same twice in a row.
+  void waitUntilDrawn(DWORD timeoutMs) const;
   // Brings the window to the foreground so that key presses reach it.
   void activate() const;
   // Waits until the window's thread has handled everything queued, its painting included.
