@@ -3,9 +3,11 @@
 # N times in a row under Wine on a private virtual display, while two busy loops keep both CPU
 # cores loaded, then prints for every test case how many of the runs it failed in.
 #
-#   scripts/stress-tests.sh [--no-load] [N]     (N defaults to 10)
+#   scripts/stress-tests.sh [--no-load] [--fresh-prefix] [N]     (N defaults to 10)
 #
-# --no-load runs without the busy loops. Each run's reports and output are kept in
+# --no-load runs without the busy loops; --fresh-prefix makes a new Wine prefix before every run,
+# as a first run on a new machine has (the prefix is then made while the load runs). Each run's
+# reports and output are kept in
 # build/stress/run-K (GoogleTest XML per test program, CTest's output). Exits non-zero when any
 # run failed.
 set -euo pipefail
@@ -14,11 +16,13 @@ source scripts/xvfb.sh
 source scripts/wine-prefix.sh
 
 load=1
+fresh=0
 runs=10
 for arg in "$@"; do
   case "$arg" in
     --no-load) load=0 ;;
-    ''|*[!0-9]*) echo "usage: scripts/stress-tests.sh [--no-load] [N]" >&2; exit 2 ;;
+    --fresh-prefix) fresh=1 ;;
+    ''|*[!0-9]*) echo "usage: scripts/stress-tests.sh [--no-load] [--fresh-prefix] [N]" >&2; exit 2 ;;
     *) runs=$arg ;;
   esac
 done
@@ -48,12 +52,18 @@ if ((load)); then
         kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 fi
 
-echo "Running the Windows tests $runs times $( ((load)) && echo "with both cores loaded" || echo "without load")"
+echo "Running the Windows tests $runs times $( ((load)) && echo "with both cores loaded" || echo "without load")$( ((fresh)) && echo ", each in a new Wine prefix")"
 failed_runs=0
 for ((k = 1; k <= runs; k++)); do
   dir=$out/run-$k
   mkdir -p "$dir"
   start=$(date +%s)
+  if ((fresh)); then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    prepare_wine_prefix "$PWD/build/windows" >/dev/null
+  fi
   # GoogleTest writes one XML report per test program into the folder (a Windows path for Wine).
   if GTEST_OUTPUT="xml:Z:${dir//\//\\}\\" ctest --preset windows -V >"$dir/ctest.log" 2>&1; then
     verdict=passed

@@ -2,8 +2,6 @@
 
 #include <dlgs.h>
 
-#include <cstdio>
-
 #include "driver/TopWindow.h"
 #include "driver/Wait.h"
 
@@ -99,22 +97,19 @@ void Dialog::setItemText(int id, const std::string& text) const {
 void Dialog::chooseFile(const std::string& path) const {
   waitUntil([&] { return GetDlgItem(window_, cmb13) != nullptr; }, kReactTimeoutMs,
             "the file name box of the dialog \"" + caption() + "\"");
-  // A file dialog goes on filling in its folder view after it shows, and a change of selection
-  // there writes the selected name into the file name box, wiping what was typed. So the name
-  // is typed until it is still there after the dialog has gone through its queue.
+  // A file dialog goes on setting itself up after it shows (on a busy machine a name set at once
+  // was seen to read back empty), and a change of selection in its folder view writes the
+  // selected name into the file name box. So the name is typed until it is still there after
+  // the dialog has gone through its queue a few times.
   std::string held;
-  int typings = 0;
   const bool typed = becomesTrueWithin([&] {
     setItemText(cmb13, path);
-    ++typings;
     for (int i = 0; i < 3; ++i) {
       settle();
       if ((held = itemText(cmb13)) != path) return false;
     }
     return true;
   }, kReactTimeoutMs);
-  if (typings > 1)
-    std::fprintf(stderr, "[chooseFile] typed %d times before the name stayed\n", typings);
   if (!typed)
     throw E2eError("the file name box of the dialog \"" + caption() + "\" holds \"" + held +
                    "\", not \"" + path + "\" as typed, after " + std::to_string(kReactTimeoutMs) +
