@@ -62,3 +62,19 @@ TEST_F(ProgramLifetime, SaysWhenTheProgramEndedInsteadOfShowingAWindow) {
         << error.what();
   }
 }
+
+TEST_F(ProgramLifetime, SaysWhyAProgramCouldNotBeStarted) {
+  e2e::DiscFolder disc;
+  try {
+    e2e::Program::start(disc.at("missing.exe"), "", disc.path());
+    ADD_FAILURE() << "started a program that is not there";
+  } catch (const e2e::E2eError& error) {
+    const std::string said = error.what();
+    EXPECT_NE(said.find("cannot start \"" + disc.at("missing.exe") + "\""), std::string::npos)
+        << said;
+    // The number and the system's own words for it, e.g. "error 2 (File not found)".
+    EXPECT_NE(said.find("error " + std::to_string(ERROR_FILE_NOT_FOUND) + " ("), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("()"), std::string::npos) << "no words for the error: " << said;
+  }
+}

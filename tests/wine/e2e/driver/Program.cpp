@@ -18,6 +18,17 @@ HANDLE killOnCloseJob() {
   return job;
 }
 
+// The system's text for an error code, without its line end.
+std::string systemMessage(DWORD error) {
+  char text[512] = "";
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, text, sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
+                        text[length - 1] == '.'))
+    --length;
+  return std::string(text, length);
+}
+
 std::string fileNameOf(const std::string& commandLine) {
   std::string first = commandLine[0] == '"' ? commandLine.substr(1, commandLine.find('"', 1) - 1)
                                             : commandLine.substr(0, commandLine.find(' '));
@@ -48,9 +59,15 @@ Program Program::startCommandLine(const std::string& commandLine,
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info))
+                      currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
+    const DWORD error = GetLastError();
     throw E2eError("cannot start " + commandLine + " in " + currentFolder + ": error " +
-                   std::to_string(GetLastError()));
+                   std::to_string(error) + " (" + systemMessage(error) + ")" +
+                   (error == ERROR_INTERNAL_ERROR
+                        ? "; under Wine this means the new process ended while it was being set "
+                          "up, before it ran any of its own code"
+                        : ""));
+  }
   HANDLE job = killOnCloseJob();
   if (job && !AssignProcessToJobObject(job, info.hProcess)) {
     CloseHandle(job);
