@@ -121,7 +121,10 @@ prefix() {
   export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   [ -f "$WINEPREFIX/system.reg" ] && return 0
   echo "Preparing the 32-bit Wine prefix $WINEPREFIX (once, about a minute)"
-  (run sh -c 'wineboot -i; wineserver -w') >/dev/null 2>&1 || true
+  # Under emulation the prefix's system processes (the desktop, the device manager) do not always
+  # end by themselves, so waiting for the server to go idle can last for ever: ask them to end, wait
+  # a bounded time, then end the server (it writes the registry out as it goes).
+  (run sh -c 'wineboot -i; wineboot -s; timeout 120 wineserver -w || wineserver -k') >/dev/null 2>&1 || true
   [ -f "$WINEPREFIX/system.reg" ] || die "could not make the Wine prefix $WINEPREFIX"
 }
 
