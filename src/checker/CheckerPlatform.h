@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checker/DiscFiles.h"
+#include "checker/PictureLog.h"
+#include "checker/RgbaImage.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -27,6 +30,13 @@ public:
     virtual std::string writePreview(TMainForm& form, const std::string& pngPath) = 0;
     // How the preview draws text and pictures, for the report.
     virtual std::string previewNote() const = 0;
+    // A picture decoded once, handed to one more window; it must draw as the picture itself does.
+    virtual std::unique_ptr<Picture> share(std::shared_ptr<const Picture> picture) {
+        return std::make_unique<SharedPicture>(std::move(picture));
+    }
+    // The pixels of an area of a picture (in the picture's own coordinates) as the window shows
+    // them; nothing when this build cannot tell (a placeholder).
+    virtual std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) = 0;
 };
 
 }  // namespace reelstart::checker

@@ -36,6 +36,18 @@ std::string SoftPlatform::previewNote() const {
            "; metafiles as grey placeholders";
 }
 
+std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect& area) {
+    const auto* soft = dynamic_cast<const SoftPicture*>(&unshared(picture));
+    if (!soft || soft->placeholder()) return std::nullopt;
+    RgbaImage crop(area.width(), area.height());
+    for (int y = 0; y < crop.height; ++y) {
+        for (int x = 0; x < crop.width; ++x) {
+            if (soft->image().contains(area.left + x, area.top + y)) crop.set(x, y, soft->image().at(area.left + x, area.top + y));
+        }
+    }
+    return crop;
+}
+
 std::string writeBinaryFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return "cannot create " + path;

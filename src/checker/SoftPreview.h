@@ -24,6 +24,7 @@ public:
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
     std::string writePreview(TMainForm& form, const std::string& pngPath) override;
     std::string previewNote() const override;
+    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override;
 
 private:
     BitmapFont font_;

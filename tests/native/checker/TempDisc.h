@@ -22,7 +22,14 @@ public:
                 ("reelstart-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
+        // Ready to burn but for Configuration.ini: the program and an autorun.inf that starts it.
+        file("Reelstart.exe", "MZ");
+        file("autorun.inf", kAutorun);
     }
+
+    static constexpr const char* kAutorun = "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Test disc\r\n";
+
+    void remove(const std::string& relative) const { std::filesystem::remove(path_ / relative); }
     ~TempDisc() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
