@@ -61,16 +61,16 @@ std::string programOf(const std::string& command) {
     return command.substr(0, command.find(' '));
 }
 
-// The file of an icon= line, without its ",index".
+// The file of an icon= line, without its ",index" and quotes.
 std::string iconFileOf(const std::string& value) {
     const std::size_t comma = value.rfind(',');
-    if (comma == std::string::npos) return value;
+    if (comma == std::string::npos) return unquoted(value);
     const std::string index = trimBlanks(value.substr(comma + 1));
     bool number = !index.empty();
     for (std::size_t i = 0; i < index.size(); ++i) {
         number = number && (std::isdigit(static_cast<unsigned char>(index[i])) || (i == 0 && index[i] == '-'));
     }
-    return number ? trimBlanks(value.substr(0, comma)) : value;
+    return unquoted(number ? trimBlanks(value.substr(0, comma)) : value);
 }
 
 bool endsWithExe(const std::string& name) {

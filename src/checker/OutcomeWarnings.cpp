@@ -94,6 +94,10 @@ Warning showListWarning(const LineRecord& r, int count) {
 const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLabel& label,
                             const LineRecord* top, const LineRecord* left) {
     if (!top || !left) return top ? top : left;
+    // A command beside or beyond the window: the setting of that direction put it there.
+    const Rect b = label.bounds();
+    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.TextLeft != -1) return left;
+    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.TextTop != -1) return top;
     const int savedTop = form.TextTop, savedLeft = form.TextLeft;
     const LineRecord* found = nullptr;
     for (const LineRecord* candidate : {left, top}) {
