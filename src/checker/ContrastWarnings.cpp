@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "checker/CommandReach.h"
+#include "checker/Vocabulary.h"
 #include "checker/LineEdits.h"
 #include "config/ColorText.h"
 
@@ -29,22 +30,7 @@ std::string ratioText(double ratio) {
     return text;
 }
 
-const LineRecord* lastWith(const std::vector<LineRecord>& lines, EffectKind kind) {
-    const LineRecord* found = nullptr;
-    for (const LineRecord& r : lines) {
-        if (!r.afterStop && r.find(kind)) found = &r;
-    }
-    return found;
-}
 
-std::string listed(const std::vector<std::string>& words) {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? " and " : ", ";
-        text += words[i];
-    }
-    return text;
-}
 
 // The share of a text command's box whose background falls short of the ratio against its colour,
 // and the lowest ratio met; the background is the picture where the box lies over it, else the
@@ -94,7 +80,7 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
 
 // The text colour changed to black or white, whichever stands out more from the window's colour.
 std::vector<Fix> textColorFixes(CheckPass& pass) {
-    const LineRecord* fore = lastWith(pass.lines(), EffectKind::FontColor);
+    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
     const std::uint32_t back = rgbOf(pass.form().color);
     std::vector<std::string> names{"clBlack", "clWhite"};
     if (contrastRatio(0xFFFFFF, back) > contrastRatio(0x000000, back)) std::swap(names[0], names[1]);
@@ -130,8 +116,8 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
         worst = std::min(worst, c->worst);
     }
     if (unreadable.empty() && overPicture.empty()) return std::nullopt;
-    const LineRecord* fore = lastWith(pass.lines(), EffectKind::FontColor);
-    const LineRecord* backLine = lastWith(pass.lines(), EffectKind::WindowColor);
+    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
+    const LineRecord* backLine = lastWithEffect(pass.lines(), EffectKind::WindowColor);
     const LineRecord* line = fore ? fore : backLine;
     std::string problem = "the text colour " + colorToText(f.font.color) + " stands out too little";
     std::vector<std::string> parts;
@@ -149,7 +135,7 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
 std::optional<Warning> listColorWarning(CheckPass& pass, EffectKind kind, Color listColor, const char* what,
                                         const char* defaultText) {
     TMainForm& f = pass.form();
-    const LineRecord* line = lastWith(pass.lines(), kind);
+    const LineRecord* line = lastWithEffect(pass.lines(), kind);
     if (!line || !f.FlatListBox1.visible()) return std::nullopt;
     const double ratio = contrastRatio(rgbOf(f.FlatListBox1.font.color), rgbOf(listColor));
     if (ratio >= kMinimumContrast) return std::nullopt;

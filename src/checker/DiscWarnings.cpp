@@ -15,14 +15,6 @@ namespace {
 
 std::string size(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
 
-std::string listed(const std::vector<std::string>& words) {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? " and " : ", ";
-        text += words[i];
-    }
-    return text;
-}
 
 std::optional<Warning> fileShape(const CheckPass& pass) {
     bool anyText = false, anySection = false, nearHeader = false;

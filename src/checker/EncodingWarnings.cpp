@@ -8,14 +8,6 @@ namespace reelstart::checker {
 
 namespace {
 
-std::string listed(const std::vector<std::string>& words, const char* last = " and ") {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? last : ", ";
-        text += words[i];
-    }
-    return text;
-}
 
 struct Title {
     int line;

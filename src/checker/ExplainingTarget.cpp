@@ -14,6 +14,14 @@ std::string sectionName(Section s) { return std::string(reelstart::sectionName(s
 std::string sectionHeader(Section s) { return std::string(headerOf(s).written); }
 std::string optionWord(Option o) { return std::string(entryOf(o).word); }
 
+const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKind kind) {
+    const LineRecord* found = nullptr;
+    for (const LineRecord& r : lines) {
+        if (!r.afterStop && r.find(kind)) found = &r;
+    }
+    return found;
+}
+
 ExplainingTarget::ExplainingTarget(FileSystem& files, PictureLoader& pictures, Resolver resolveMovie)
     : files_(files), pictures_(pictures), resolveMovie_(std::move(resolveMovie)) {}
 

@@ -2,6 +2,7 @@
 
 #include "checker/CommandReach.h"
 #include "checker/LineEdits.h"
+#include "checker/Vocabulary.h"
 
 namespace reelstart::checker {
 
@@ -17,14 +18,6 @@ const LineRecord* firstWithOption(const std::vector<LineRecord>& lines, Option o
     return nullptr;
 }
 
-// The line whose setting is in force at the end: the last one read.
-const LineRecord* lastWith(const std::vector<LineRecord>& lines, EffectKind kind) {
-    const LineRecord* found = nullptr;
-    for (const LineRecord& r : lines) {
-        if (!r.afterStop && r.find(kind)) found = &r;
-    }
-    return found;
-}
 
 // The line of the movie at a list index, if the program read that many.
 const LineRecord* movieLine(const std::vector<LineRecord>& lines, int index) {
@@ -69,14 +62,6 @@ std::string blockerText(Blocker b, const Rect& column) {
     return "";
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
-        text += parts[i];
-    }
-    return text;
-}
 
 Warning showListWarning(const LineRecord& r, int count) {
     if (count == 0) {
@@ -147,8 +132,8 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
                      std::vector<Warning>& warnings) {
     const std::vector<CommandReach> reach = commandReach(form, frame);
     const Rect column = clickableColumn(form);
-    const LineRecord* top = lastWith(lines, EffectKind::TextTop);
-    const LineRecord* left = lastWith(lines, EffectKind::TextLeft);
+    const LineRecord* top = lastWithEffect(lines, EffectKind::TextTop);
+    const LineRecord* left = lastWithEffect(lines, EffectKind::TextLeft);
     std::optional<std::optional<TextPlace>> place;
     for (const CommandReach& r : reach) {
         if (r.blocked == 0) continue;
@@ -164,7 +149,7 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
             line ? line->number : 0, WarningKind::CommandUnclickable,
             "the text command \"" + r.label->caption() + "\" (x " + range(b.left, b.right - 1) + ", y " +
                 range(b.top, b.bottom - 1) + ") " + (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
-                ": it lies " + joined(why),
+                ": it lies " + listed(why),
             std::move(fixes), "move the commands with [TextPos] 'top=' and 'left=' to a free place over the picture"));
     }
 }
@@ -204,7 +189,7 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
             "Selector...\", the author's colour picker",
             {removeLine(r->number, "remove the line before burning the disc")}, "remove 'debugmode' before burning the disc"));
     }
-    if (const LineRecord* r = lastWith(lines, EffectKind::UseMicroDvd)) {
+    if (const LineRecord* r = lastWithEffect(lines, EffectKind::UseMicroDvd)) {
         std::string seen = "the message box";
         if (!startup.messages.empty()) seen += " '" + startup.messages.front() + "'";
         warnings.push_back(makeWarning(

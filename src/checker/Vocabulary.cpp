@@ -137,6 +137,15 @@ std::string withoutByteOrderMark(const std::string& text) {
     return startsWithByteOrderMark(text) ? text.substr(3) : text;
 }
 
+std::string listed(const std::vector<std::string>& words, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? last : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
 int editDistance(const std::string& a, const std::string& b) {
     std::vector<int> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);

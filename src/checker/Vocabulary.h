@@ -25,6 +25,9 @@ bool hasOuterBlanks(const std::string& text);
 bool startsWithByteOrderMark(const std::string& text);
 std::string withoutByteOrderMark(const std::string& text);
 
+// "a, b and c" (or with another last joint, " or ").
+std::string listed(const std::vector<std::string>& words, const char* last = " and ");
+
 // The number of single-character edits between two words.
 int editDistance(const std::string& a, const std::string& b);
 // The candidate nearest to word (compared in lower case) within maxDistance edits, if any.

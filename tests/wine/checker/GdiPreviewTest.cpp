@@ -19,6 +19,9 @@ public:
     Disc() : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
+        // Ready to burn but for Configuration.ini: the program and an autorun.inf that starts it.
+        file("Reelstart.exe", "MZ");
+        file("autorun.inf", "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Test disc\r\n");
     }
     ~Disc() {
         std::error_code ec;
@@ -57,7 +60,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
     Disc disc;
     disc.file("Configuration.ini",
               "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
-              "listbox=$00FF0000\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");
+              "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
     disc.file("one.avi", "x");
     disc.file("two.avi", "x");
     disc.bitmap("cover.bmp", 360, 100, 0x00FF00);

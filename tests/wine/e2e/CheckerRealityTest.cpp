@@ -78,9 +78,10 @@ TEST_F(CheckerReality, WindowLargerThanTheScreen) {
 TEST_F(CheckerReality, WhiteTextOnTheWhiteWindow) {
   start({"[Colors]", "background=clGrey", "foreground=$FFFFFF", "[Options]", "showclose1"});
   const int w = window->width(), h = window->height();
-  const Snapshot strip = grabWindowArea(20, h - kStripHeight, w - 20, h);
+  // The window's rounded shape leaves out its last row and its corners.
+  const Snapshot strip = grabWindowArea(20, h - kStripHeight, w - 20, h - 1);
   EXPECT_EQ(strip.count(kWhite), static_cast<int>(strip.pixels.size())) << ::testing::PrintToString(strip);
-  const Snapshot cross = grabWindowArea(w - 25, 1, w - 2, 24);  // inside the "X" button's frame
+  const Snapshot cross = grabWindowArea(w - 25, 6, w - 8, 22);  // inside the "X" button's frame, round its caption
   EXPECT_EQ(cross.count(kWhite), static_cast<int>(cross.pixels.size())) << ::testing::PrintToString(cross);
   const CheckOutput out = check();
   EXPECT_EQ(out.status, 1u) << out.text;
