@@ -22,7 +22,7 @@ endforeach()
 # The fakes of the system services that the window's tests use, without GoogleTest.
 add_library(reelstart_fuzz_fakes STATIC ${PROJECT_SOURCE_DIR}/tests/support/FakeServices.cpp)
 target_include_directories(reelstart_fuzz_fakes PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_fuzz_fakes PUBLIC reelstart_core)
+target_link_libraries(reelstart_fuzz_fakes PUBLIC reelstart_core reelstart_picture)
 target_compile_options(reelstart_fuzz_fakes PRIVATE ${reelstart_fuzz_flags})
 
 # One executable per fuzz/Fuzz<Name>.cpp: fuzz_<name>, e.g. FuzzConfiguration.cpp -> fuzz_configuration.

@@ -33,18 +33,34 @@ function(reelstart_test_folder kind folder)
 endfunction()
 
 if(NOT WIN32)
-  reelstart_test_folder(native platform DEPS reelstart_base)
+  reelstart_test_folder(native picture DEPS reelstart_picture reelstart_base)
   # The JPEG decoder's tests read their fixtures from the source tree and decode them with libjpeg
   # as well, as the reference.
   find_package(JPEG REQUIRED)
-  target_link_libraries(test_native_platform PRIVATE JPEG::JPEG)
-  target_compile_definitions(test_native_platform PRIVATE
-                             REELSTART_JPEG_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
+  target_link_libraries(test_native_picture PRIVATE JPEG::JPEG)
+  target_compile_definitions(test_native_picture PRIVATE
+                             REELSTART_JPEG_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
   reelstart_test_folder(native config DEPS reelstart_config)
   reelstart_test_folder(native controls DEPS reelstart_controls)
   reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # 32-bit programs run under Wine's 32-bit part, private to this checkout, in a 32-bit prefix
+    # (scripts/wine32.sh prepare makes it ready). The Wine session's system processes, slow to
+    # start under emulation, may start with a test and outlive it holding its output: the output
+    # goes through a file, so CTest does not wait for them.
+    set(REELSTART_WINE_RUN [[export WINEARCH=win32
+out=$(mktemp)
+status=0
+"@PROJECT_SOURCE_DIR@/scripts/wine32.sh" run wine "$@" </dev/null >"$out" 2>&1 || status=$?
+grep -v '^qemu: uncaught target signal' "$out"
+rm -f "$out"
+exit $status]])
+    string(CONFIGURE "${REELSTART_WINE_RUN}" REELSTART_WINE_RUN @ONLY)
+  else()
+    set(REELSTART_WINE_RUN [[exec wine "$@"]])
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE @ONLY)
@@ -52,8 +68,29 @@ else()
   reelstart_test_folder(wine platform DEPS reelstart_system reelstart_base)
   # The JPEG fixtures of the native tests, read through Wine's drive Z: (the root of this machine).
   target_compile_definitions(test_wine_platform PRIVATE
-                             REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/platform/jpeg")
+                             REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
+  # The program's resources, read back from the built Reelstart.exe.
+  if(TARGET Reelstart)
+    reelstart_test_folder(wine resources)
+    target_link_libraries(test_wine_resources PRIVATE version)
+    target_compile_definitions(test_wine_resources PRIVATE REELSTART_EXE_UNDER_TEST="$<TARGET_FILE:Reelstart>")
+    add_dependencies(test_wine_resources Reelstart)
+    # The window host, linked with the program's resource script, in a test program of its own.
+    get_target_property(host_test_sources Reelstart SOURCES)
+    list(FILTER host_test_sources EXCLUDE REGEX "(WinMain|LibraryErrors|TerminateHandler)\\.cpp$")
+    reelstart_test_folder(wine host DEPS reelstart_core reelstart_system)
+    target_sources(test_wine_host PRIVATE ${host_test_sources})
+    get_target_property(host_test_includes Reelstart INCLUDE_DIRECTORIES)
+    target_include_directories(test_wine_host PRIVATE ${host_test_includes})
+  endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
+  endif()
+  # A start-up smoke of Reelstart.exe with waits long enough for an emulated run
+  # (scripts/test-32bit.sh), driven with the end-to-end driver.
+  if(TARGET e2e_driver)
+    add_executable(reelstart_smoke EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/wine/smoke/SmokeMain.cpp)
+    target_link_libraries(reelstart_smoke PRIVATE e2e_driver)
+    target_link_options(reelstart_smoke PRIVATE -static -static-libgcc -static-libstdc++ -s)
   endif()
 endif()

@@ -4,7 +4,16 @@ set(REELSTART_LINK_OPTIONS
   -static -static-libgcc -static-libstdc++
   -mwindows
   -Wl,--gc-sections
-  -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+  -Wl,--dynamicbase -Wl,--nxcompat)
+# Address-space randomisation with 64-bit entropy exists only for 64-bit programs. A 32-bit
+# program registers no structured exception handlers (exceptions unwind through DWARF tables), so it
+# says so, and the system never dispatches to a handler address in it.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  list(APPEND REELSTART_LINK_OPTIONS -Wl,--high-entropy-va)
+else()
+  list(APPEND REELSTART_LINK_OPTIONS -Wl,--no-seh)
+endif()
+list(APPEND REELSTART_LINK_OPTIONS -Wl,--tsaware)
 
 # The window host and the entry point belong to the program alone.
 file(GLOB host_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/host/*.cpp)
@@ -13,6 +22,28 @@ target_link_libraries(Reelstart PRIVATE reelstart_core reelstart_system)
 target_link_options(Reelstart PRIVATE ${REELSTART_LINK_OPTIONS} -s)
 set_target_properties(Reelstart PROPERTIES OUTPUT_NAME Reelstart SUFFIX .exe)
 
-foreach(lib reelstart_base reelstart_config reelstart_controls reelstart_core reelstart_system)
-  target_compile_options(${lib} PRIVATE -ffunction-sections -fdata-sections)
+# Resources: the program icon, the application manifest and the version block, compiled by the
+# MinGW resource compiler. The manifest takes the names and the version from src/Version.h.
+enable_language(RC)
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/Version.h version_names REGEX "define REELSTART_(PRODUCT|COMPANY|DESCRIPTION) ")
+foreach(line IN LISTS version_names)
+  string(REGEX MATCH "define (REELSTART_[A-Z]+) \"([^\"]*)\"" _ "${line}")
+  set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
+set(resources ${PROJECT_SOURCE_DIR}/src/app/win32/resources)
+# The comments explain the source; the program carries the manifest without them.
+file(READ ${resources}/Reelstart.manifest.in manifest)
+string(REGEX REPLACE "[ \n]*<!--[^>]*-->" "" manifest "${manifest}")
+string(CONFIGURE "${manifest}" manifest @ONLY)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/resources/Reelstart.manifest CONTENT "${manifest}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${resources}/Reelstart.manifest.in)
+target_sources(Reelstart PRIVATE ${resources}/Reelstart.rc)
+target_include_directories(Reelstart PRIVATE ${resources} ${CMAKE_BINARY_DIR}/resources)
+set_source_files_properties(${resources}/Reelstart.rc PROPERTIES OBJECT_DEPENDS
+  "${resources}/Reelstart.ico;${CMAKE_BINARY_DIR}/resources/Reelstart.manifest;${resources}/ResourceIds.h;${PROJECT_SOURCE_DIR}/src/Version.h")
+
+foreach(lib reelstart_picture reelstart_base reelstart_config reelstart_controls reelstart_core reelstart_system)
+  # One thread only: function-local statics need no locking.
+  target_compile_options(${lib} PRIVATE -ffunction-sections -fdata-sections -fno-threadsafe-statics)
+endforeach()
+target_compile_options(Reelstart PRIVATE -fno-threadsafe-statics)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/AppError.h"
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 #include "support/FakeServices.h"
 #include "window/MainForm.h"
 

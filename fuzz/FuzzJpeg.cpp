@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
+#include "picture/Jpeg.h"
 
 namespace reelstart::fuzzing {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/AppError.h"
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 namespace reelstart::fuzzing {
 namespace {

@@ -123,9 +123,14 @@ section_native_painting() {
 windows_build=build/windows
 startup_runs=${STARTUP_RUNS:-12}
 
+windows32_build=build/windows32
+
 build_windows_programs() {
   cmake --preset windows >/dev/null
   cmake --build --preset windows --target Reelstart bench_minimal bench_startup >/dev/null
+  # The disc's program is the 32-bit build: its size is the one that counts.
+  cmake --preset windows32 >/dev/null
+  cmake --build --preset windows32 --target Reelstart bench_minimal >/dev/null
 }
 
 # stats FILE: "median min max" of the numbers in FILE, one per line.
@@ -165,25 +170,107 @@ imports() {
   x86_64-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ { printf "%s%s", sep, $3; sep = ", " }'
 }
 
-section_windows_size() {
-  echo
-  echo "== Windows: program size and imported DLLs"
-  printf '  %-28s %12s %12s %8s\n' "" "size" "minimal window" "ratio"
-  local base size ratio
-  base=$(stat -c %s "$windows_build/bench_minimal.exe")
-  size=$(stat -c %s "$windows_build/Reelstart.exe")
+# size_rows BUILD LABEL: the build's Reelstart.exe beside its minimal window program; sets `size`
+# and `ratio`.
+size_rows() {
+  local build=$1 label=$2 base
+  base=$(stat -c %s "$build/bench_minimal.exe")
+  size=$(stat -c %s "$build/Reelstart.exe")
   ratio=$(awk -v a="$size" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+  echo "  $label"
   printf '  %-28s %9.1f KB %12s\n' "minimal window" "$(awk -v b="$base" 'BEGIN { print b / 1024 }')" "(baseline)"
   printf '  %-28s %9.1f KB %9.1f KB %7sx\n' "Reelstart.exe" "$(awk -v b="$size" 'BEGIN { print b / 1024 }')" \
     "$(awk -v b="$base" 'BEGIN { print b / 1024 }')" "$ratio"
-  echo "  minimal window imports: $(imports "$windows_build/bench_minimal.exe")"
-  echo "  Reelstart.exe imports:  $(imports "$windows_build/Reelstart.exe")"
-  target "Reelstart.exe at most 256 KB" "$size" le 262144 "$((size / 1024)) KB, ${ratio}x the minimal program"
+  echo "  minimal window imports: $(imports "$build/bench_minimal.exe")"
+  echo "  Reelstart.exe imports:  $(imports "$build/Reelstart.exe")"
+}
+
+# unexpected_imports EXE: the DLLs it imports beyond those every Windows has.
+unexpected_imports() {
+  imports "$1" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' |
+    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|comdlg32.dll|advapi32.dll|winmm.dll|ole32.dll|oleaut32.dll|msvcrt.dll' || true
+}
+
+section_windows_size() {
+  echo
+  echo "== Windows: program size and imported DLLs (each build beside its own minimal window program)"
+  printf '  %-28s %12s %12s %8s\n' "" "size" "minimal window" "ratio"
+  size_rows "$windows32_build" "32-bit x86 (the disc's program)"
+  target "the disc's 32-bit Reelstart.exe at most 256 KB" "$size" le 262144 \
+    "$(awk -v b="$size" 'BEGIN { printf "%.1f", b / 1024 }') KB, ${ratio}x the minimal program"
+  size_rows "$windows_build" "x86-64 (the build of the end-to-end tests)"
   local unexpected
-  unexpected=$(imports "$windows_build/Reelstart.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' |
-    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|comdlg32.dll|advapi32.dll|winmm.dll|ole32.dll|oleaut32.dll|msvcrt.dll' || true)
+  unexpected=$( (unexpected_imports "$windows32_build/Reelstart.exe"; unexpected_imports "$windows_build/Reelstart.exe") |
+    sort -u | tr '\n' ' ')
   target "no DLL beyond those every Windows has" "$([ -z "$unexpected" ] && echo 0 || echo 1)" lt 1 \
     "${unexpected:-none}"
+  # What the program does not need for its window is bound when first used, from the system folder.
+  local beyond
+  beyond=$(comm -23 <(imports "$windows32_build/Reelstart.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' | sort) \
+                    <(imports "$windows32_build/bench_minimal.exe" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' | sort) |
+           tr '\n' ' ')
+  target "the 32-bit Reelstart.exe imports only what the minimal window program imports" \
+    "$([ -z "$beyond" ] && echo 0 || echo 1)" lt 1 "${beyond:-nothing more}"
+}
+
+# ---- JPEG: the program's decoder against libjpeg-turbo, and the checker's picture loading ----
+
+jpeg_repetitions=${JPEG_REPETITIONS:-5}
+
+section_jpeg() {
+  cmake --build "$build" -j2 --target jpeg_bench ReelstartCheck >/dev/null
+  local pictures="$build/bench-jpeg" table="$build/jpeg.tsv"
+  echo
+  echo "== JPEG: decoding generated photos into 32-bit pixels, against libjpeg-turbo (processor time, best of $jpeg_repetitions)"
+  "$build/jpeg_bench" "$jpeg_repetitions" "$pictures"/*.jpg >"$table"
+  printf '  %-26s %9s %9s %6s   %9s %9s %6s   %s\n' "" "time" "libjpeg" "ratio" "peak" "libjpeg" "ratio" \
+    "peak allowed (pixels + 10 %, + coefficients)"
+  local name width height pixels coefficients ours ours_median theirs theirs_median ours_peak theirs_peak
+  local worst_baseline=0 worst_progressive=0 memory_over=0 memory_worst=""
+  while IFS=$'\t' read -r name width height pixels coefficients ours ours_median theirs theirs_median ours_peak theirs_peak; do
+    local allowed ratio peak_ratio
+    allowed=$(awk -v p="$pixels" -v c="$coefficients" -v n="$name" \
+      'BEGIN { printf "%.1f", p * 1.1 + (n ~ /^progressive/ ? c : 0) }')
+    ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')
+    peak_ratio=$(awk -v a="$ours_peak" -v b="$theirs_peak" 'BEGIN { printf "%.2f", a / b }')
+    printf '  %-26s %6.0f ms %6.0f ms %5sx   %6.1f MB %6.1f MB %5sx   %s MB\n' "${name%.jpg}" "$ours" "$theirs" \
+      "$ratio" "$ours_peak" "$theirs_peak" "$peak_ratio" "$allowed"
+    if [[ $name == progressive* ]]; then
+      worst_progressive=$(awk -v a="$ratio" -v b="$worst_progressive" 'BEGIN { print (a > b ? a : b) }')
+    else
+      worst_baseline=$(awk -v a="$ratio" -v b="$worst_baseline" 'BEGIN { print (a > b ? a : b) }')
+    fi
+    if awk -v a="$ours_peak" -v l="$allowed" 'BEGIN { exit !(a > l) }'; then
+      memory_over=1
+      memory_worst="${name%.jpg}: $ours_peak MB, allowed $allowed MB"
+    fi
+  done <"$table"
+  target "baseline JPEG within 3x libjpeg-turbo's time" "$worst_baseline" le 3 "worst ${worst_baseline}x"
+  target "progressive JPEG within 2x libjpeg-turbo's time" "$worst_progressive" le 2 "worst ${worst_progressive}x"
+  target "JPEG peak memory within the pixels + 10 % (+ coefficients when progressive)" "$memory_over" lt 1 \
+    "${memory_worst:-every picture}"
+
+  # The checker on a disc whose cover is the 12-megapixel 4:2:0 photo, against the decode alone.
+  local disc="$build/jpeg-disc" times="$build/jpeg-checker.txt"
+  rm -rf "$disc" && mkdir -p "$disc"
+  cp "$pictures/baseline-420-12mp.jpg" "$disc/cover.jpg"
+  printf '[Picture]\ncover.jpg\n' >"$disc/Configuration.ini"
+  # Processor time of the whole run (user and system), as the decode's is measured.
+  python3 - "$build/ReelstartCheck" "$disc" "$jpeg_repetitions" >"$times" <<'PYTHON'
+import os, subprocess, sys
+for _ in range(int(sys.argv[3])):
+    child = subprocess.Popen([sys.argv[1], "--quiet", sys.argv[2]], stdout=subprocess.DEVNULL)
+    _, _, usage = os.wait4(child.pid, 0)
+    print(int((usage.ru_utime + usage.ru_stime) * 1e6))
+PYTHON
+  local checker decode checker_ratio
+  checker=$(sort -n "$times" | head -1 | awk '{ printf "%.1f", $1 / 1000 }')
+  decode=$(awk -F'\t' '$1 == "baseline-420-12mp.jpg" { print $6 }' "$table")
+  checker_ratio=$(awk -v a="$checker" -v b="$decode" 'BEGIN { printf "%.2f", a / b }')
+  printf '  %-26s %6.0f ms %6.0f ms %5sx   (the whole check, against the decode alone)\n' "ReelstartCheck, 12 MP" \
+    "$checker" "$decode" "$checker_ratio"
+  target "ReelstartCheck adds at most a tenth to the decode of a 12 MP photo" "$checker_ratio" le 1.1 \
+    "${checker_ratio}x"
 }
 
 print_verdict() {
@@ -204,6 +291,7 @@ mkdir -p "$build"
 run_native_benchmarks
 section_native_loading
 section_native_painting
+section_jpeg
 build_windows_programs
 section_windows_startup
 section_windows_size

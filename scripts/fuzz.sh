@@ -7,7 +7,9 @@
 #
 #   scripts/fuzz.sh [seconds-per-target]
 #
-# BUILD_DIR overrides the build directory.
+# BUILD_DIR overrides the build directory. When the real-file corpus of scripts/jpeg-corpus.sh is
+# there ($JPEG_CORPUS, else ~/.cache/reelstart/jpeg-corpus), its files up to 1 MB are seeds of the
+# JPEG target too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +40,16 @@ export ASAN_SYMBOLIZER_PATH=$symbolizer
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The real JPEG files, when gathered: linked into a seed folder of their own, read like the others.
+real_corpus=${JPEG_CORPUS:-$HOME/.cache/reelstart/jpeg-corpus}
+real_seeds=()
+if [[ -d $real_corpus ]]; then
+  rm -rf "$build/real-jpeg-seeds" && mkdir -p "$build/real-jpeg-seeds"
+  find "$(cd "$real_corpus" && pwd)" -maxdepth 1 -type f -size -1024k -exec ln -s {} "$build/real-jpeg-seeds/" \;
+  real_seeds=("$build/real-jpeg-seeds")
+  echo "real JPEG files as seeds: $(find "$build/real-jpeg-seeds" -type l | wc -l) from $real_corpus"
+fi
+
 status=0
 for t in "${targets[@]}"; do
   read -r name max_len dict <<<"$t"
@@ -46,7 +58,9 @@ for t in "${targets[@]}"; do
   log="$build/fuzz-$name.log"
   mkdir -p "$work" "$artifacts"
   echo "== fuzz_$name: ${seconds}s, inputs up to $max_len bytes"
-  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" -dict="$dict" -max_len="$max_len" -timeout=5 \
+  extra=()
+  [[ $name == jpeg ]] && extra=("${real_seeds[@]}")
+  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" "${extra[@]}" -dict="$dict" -max_len="$max_len" -timeout=5 \
        -rss_limit_mb=2048 -max_total_time="$seconds" -artifact_prefix="$artifacts" \
        -print_final_stats=1 >"$log" 2>&1; then
     grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$log" | sed 's/^/   /'

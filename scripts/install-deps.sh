@@ -3,8 +3,8 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(cmake g++ make googletest g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
-          imagemagick xdotool x11-utils clang libclang-rt-14-dev llvm-14 libbenchmark-dev
+packages=(cmake g++ make googletest g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+          wine wine64 xvfb xauth imagemagick xdotool x11-utils clang libclang-rt-14-dev llvm-14 libbenchmark-dev
           libjpeg-dev zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -14,11 +14,21 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+# The disc's program is the 32-bit build of the same sources: built here, and held to its size
+# limit. Running it needs an emulated 32-bit Wine, about ten times slower, so its run is a command
+# of its own, scripts/test-32bit.sh, outside this one (see the README).
+cmake --preset windows32 >/dev/null
+cmake --build --preset windows32 --target Reelstart
 
 start_private_display
 prepare_wine_prefix "$PWD/build/windows"
 
 status=0
+disc_exe_size=$(stat -c %s build/windows32/Reelstart.exe)
+if ((disc_exe_size > 256 * 1024)); then
+  echo "FAILED: the disc's 32-bit Reelstart.exe is $disc_exe_size bytes, over 256 KB"
+  status=1
+fi
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true

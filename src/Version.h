@@ -6,6 +6,9 @@
 #define REELSTART_VERSION_MINOR 3
 #define REELSTART_PRODUCT "Reelstart"
 #define REELSTART_COMPANY "Tamsel"
+// What the program is, as the file's properties and the manifest say it.
+#define REELSTART_DESCRIPTION "Reelstart autorun menu for movie discs"
+#define REELSTART_COPYRIGHT "Copyright (C) 2026 " REELSTART_COMPANY
 
 #define REELSTART_TEXT_OF_(x) #x
 #define REELSTART_TEXT_OF(x) REELSTART_TEXT_OF_(x)

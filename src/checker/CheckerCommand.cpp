@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Version.h"
 #include "checker/AutorunCheck.h"
 #include "checker/CheckRun.h"
 #include "checker/CodePages.h"
@@ -16,6 +17,7 @@ namespace reelstart::checker {
 const char* const kCheckerUsage =
     "usage: ReelstartCheck [--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun]\n"
     "                      [disc folder]\n"
+    "       ReelstartCheck --version\n"
     "\n"
     "Explains the disc folder's Configuration.ini line by line as Reelstart reads it, warns about\n"
     "what is almost certainly a mistake, and tells what Reelstart will do with the disc.\n"
@@ -28,9 +30,13 @@ const char* const kCheckerUsage =
     "  --preview FILE.png  also draw the window as Reelstart draws it, into a PNG file\n"
     "  --write-autorun     write autorun.inf at the disc's root when it is missing or wrong\n"
     "  --quiet             print only the warnings\n"
+    "  --version           print the version of Reelstart this checker belongs to\n"
     "\n"
     "Exit status: 0 nothing to warn about, 1 warnings, 2 Configuration.ini cannot be read,\n"
     "3 a wrong command line or a preview that could not be written.\n";
+
+const char* const kCheckerVersion =
+    "ReelstartCheck " REELSTART_VERSION_TEXT " (" REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY ")\n";
 
 namespace {
 
@@ -82,6 +88,8 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
             options.quiet = true;
         } else if (a == "--help" || a == "-h" || a == "/?") {
             options.help = true;
+        } else if (a == "--version") {
+            options.version = true;
         } else if (a == "--write-autorun") {
             options.writeAutorun = true;
         } else if (a == "--drive" || a == "--preview" || a == "--codepage") {
@@ -133,6 +141,10 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (options->help) {
         out << kCheckerUsage;
+        return kExitClean;
+    }
+    if (options->version) {
+        out << kCheckerVersion;
         return kExitClean;
     }
     std::error_code ec;

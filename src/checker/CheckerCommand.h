@@ -20,13 +20,14 @@ struct CheckerOptions {
     char drive = 'E';
     bool quiet = false;
     bool help = false;
+    bool version = false;
     std::optional<std::string> preview;
     int codePage = 1252;
     bool writeAutorun = false;
 };
 
-// Reads "[--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun] [disc folder]";
-// nothing and an error text when the command line is wrong.
+// Reads "[--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun] [disc folder]",
+// --help or --version; nothing and an error text when the command line is wrong.
 std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::string>& args, std::string& error);
 
 // The whole command: checks the folder, prints the table, the warnings and the outcome (only the
@@ -34,5 +35,7 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
 int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CheckerPlatform& platform);
 
 extern const char* const kCheckerUsage;
+// What --version prints: the checker's version, which is the program's.
+extern const char* const kCheckerVersion;
 
 }  // namespace reelstart::checker

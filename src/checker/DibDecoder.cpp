@@ -1,24 +1,14 @@
 #include "checker/DibDecoder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "picture/ByteView.h"
 
 namespace reelstart::checker {
 
 namespace {
-
-class Bytes {
-public:
-    explicit Bytes(const std::string& b) : b_(b) {}
-    bool has(std::uint64_t at, std::uint64_t n) const { return at <= b_.size() && n <= b_.size() - at; }
-    unsigned u8(std::uint64_t at) const { return static_cast<unsigned char>(b_[at]); }
-    unsigned u16(std::uint64_t at) const { return u8(at) | u8(at + 1) << 8; }
-    std::uint32_t u32(std::uint64_t at) const { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; }
-    std::int32_t i32(std::uint64_t at) const { return static_cast<std::int32_t>(u32(at)); }
-
-private:
-    const std::string& b_;
-};
 
 struct Mask {
     std::uint32_t bits = 0;
@@ -41,9 +31,27 @@ Mask maskOf(std::uint32_t bits) {
     return m;
 }
 
+// An icon's transparency as Windows draws it: a 32-bit image with any non-zero alpha is drawn by
+// its alpha channel alone; otherwise (or at other depths) the AND mask after the colours decides,
+// a set bit being transparent, and the rest is opaque.
+void applyIconShape(const ByteView& b, std::uint64_t maskAt, unsigned bitCount, RgbaImage& image) {
+    const bool alpha = bitCount == 32 && std::any_of(image.pixels.begin(), image.pixels.end(),
+                                                     [](std::uint32_t p) { return (p >> 24) != 0; });
+    if (alpha) return;
+    for (std::uint32_t& p : image.pixels) p |= kOpaque;
+    const std::uint64_t maskStride = (static_cast<std::uint64_t>(image.width) + 31) / 32 * 4;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint64_t row = maskAt + maskStride * static_cast<std::uint64_t>(image.height - 1 - y);
+        for (int x = 0; x < image.width; ++x) {
+            if (!b.has(row + x / 8, 1)) continue;
+            if (b.u8(row + x / 8) >> (7 - x % 8) & 1) image.set(x, y, 0);
+        }
+    }
+}
+
 // A device-independent bitmap at `at`: header, colour table, then rows from pixelsAt.
 // `rows` may be less than the header's height (icons keep their mask below the colours).
-std::optional<RgbaImage> decodeDib(const Bytes& b, std::uint64_t at, std::uint64_t pixelsAt, bool icon) {
+std::optional<RgbaImage> decodeDib(const ByteView& b, std::uint64_t at, std::uint64_t pixelsAt, bool icon) {
     if (!b.has(at, 4)) return std::nullopt;
     const std::uint32_t headerSize = b.u32(at);
     std::int64_t width, height;
@@ -118,34 +126,25 @@ std::optional<RgbaImage> decodeDib(const Bytes& b, std::uint64_t at, std::uint64
                 const std::uint32_t v = bitCount == 16 ? b.u16(row + 2 * static_cast<std::uint64_t>(x))
                                                        : b.u32(row + 4 * static_cast<std::uint64_t>(x));
                 p = kOpaque | red.extract(v) << 16 | green.extract(v) << 8 | blue.extract(v);
+                if (icon && bitCount == 32) p = (p & 0x00FFFFFFu) | (v & 0xFF000000u);  // alpha, perhaps
             }
             image.set(x, y, p);
         }
     }
-    if (icon) {  // the AND mask follows the colours: a set bit is transparent
-        const std::uint64_t maskAt = pixelsAt + stride * static_cast<std::uint64_t>(height);
-        const std::uint64_t maskStride = (static_cast<std::uint64_t>(width) + 31) / 32 * 4;
-        for (int y = 0; y < image.height; ++y) {
-            const std::uint64_t row = maskAt + maskStride * static_cast<std::uint64_t>(image.height - 1 - y);
-            for (int x = 0; x < image.width; ++x) {
-                if (!b.has(row + x / 8, 1)) continue;
-                if (b.u8(row + x / 8) >> (7 - x % 8) & 1) image.set(x, y, 0);
-            }
-        }
-    }
+    if (icon) applyIconShape(b, pixelsAt + stride * static_cast<std::uint64_t>(height), bitCount, image);
     return image;
 }
 
 }  // namespace
 
 std::optional<RgbaImage> decodeBitmapFile(const std::string& bytes) {
-    const Bytes b(bytes);
+    const ByteView b(bytes);
     if (!b.has(0, 14) || b.u16(0) != 0x4D42) return std::nullopt;
     return decodeDib(b, 14, b.u32(10), false);
 }
 
 std::optional<std::pair<int, int>> bitmapSize(const std::string& bytes) {
-    const Bytes b(bytes);
+    const ByteView b(bytes);
     if (!b.has(14, 12)) return std::nullopt;
     if (b.u32(14) == 12) return std::make_pair(static_cast<int>(b.u16(18)), static_cast<int>(b.u16(20)));
     const std::int32_t h = b.i32(22);
@@ -153,7 +152,7 @@ std::optional<std::pair<int, int>> bitmapSize(const std::string& bytes) {
 }
 
 std::optional<std::pair<int, int>> iconSize(const std::string& bytes) {
-    const Bytes b(bytes);
+    const ByteView b(bytes);
     if (!b.has(0, 22) || b.u16(4) == 0) return std::nullopt;
     const int w = b.u8(6) == 0 ? 256 : static_cast<int>(b.u8(6));
     const int h = b.u8(7) == 0 ? 256 : static_cast<int>(b.u8(7));
@@ -161,7 +160,7 @@ std::optional<std::pair<int, int>> iconSize(const std::string& bytes) {
 }
 
 std::optional<RgbaImage> decodeIconFile(const std::string& bytes) {
-    const Bytes b(bytes);
+    const ByteView b(bytes);
     if (!b.has(0, 22) || b.u16(4) == 0) return std::nullopt;
     const std::uint32_t offset = b.u32(18);
     if (!b.has(offset, 8) || b.u32(offset) != 40) return std::nullopt;  // PNG-compressed icons are not decoded
@@ -169,7 +168,7 @@ std::optional<RgbaImage> decodeIconFile(const std::string& bytes) {
 }
 
 std::optional<std::pair<int, int>> jpegSize(const std::string& bytes) {
-    const Bytes b(bytes);
+    const ByteView b(bytes);
     std::uint64_t at = 2;
     while (b.has(at, 4)) {
         if (b.u8(at) != 0xFF) return std::nullopt;

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -225,11 +224,13 @@ std::optional<std::string> DiscFiles::readBytes(const std::string& name) const {
     if (const std::string* bytes = substituteFor(name)) return *bytes;
     auto found = hostPath(name);
     if (!found || !isRegularFile(*found)) return std::nullopt;
-    std::ifstream in(*found, std::ios::binary);
+    std::ifstream in(*found, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    // Read in one piece at the file's size: a camera photo is megabytes.
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
 }
 
 std::string DiscFiles::readTextFile(const std::string& name) {

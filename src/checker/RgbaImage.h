@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "picture/PixelVector.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 
@@ -13,7 +14,7 @@ namespace reelstart::checker {
 struct RgbaImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    PixelVector pixels;  // resize() leaves them unwritten: the decoders write every one
 
     RgbaImage() = default;
     RgbaImage(int w, int h, std::uint32_t fill = 0)

@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 #include "checker/DibDecoder.h"
+#include "picture/ByteView.h"
 #include "platform/AppError.h"
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 namespace reelstart::checker {
 
@@ -26,13 +27,9 @@ std::pair<int, int> metafileSize(const std::string& bytes) {
         const PlaceableFrame frame = placeableFrame(bytes);
         return {mulDiv(frame.width, kScreenDpi, frame.unitsPerInch), mulDiv(frame.height, kScreenDpi, frame.unitsPerInch)};
     }
-    auto i32 = [&](std::size_t at) {
-        std::uint32_t v = 0;
-        for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(bytes[at + k]);
-        return static_cast<std::int32_t>(v);
-    };
-    const int w = mulDiv(static_cast<long long>(i32(32)) - i32(24), kScreenDpi, kHundredthsOfMillimetrePerInch);
-    const int h = mulDiv(static_cast<long long>(i32(36)) - i32(28), kScreenDpi, kHundredthsOfMillimetrePerInch);
+    const ByteView b(bytes);  // the enhanced metafile's frame, in 0.01 mm
+    const int w = mulDiv(static_cast<long long>(b.i32(32)) - b.i32(24), kScreenDpi, kHundredthsOfMillimetrePerInch);
+    const int h = mulDiv(static_cast<long long>(b.i32(36)) - b.i32(28), kScreenDpi, kHundredthsOfMillimetrePerInch);
     return {w > 0 ? w : 0, h > 0 ? h : 0};
 }
 

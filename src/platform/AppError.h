@@ -1,15 +1,22 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace reelstart {
 
 // An error with a message meant for the user. Whatever escapes an event handler is shown in the
-// error box and the program carries on.
-class AppError : public std::runtime_error {
+// error box and the program carries on. It keeps its own message rather than deriving from
+// std::runtime_error, whose reference-counted string would link a second string implementation
+// into the program.
+class AppError : public std::exception {
 public:
-    explicit AppError(const std::string& message) : std::runtime_error(message) {}
+    explicit AppError(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 // The error box text: a period is appended when the message is not empty and its last character

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "picture/ByteView.h"
+#include "picture/Jpeg.h"
+#include "picture/PictureFormat.h"
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
-#include "platform/PictureFormat.h"
 #include "platform/win32/BitmapPicture.h"
 #include "platform/win32/IconPicture.h"
 #include "platform/win32/MetafilePicture.h"
@@ -37,33 +38,21 @@ ScreenResolution screenResolution() {
     return dpi;
 }
 
-std::uint32_t le32(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
-std::uint16_t le16(const std::string& bytes, std::size_t at) {
-    std::uint16_t value = 0;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
-
 // A bitmap file that passed the checks, drawn by GDI into a 32-bit picture: GDI reads every
 // depth, colour table, bit-field mask and run-length coding a bitmap file can hold. The header and
 // colour table are copied into a buffer of their own, aligned, with no colour table announced
 // for true-colour depths, so GDI reads nothing beyond what the checks measured.
 std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
-    const std::uint32_t headerSize = le32(bytes, fileHeaderSize);
+    const ByteView b(bytes);
+    const std::uint32_t headerSize = b.u32(fileHeaderSize);
     const bool core = headerSize == 12;
-    const auto i32 = [&bytes](std::size_t at) { return static_cast<std::int32_t>(le32(bytes, at)); };
-    const int width = core ? le16(bytes, fileHeaderSize + 4) : i32(fileHeaderSize + 4);
-    const int rawHeight = core ? le16(bytes, fileHeaderSize + 6) : i32(fileHeaderSize + 8);
-    const int bitCount = le16(bytes, fileHeaderSize + (core ? 10 : 14));
-    const std::uint32_t compression = core ? BI_RGB : le32(bytes, fileHeaderSize + 16);
+    const int width = core ? static_cast<int>(b.u16(fileHeaderSize + 4)) : b.i32(fileHeaderSize + 4);
+    const int rawHeight = core ? static_cast<int>(b.u16(fileHeaderSize + 6)) : b.i32(fileHeaderSize + 8);
+    const int bitCount = static_cast<int>(b.u16(fileHeaderSize + (core ? 10 : 14)));
+    const std::uint32_t compression = core ? BI_RGB : b.u32(fileHeaderSize + 16);
     std::size_t tableBytes = 0;
     if (bitCount <= 8) {
-        const std::uint32_t used = core ? 0 : le32(bytes, fileHeaderSize + 32);
+        const std::uint32_t used = core ? 0 : b.u32(fileHeaderSize + 32);
         tableBytes = (used != 0 ? used : 1u << bitCount) * (core ? 3 : 4);
     }
     const std::size_t masks = compression == BI_BITFIELDS && headerSize == 40 ? 12 : 0;
@@ -71,7 +60,7 @@ std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
     std::memcpy(header.data(), bytes.data() + fileHeaderSize, headerSize + masks + tableBytes);
     if (!core && bitCount > 8) reinterpret_cast<BITMAPINFOHEADER*>(header.data())->biClrUsed = 0;
 
-    const std::uint32_t declared = le32(bytes, 10);
+    const std::uint32_t declared = b.u32(10);
     const std::size_t pixelsAt = declared != 0 ? declared : fileHeaderSize + headerSize + masks + tableBytes;
     const int height = rawHeight < 0 ? -rawHeight : rawHeight;
     std::uint32_t* pixels = nullptr;
@@ -94,8 +83,9 @@ std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
 // bitmaps (or its PNG data).
 std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
     constexpr std::size_t firstEntry = 6;
-    const std::uint32_t size = le32(bytes, firstEntry + 8);
-    const std::uint32_t offset = le32(bytes, firstEntry + 12);
+    const ByteView b(bytes);
+    const std::uint32_t size = b.u32(firstEntry + 8);
+    const std::uint32_t offset = b.u32(firstEntry + 12);
     std::vector<DWORD> image((size + 3) / 4);  // the system wants the image data aligned
     std::memcpy(image.data(), bytes.data() + offset, size);
     const HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(image.data()), size, TRUE, 0x00030000, 0, 0,

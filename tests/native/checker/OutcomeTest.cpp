@@ -38,6 +38,24 @@ TEST(Outcome, SampleDisc) {
     EXPECT_NE(out.str().find("Window: 400 x 434 pixels"), std::string::npos) << out.str();
 }
 
+// The sample disc's autorun.inf is right: as bundled (without the program, which is built and
+// copied in when the disc is made) only the note that the program is still to come; with the
+// program beside it, nothing at all.
+TEST(Outcome, SampleDiscIsReadyToBurnOnceTheProgramIsThere) {
+    {
+        CheckRun run(SAMPLE_DISC, 'E', testPlatform());
+        ASSERT_EQ(run.warnings().size(), 1u);
+        EXPECT_TRUE(run.warnings()[0].note);
+        EXPECT_EQ(run.warnings()[0].file, "autorun.inf");
+        EXPECT_NE(run.warnings()[0].message.find("holds no program yet"), std::string::npos) << run.warnings()[0].message;
+    }
+    TempDisc disc;
+    std::filesystem::copy(SAMPLE_DISC, disc.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CheckRun run(disc.path(), 'E', testPlatform());
+    for (const Warning& w : run.warnings()) ADD_FAILURE() << w.file << ":" << w.line << ": " << w.message;
+}
+
 TEST(Outcome, SingleMovieStartsAtOnceAndTheProgramEnds) {
     TempDisc disc;
     disc.configuration("[Movies]\nFilm=D:\\movies\\one.avi\n[Options]\nautoterminate\n");

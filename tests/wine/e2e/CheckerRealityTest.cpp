@@ -137,7 +137,7 @@ TEST_F(CheckerReality, MicroDvdAsksEveryUser) {
 // "debugmode" left on: a click on the strip opens the author's menu for every user.
 TEST_F(CheckerReality, DebugModeLeftOn) {
   start({"[Options]", "showclose1", "debugmode"});
-  e2e::click(at(window->width() / 2, window->height() - kStripHeight / 2));
+  e2e::click(spot(window->width() / 2, window->height() - kStripHeight / 2));
   EXPECT_TRUE(e2e::becomesTrueWithin([] { return FindWindowA("#32768", nullptr) != nullptr; }, e2e::kReactTimeoutMs))
       << "the popup menu opened";
   e2e::keyPress(VK_ESCAPE);

@@ -43,7 +43,10 @@ class LockedFile {
 
 }  // namespace
 
-TEST(ConfigurationFile, UnreadableGivesTheErrorBoxAndAppliesNothing) {
+// Starts from the known state: nothing left on the display by an earlier case.
+using ConfigurationFile = e2e::KnownStateCase;
+
+TEST_F(ConfigurationFile, UnreadableGivesTheErrorBoxAndAppliesNothing) {
   // What the locked file would do if it were read: a red window with the close button.
   const std::string applied = "[Colors]\r\nbackground=clred\r\n[Options]\r\nshowclose1\r\n";
   struct Row {
@@ -79,7 +82,7 @@ TEST(ConfigurationFile, UnreadableGivesTheErrorBoxAndAppliesNothing) {
   }
 }
 
-TEST(ConfigurationFile, BadPictureEndsTheLoadKeepingWhatCameBefore) {
+TEST_F(ConfigurationFile, BadPictureEndsTheLoadKeepingWhatCameBefore) {
   struct Row {
     const char* file;
     std::string bytes;
@@ -116,7 +119,7 @@ TEST(ConfigurationFile, BadPictureEndsTheLoadKeepingWhatCameBefore) {
   }
 }
 
-TEST(ConfigurationFile, EmptyShowsJustTheStripAndEscapeCloses) {
+TEST_F(ConfigurationFile, EmptyShowsJustTheStripAndEscapeCloses) {
   e2e::DiscFolder disc;
   disc.write("Configuration.ini", "");
   e2e::Program app = e2e::Program::startOnDisc(disc, e2e::reelstartExe());
@@ -130,7 +133,7 @@ TEST(ConfigurationFile, EmptyShowsJustTheStripAndEscapeCloses) {
   EXPECT_EQ(app.waitForExit(), 0u);
 }
 
-TEST(ConfigurationFile, BackgroundColourRowsPaintTheStrip) {
+TEST_F(ConfigurationFile, BackgroundColourRowsPaintTheStrip) {
   struct Row {
     const char* line;
     COLORREF shown;  // lime: the line had no effect
@@ -157,7 +160,7 @@ TEST(ConfigurationFile, BackgroundColourRowsPaintTheStrip) {
 
 // One run shows all four colour keys: the strip, its caption, the list's item area and the row
 // a press selects; the release then plays that (missing) movie, which only says so.
-TEST(ConfigurationFile, ColourKeysPaintTheirParts) {
+TEST_F(ConfigurationFile, ColourKeysPaintTheirParts) {
   e2e::DiscFolder disc;
   disc.write("Configuration.ini",
              "[Movies]\r\nOne=D:\\nowhere\\one.rsmovie\r\nTwo=D:\\nowhere\\two.rsmovie\r\n"
@@ -177,7 +180,7 @@ TEST(ConfigurationFile, ColourKeysPaintTheirParts) {
   EXPECT_TRUE(showsColor(window.toScreen(200, rowTop[1] + 19 * 3), kLime));
 
   const POINT second = window.toScreen(200, rowTop[1] + 8);
-  e2e::mouseMove(second);
+  e2e::mouseMove(window.spot(200, rowTop[1] + 8));
   e2e::mouseDown();
   EXPECT_TRUE(showsColor(second, kYellow));
   e2e::mouseUp();
@@ -188,7 +191,7 @@ TEST(ConfigurationFile, ColourKeysPaintTheirParts) {
   EXPECT_TRUE(showsColor(second, kLime)) << "the row stayed selected";
 }
 
-TEST(ConfigurationFile, LineEndsAndTheZeroByte) {
+TEST_F(ConfigurationFile, LineEndsAndTheZeroByte) {
   struct Row {
     const char* what;
     std::string bytes;
@@ -223,7 +226,7 @@ TEST(ConfigurationFile, LineEndsAndTheZeroByte) {
   }
 }
 
-TEST(ConfigurationFile, OptionWordsMatchWholeLinesOnly) {
+TEST_F(ConfigurationFile, OptionWordsMatchWholeLinesOnly) {
   const char* const words[] = {"showlist",      "showebutton1", "showminimize1", "showclose1",
                                 "showebutton2",  "showminimize2", "showclose2",   "showplay2",
                                 "autoterminate", "debugmode"};
@@ -255,7 +258,7 @@ TEST(ConfigurationFile, OptionWordsMatchWholeLinesOnly) {
   }
 }
 
-TEST(ConfigurationFile, LargeAndOddFilesStillShowTheWindow) {
+TEST_F(ConfigurationFile, LargeAndOddFilesStillShowTheWindow) {
   // 10 MB: a colour value, a picture name and a position each megabytes long, then the options.
   std::string large = "[Colors]\r\nbackground=" + std::string(4 << 20, 'f') +
                       "\r\nbackground=clred\r\n[Picture]\r\n" + std::string(1 << 20, 'p') +

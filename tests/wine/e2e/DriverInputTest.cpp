@@ -4,7 +4,6 @@
 
 #include "TestWindowRun.h"
 
-#include <dlgs.h>
 
 using namespace testwindow;
 
@@ -15,10 +14,10 @@ TEST_F(ShownTestWindow, DeliversMouseAndKeyInput) {
     const char* logged;
   };
   const Row rows[] = {
-      {"left click", [this] { e2e::click(at(30, 100)); }, "click 30 100"},
-      {"right click", [this] { e2e::click(at(40, 80), e2e::MouseButton::Right); }, "right 40 80"},
-      {"double click", [this] { e2e::doubleClick(at(20, 150)); }, "double 20 150"},
-      {"wheel toward the user", [this] { e2e::wheel(at(150, 100), -1); }, "wheel -120"},
+      {"left click", [this] { e2e::click(spot(30, 100)); }, "click 30 100"},
+      {"right click", [this] { e2e::click(spot(40, 80), e2e::MouseButton::Right); }, "right 40 80"},
+      {"double click", [this] { e2e::doubleClick(spot(20, 150)); }, "double 20 150"},
+      {"wheel toward the user", [this] { e2e::wheel(spot(150, 100), -1); }, "wheel -120"},
       {"key", [] { e2e::keyPress('A'); }, "key 65"},
   };
   window->activate();
@@ -57,7 +56,7 @@ TEST_F(ShownTestWindow, ReadsAMessageBoxAndAnswersItEveryWay) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     size_t before = events().size();
-    e2e::click(at(kGreen));
+    e2e::click(spot(kGreen));
     e2e::Dialog box = app->waitForDialog();
     EXPECT_EQ(box.caption(), kTitle);
     EXPECT_EQ(box.text(), kBoxText);
@@ -86,8 +85,6 @@ TEST_F(ShownTestWindow, FillsInAFileDialog) {
   window->activate();
   e2e::keyPress('O');
   e2e::Dialog dialog = app->waitForDialog();
-  dialog.setItemText(cmb13, movie);  // the file name box
-  dialog.press(IDOK);
-  dialog.waitUntilGone(e2e::kReactTimeoutMs);
+  dialog.chooseFile(movie);
   waitForEvent("open " + movie);
 }

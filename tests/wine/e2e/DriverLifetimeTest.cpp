@@ -5,7 +5,10 @@
 
 using namespace testwindow;
 
-TEST(ProgramLifetime, EndsTheProcessWhenTheObjectGoesAway) {
+// Starts from the known state: nothing left on the display by an earlier case.
+using ProgramLifetime = e2e::KnownStateCase;
+
+TEST_F(ProgramLifetime, EndsTheProcessWhenTheObjectGoesAway) {
   e2e::DiscFolder disc;
   DWORD pid = 0;
   {
@@ -46,7 +49,7 @@ TEST_F(ShownTestWindow, WaitsGiveUpNamingWhatTheyWaitedFor) {
   }
 }
 
-TEST(ProgramLifetime, SaysWhenTheProgramEndedInsteadOfShowingAWindow) {
+TEST_F(ProgramLifetime, SaysWhenTheProgramEndedInsteadOfShowingAWindow) {
   e2e::DiscFolder disc;
   e2e::RecorderLog log;  // the recorder ends at once, with exit code 0
   auto app = e2e::Program::start(e2e::recorderExe(), "", disc.path());

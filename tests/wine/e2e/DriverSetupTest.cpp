@@ -17,7 +17,10 @@ bool keyExists(HKEY root, const std::string& key) {
 
 }  // namespace
 
-TEST(DiscFolderSetup, IsAFreshFolderOnTheTestDriveHoldingExactBytes) {
+// Starts from the known state: nothing left on the display by an earlier case.
+using DiscFolderSetup = e2e::KnownStateCase;
+
+TEST_F(DiscFolderSetup, IsAFreshFolderOnTheTestDriveHoldingExactBytes) {
   std::string path;
   {
     e2e::DiscFolder disc;
@@ -34,7 +37,10 @@ TEST(DiscFolderSetup, IsAFreshFolderOnTheTestDriveHoldingExactBytes) {
   EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path << " is left";
 }
 
-TEST(RegistrySetup, WritesReadsAndCleansUp) {
+// Starts from the known state: nothing left on the display by an earlier case.
+using RegistrySetup = e2e::KnownStateCase;
+
+TEST_F(RegistrySetup, WritesReadsAndCleansUp) {
   {
     e2e::RegistryKeyCleaner cleaner(HKEY_LOCAL_MACHINE, "Software\\Reelstart E2E");
     e2e::writeRegistryString(HKEY_LOCAL_MACHINE, kKey, "MicroDVDpath", "R:\\player\\MDVDP.exe");

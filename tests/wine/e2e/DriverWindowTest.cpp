@@ -51,7 +51,7 @@ TEST_F(ShownTestWindow, AsksTheWindowWhatIsUnderThePoint) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(window->hitTest(at(row.x, row.y)), row.answer);
+    EXPECT_EQ(window->hitTest(row.x, row.y), row.answer);
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(ShownTestWindow, DraggingTheBodyMovesTheWindowAndAZoneDoesNot) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     RECT before = window->rect();
-    e2e::drag(at(row.x, row.y), at(row.x + 60, row.y + 40));
+    e2e::drag(spot(row.x, row.y), 60, 40);
     POINT expected{before.left + (row.moves ? 60 : 0), before.top + (row.moves ? 40 : 0)};
     auto placed = [&] {
       RECT now = window->rect();

@@ -1,8 +1,10 @@
 // Settings for the whole run of the end-to-end tests.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
+#include "driver/PointerEchoes.h"
 #include "driver/WineSettings.h"
 
 namespace {
@@ -10,7 +12,11 @@ namespace {
 class E2eEnvironment : public ::testing::Environment {
  public:
   void SetUp() override { unmanaged_ = std::make_unique<e2e::UnmanagedWindows>(); }
-  void TearDown() override { unmanaged_.reset(); }
+  void TearDown() override {
+    unmanaged_.reset();
+    std::cout << "Stale pointer reports dropped by the driver's filter: "
+              << e2e::droppedPointerEchoes() << "\n";
+  }
 
  private:
   std::unique_ptr<e2e::UnmanagedWindows> unmanaged_;

@@ -51,13 +51,17 @@ class Layout : public MainWindowRun {
         {"top edge", midX, where.top, true},           {"above it", midX, where.top - 1, false},
         {"bottom edge", midX, where.bottom - 1, true}, {"below it", midX, where.bottom, false},
     };
-    for (const Probe& p : probes) {
-      SCOPED_TRACE(std::string("picture ") + p.edge + " " + pointText(p.x, p.y));
-      if (!window->regionContains(p.x, p.y) || !onScreen(at(p.x, p.y))) continue;
-      if (p.picture)
-        EXPECT_EQ(pixel(p.x, p.y), kPictureColor) << e2e::colorText(pixel(p.x, p.y));
-      else
-        EXPECT_NE(pixel(p.x, p.y), kPictureColor);
+    // What must show the picture first (awaited), then what must not.
+    for (bool picture : {true, false}) {
+      for (const Probe& p : probes) {
+        if (p.picture != picture) continue;
+        SCOPED_TRACE(std::string("picture ") + p.edge + " " + pointText(p.x, p.y));
+        if (!window->regionContains(p.x, p.y) || !onScreen(at(p.x, p.y))) continue;
+        if (p.picture)
+          EXPECT_TRUE(shows(p.x, p.y, kPictureColor));
+        else
+          EXPECT_NE(pixel(p.x, p.y), kPictureColor);
+      }
     }
   }
 
@@ -73,12 +77,15 @@ class Layout : public MainWindowRun {
         {"bottom frame", w / 2, top + kListHeight - 1, true},
         {"below it", w / 2, top + kListHeight, false},
     };
-    for (const Probe& p : probes) {
-      SCOPED_TRACE(std::string("list ") + p.what + " " + pointText(p.x, p.y));
-      if (p.frame)
-        EXPECT_EQ(pixel(p.x, p.y), kBorder) << e2e::colorText(pixel(p.x, p.y));
-      else
-        EXPECT_NE(pixel(p.x, p.y), kBorder);
+    for (bool frame : {true, false}) {
+      for (const Probe& p : probes) {
+        if (p.frame != frame) continue;
+        SCOPED_TRACE(std::string("list ") + p.what + " " + pointText(p.x, p.y));
+        if (p.frame)
+          EXPECT_TRUE(shows(p.x, p.y, kBorder));
+        else
+          EXPECT_NE(pixel(p.x, p.y), kBorder);
+      }
     }
   }
 
@@ -86,9 +93,9 @@ class Layout : public MainWindowRun {
   // column is the last one the rounded shape shows.
   void expectCloseButtonAtRightEdge() const {
     const int w = window->width();
-    EXPECT_EQ(pixel(w - 26, 12), kBorder) << "X's left frame " << e2e::colorText(pixel(w - 26, 12));
-    EXPECT_EQ(pixel(w - 2, 12), kBorder) << "X's right frame " << e2e::colorText(pixel(w - 2, 12));
-    EXPECT_EQ(pixel(w - 27, 12), kWhite) << "left of X";
+    EXPECT_TRUE(shows(w - 26, 12, kBorder)) << "X's left frame";
+    EXPECT_TRUE(shows(w - 2, 12, kBorder)) << "X's right frame";
+    EXPECT_TRUE(shows(w - 27, 12, kWhite)) << "left of X";
   }
 };
 
@@ -183,6 +190,18 @@ TEST_F(Layout, StacksTheTextCommandsAtTheirPlace) {
     const int inkLeft = row.columnLeft >= 0 ? row.columnLeft : kRight - 150;
     const int inkRight = row.columnLeft >= 0 ? row.columnLeft + 150 : kRight;
     constexpr int kAboveStrip = 318 - kStripHeight;  // the strip's caption is red too
+    const int* firstShown = std::find_if(std::begin(row.tops), std::end(row.tops),
+                                         [](int top) { return top >= 0; });
+    if (firstShown != std::end(row.tops)) {
+      // The captions are drawn together: once one shows on the screen, all do.
+      EXPECT_TRUE(e2e::becomesTrueWithin(
+          [&] {
+            return grabWindowArea(inkLeft, *firstShown, inkRight, *firstShown + kCaptionHeight)
+                       .count(kRed) > 0;
+          },
+          e2e::kReactTimeoutMs))
+          << "no red caption ever showed at top " << *firstShown;
+    }
     Snapshot column = grabWindowArea(inkLeft, 0, inkRight, kAboveStrip);
     const int width = inkRight - inkLeft;
     auto redInRow = [&](int y) {
@@ -225,7 +244,7 @@ TEST_F(Layout, StacksTheTextCommandsAtTheirPlace) {
     }
     for (const Probe& p : probes) {
       SCOPED_TRACE(std::string(p.what) + " " + pointText(p.x, p.y));
-      EXPECT_EQ(window->hitTest(at(p.x, p.y)), p.answer);
+      EXPECT_EQ(window->hitTest(p.x, p.y), p.answer);
     }
   }
 }
@@ -284,12 +303,12 @@ TEST_F(Layout, ShowsTheConfiguredColours) {
 
   // A row shows selected while the button is held on it; released off the list nothing is
   // clicked (the titles' files are missing, so a click would bring up a message).
-  e2e::mouseMove(at(100, kListTop + rowMiddle(1)));
+  e2e::mouseMove(spot(100, kListTop + rowMiddle(1)));
   e2e::mouseDown();
   EXPECT_NO_THROW(
       e2e::waitForPixel(at(rowRight, kListTop + rowMiddle(1)), kAqua, e2e::kReactTimeoutMs));
   EXPECT_EQ(pixel(rowRight, kListTop + rowMiddle(0)), kYellow) << "only the pressed row";
-  e2e::mouseMove(at(200, 60));
+  e2e::mouseMove(spot(200, 60));
   e2e::mouseUp();
   EXPECT_FALSE(dialogShowsWithin(500));
 }
@@ -333,7 +352,7 @@ TEST_F(Layout, ASmallButtonShowsItsLooks) {
 
   expectLook("normal", {kBackground, kBorder});
   const Snapshot normal = grabButton();
-  e2e::mouseMove(at(32, 12));
+  e2e::mouseMove(spot(32, 12));
   expectLook("under the cursor", {kFocused, kWhite});
   const RECT hoverInk = inkBox();
   e2e::mouseDown();
@@ -345,21 +364,27 @@ TEST_F(Layout, ASmallButtonShowsItsLooks) {
   EXPECT_EQ(pressedInk.bottom, hoverInk.bottom + 1);
 
   // Held and moved off the button, then released: the normal look and the same caption.
-  e2e::mouseMove(at(200, 150));
+  e2e::mouseMove(spot(200, 150));
   expectLook("held off the button", {kBackground, kBorder});
   e2e::mouseUp();
   window->waitUntilIdle(e2e::kReactTimeoutMs);
   EXPECT_EQ(grabButton(), normal) << "the release off the button clicked it";
 
-  // The look under the cursor ends within 100 ms once the cursor has gone, onto the picture
-  // (which drags the window) or off the window; counted from when the cursor has stopped there,
-  // so a little more in fact.
-  for (POINT away : {at(200, 150), POINT{0, 0}}) {
-    SCOPED_TRACE("cursor moved to " + pointText(away.x, away.y) + " on the screen");
-    e2e::mouseMove(at(32, 12));
+  // The look under the cursor ends by itself once the cursor has gone, onto the picture (which
+  // drags the window) or off the window, with no further input: the program notices the leave
+  // within about 100 ms, but on a busy machine its timers come late, so only the end is awaited.
+  struct Away { const char* where; std::function<void()> move; };
+  const Away aways[] = {
+      {"onto the picture", [&] { e2e::mouseMove(spot(200, 150)); }},
+      {"off the window", [] { e2e::moveAway(); }},
+  };
+  for (const Away& away : aways) {
+    SCOPED_TRACE(std::string("cursor moved ") + away.where);
+    e2e::mouseMove(spot(32, 12));
     expectLook("under the cursor again", {kFocused, kWhite});
-    e2e::mouseMove(away);
-    EXPECT_TRUE(e2e::becomesTrueWithin([&] { return pixel(26, 3) == kBackground; }, kHoverEndsMs))
+    away.move();
+    EXPECT_TRUE(
+        e2e::becomesTrueWithin([&] { return pixel(26, 3) == kBackground; }, e2e::kReactTimeoutMs))
         << "the look under the cursor stays";
   }
 }

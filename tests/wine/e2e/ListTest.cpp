@@ -38,18 +38,18 @@ class List : public MainWindowRun {
     window->activate();
   }
 
-  // A point of the list, relative to its top-left corner.
-  POINT inList(int x, int y) const { return at(kListLeft + x, kListTop + y); }
+  // A point of the list, relative to its top-left corner, to aim the mouse at.
+  e2e::Spot inList(int x, int y) const { return spot(kListLeft + x, kListTop + y); }
   // A click on its own: a click on the spot of the previous one within the double-click time
   // would be taken by the system as the second of a double click, so it waits that time out.
   void clickList(int x, int y) {
-    const POINT p = inList(x, y);
+    const POINT p = at(kListLeft + x, kListTop + y);
     const DWORD sinceLast = GetTickCount() - lastClickTicks_;
     const bool sameSpot = std::abs(p.x - lastClick_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
                           std::abs(p.y - lastClick_.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
     if (sameSpot && sinceLast <= GetDoubleClickTime())
       e2e::pause(GetDoubleClickTime() - sinceLast + 50);
-    e2e::click(p);
+    e2e::click(inList(x, y));
     lastClick_ = p;
     lastClickTicks_ = GetTickCount();
   }
@@ -152,7 +152,7 @@ TEST_F(List, ClicksOffTheTitlesLaunchNothing) {
 // and that nothing is left to launch; the next case makes a double click's second press land.
 TEST_F(List, ADoubleClickLaunchesOnceAndLeavesNothingToLaunchLater) {
   startWithTitles(3);
-  quickDoubleClick(inList(kRowX, rowMiddle(0)));
+  e2e::quickDoubleClick(inList(kRowX, rowMiddle(0)));
   EXPECT_EQ(nextLaunchedMovie(), 1);
   window->waitUntilMinimized(e2e::kReactTimeoutMs);
   e2e::pause(1000);  // a second launch would have been recorded by now
@@ -180,7 +180,7 @@ TEST_F(List, ASelectionWithoutAClickIsNeverLaunchedLater) {
   LongDoubleClickTime longer(2000);  // time for the moves between the two presses
   startWithTitles(3);
   const int rowRight = kListWidth - 10;
-  const POINT offTheList = at(kListLeft / 2, 60);
+  const e2e::Spot offTheList = spot(kListLeft / 2, 60);
   auto pressReleasedOffTheList = [&](int row) {
     e2e::mouseMove(inList(kRowX, rowMiddle(row)));
     e2e::mouseDown();
@@ -197,7 +197,8 @@ TEST_F(List, ASelectionWithoutAClickIsNeverLaunchedLater) {
 
   pressReleasedOffTheList(1);
   expectNothingLaunched();
-  EXPECT_EQ(pixel(kListLeft + rowRight, kListTop + rowMiddle(1)), kItemsSelect)
+  EXPECT_NO_THROW(e2e::waitForPixel(at(kListLeft + rowRight, kListTop + rowMiddle(1)),
+                                    kItemsSelect, e2e::kReactTimeoutMs))
       << "a press on a title selects it";
   struct Row { const char* what; int x, y; };
   const Row rows[] = {

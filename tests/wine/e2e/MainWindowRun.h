@@ -25,9 +25,6 @@ constexpr COLORREF kItemsRect = RGB(0xEB, 0xEA, 0xE1);    // the list's item are
 constexpr COLORREF kItemsSelect = RGB(0xF7, 0xDE, 0x9C);  // a selected row: $9CDEF7
 constexpr COLORREF kFocused = RGB(0xEB, 0xEA, 0xE1);      // a button under the cursor: $E1EAEB
 
-// A small button's look under the cursor ends this long after the cursor has left.
-constexpr DWORD kHoverEndsMs = 100;
-
 // Fixed sizes of the window's parts.
 constexpr int kMinWidth = 345;
 constexpr int kStripHeight = 18;
@@ -87,30 +84,7 @@ inline bool leansRed(COLORREF c) {
 inline Snapshot grab(const RECT& area) {
   Snapshot shot;
   shot.area = area;
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  const auto* dib = static_cast<const std::uint32_t*>(bits);
-  shot.pixels.reserve(static_cast<size_t>(width) * height);
-  // A DIB holds 0x00RRGGBB; turned into the COLORREF order 0x00BBGGRR.
-  for (int i = 0; i < width * height; ++i)
-    shot.pixels.push_back(RGB(dib[i] >> 16 & 0xFF, dib[i] >> 8 & 0xFF, dib[i] & 0xFF));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  for (COLORREF c : e2e::grabScreen(area)) shot.pixels.push_back(c);
   return shot;
 }
 
@@ -123,19 +97,6 @@ class MovieFileType {
   MovieFileType(const MovieFileType&) = delete;
   MovieFileType& operator=(const MovieFileType&) = delete;
 };
-
-// A double click handed to the system in one go, as a very quick hand would make it.
-inline void quickDoubleClick(POINT screenPoint) {
-  e2e::mouseMove(screenPoint);
-  INPUT inputs[4]{};
-  const DWORD flags[4] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN,
-                          MOUSEEVENTF_LEFTUP};
-  for (int i = 0; i < 4; ++i) {
-    inputs[i].type = INPUT_MOUSE;
-    inputs[i].mi.dwFlags = flags[i];
-  }
-  SendInput(4, inputs, sizeof inputs[0]);
-}
 
 // A longer double-click time for the programs started while it exists (each reads the setting
 // as it starts), so that two presses with moves between them still make a double click.
@@ -153,7 +114,7 @@ class LongDoubleClickTime {
   UINT previous_;
 };
 
-class MainWindowRun : public ::testing::Test {
+class MainWindowRun : public e2e::KnownStateCase {
  protected:
   // Writes a solid 24-bit bitmap onto the disc; returns its name for a [Picture] line.
   std::string picture(int width, int height, COLORREF color,
@@ -163,20 +124,38 @@ class MainWindowRun : public ::testing::Test {
     return name;
   }
   // Ends the program if it runs, writes "Configuration.ini" from the lines, starts the program
-  // from the disc and waits until its window is shown and painted, with no button looking as
-  // under the cursor (the window may have come up under it).
+  // from the disc with the cursor away from where its window comes up, and waits until the
+  // window is shown, centred and drawn on the screen.
   void start(const std::vector<std::string>& lines) {
     app.reset();  // one copy runs at a time
     disc.write("Configuration.ini", configuration(lines));
+    e2e::moveAway();
     app.emplace(e2e::Program::startOnDisc(disc, e2e::reelstartExe()));
     window = app->waitForWindow("TMainForm");
-    parkCursor();
-    e2e::pause(kHoverEndsMs);
+    // The program centres its window when it first shows it.
+    window->waitUntilAt(e2e::centredOnScreen(window->width(), window->height()),
+                        e2e::kReactTimeoutMs);
     window->waitUntilIdle(e2e::kReactTimeoutMs);
+    window->waitUntilDrawn(e2e::kReactTimeoutMs);
   }
 
+  // A point of the window on the screen, for reading what it shows there.
   POINT at(int x, int y) const { return window->toScreen(x, y); }
+  // The same point, to aim the mouse at.
+  e2e::Spot spot(int x, int y) const { return window->spot(x, y); }
   COLORREF pixel(int x, int y) const { return e2e::screenPixel(at(x, y)); }
+  // Whether the window's point shows the colour, once its drawing has reached the screen (a
+  // moment after the program painted); the failure names the colour shown instead. A point
+  // that must NOT show a colour is read with pixel() after a point of the same drawing has
+  // been seen with this.
+  ::testing::AssertionResult shows(int x, int y, COLORREF color) const {
+    try {
+      e2e::waitForPixel(at(x, y), color, e2e::kReactTimeoutMs);
+      return ::testing::AssertionSuccess();
+    } catch (const e2e::E2eError& error) {
+      return ::testing::AssertionFailure() << error.what();
+    }
+  }
   // A rectangle of the window, in screen coordinates.
   RECT screenArea(int left, int top, int right, int bottom) const {
     POINT from = at(left, top), to = at(right, bottom);
@@ -189,7 +168,7 @@ class MainWindowRun : public ::testing::Test {
   // Puts the cursor in the screen's top-left corner, away from the window (which is centred),
   // and waits until the window has handled it.
   void parkCursor() const {
-    e2e::mouseMove(POINT{0, 0});
+    e2e::moveAway();
     window->waitUntilIdle(e2e::kReactTimeoutMs);
   }
   // Restores the minimized window as its taskbar button would, and makes it the foreground one.
@@ -199,6 +178,7 @@ class MainWindowRun : public ::testing::Test {
                    "the window to be restored");
     window->activate();
     parkCursor();
+    window->waitUntilDrawn(e2e::kReactTimeoutMs);
   }
   // Whether a box or dialog of the program shows up within `ms`.
   bool dialogShowsWithin(DWORD ms) const {

@@ -36,7 +36,7 @@ class FolderOnDrive {
   std::string path_;
 };
 
-class Playback : public ::testing::Test {
+class Playback : public e2e::KnownStateCase {
  protected:
   std::string movieOnDisc(const std::string& relative) { return disc.write(relative, ""); }
   void writeCover() { disc.write("cover.bmp", solidBitmap(kPictureWidth, kPictureHeight, 0)); }
@@ -108,14 +108,14 @@ TEST_F(Playback, ListAndPlayLaunchTheirMovies) {
   EXPECT_TRUE(log.launches().empty()) << "played at start-up despite the list";
 
   const POINT secondTitle = window.toScreen(200, listTop + 13 + 19 + 8);
-  e2e::click(secondTitle);
+  e2e::click(window.spot(200, listTop + 13 + 19 + 8));
   auto launches = log.waitForLaunches(1, e2e::kReactTimeoutMs);
   EXPECT_EQ(launches.back().commandLine, shellCommandLine(second));
   EXPECT_NO_THROW(window.waitUntilMinimized(e2e::kReactTimeoutMs));
   restore(window);
   EXPECT_TRUE(showsColor(secondTitle, RGB(0, 255, 0))) << "the title stayed selected";
 
-  e2e::click(window.toScreen(kPlay.x, kPlay.y));
+  e2e::click(window.spot(kPlay.x, kPlay.y));
   launches = log.waitForLaunches(2, e2e::kReactTimeoutMs);
   EXPECT_EQ(launches.back().commandLine, shellCommandLine(first));
   EXPECT_NO_THROW(window.waitUntilMinimized(e2e::kReactTimeoutMs));
@@ -144,7 +144,7 @@ TEST_F(Playback, PlayWithNothingToPlaySaysSo) {
     e2e::Program app = e2e::Program::startOnDisc(disc, e2e::reelstartExe());
     e2e::TopWindow window = waitUntilShown(app);
     EXPECT_FALSE(window.minimized());
-    e2e::click(window.toScreen(kPlay.x, kPlay.y));
+    e2e::click(window.spot(kPlay.x, kPlay.y));
     e2e::Dialog box = app.waitForDialog();
     if (row.errorBox)
       expectErrorBox(box, row.text);

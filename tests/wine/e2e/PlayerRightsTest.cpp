@@ -9,7 +9,6 @@
 
 #include <sddl.h>
 
-#include <dlgs.h>
 
 using namespace reelstart_e2e;
 
@@ -48,7 +47,10 @@ class ReadOnlyKey {
   HKEY root_;
 };
 
-TEST(PlayerRights, RemembersForTheUserOrSaysThatNothingCouldBeStored) {
+// Starts from the known state: nothing left on the display by an earlier case.
+using PlayerRights = e2e::KnownStateCase;
+
+TEST_F(PlayerRights, RemembersForTheUserOrSaysThatNothingCouldBeStored) {
   struct Row {
     const char* what;
     std::vector<HKEY> readOnly;
@@ -78,10 +80,7 @@ TEST(PlayerRights, RemembersForTheUserOrSaysThatNothingCouldBeStored) {
     e2e::Dialog prompt = app.waitForDialog(e2e::kStartTimeoutMs);
     prompt.press(IDOK);
     prompt.waitUntilGone(e2e::kReactTimeoutMs);
-    e2e::Dialog files = app.waitForDialog();
-    files.setItemText(cmb13, player);
-    files.press(IDOK);
-    files.waitUntilGone(e2e::kReactTimeoutMs);
+    app.waitForDialog().chooseFile(player);
     if (row.failureBox) {
       e2e::Dialog box = app.waitForDialog(e2e::kStartTimeoutMs);
       expectErrorBox(box, "Failed to set data for 'MicroDVDpath'");

@@ -8,7 +8,6 @@
 
 #include "ReelstartRun.h"
 
-#include <dlgs.h>
 
 using namespace reelstart_e2e;
 
@@ -23,7 +22,7 @@ constexpr char kPrompt[] =
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-class Player : public ::testing::Test {
+class Player : public e2e::KnownStateCase {
  protected:
   Player() {
     disc.write("Configuration.ini",
@@ -110,10 +109,7 @@ TEST_F(Player, FoundPlayerStartsWithQuotedPathsAndNoPrompt) {
 TEST_F(Player, AsksWhenNoPlayerIsKnownAndRemembersOnlyAnExistingChoice) {
   const std::string missing = disc.at("Program Files\\Player\\NoSuchPlayer.exe");
   auto choose = [](const std::string& name) {
-    return [name](const e2e::Dialog& dialog) {
-      dialog.setItemText(cmb13, name);  // the file name box
-      dialog.press(IDOK);
-    };
+    return [name](const e2e::Dialog& dialog) { dialog.chooseFile(name); };
   };
   struct Row {
     const char* what;

@@ -17,9 +17,12 @@ struct Started {
   std::string commandLine;
 };
 
-class StandInPlayer : public ::testing::Test {
+class StandInPlayer : public e2e::KnownStateCase {
  protected:
-  void SetUp() override { e2e::registerFileType(kMovieType, e2e::recorderExe()); }
+  void SetUp() override {
+    KnownStateCase::SetUp();
+    e2e::registerFileType(kMovieType, e2e::recorderExe());
+  }
   void TearDown() override { e2e::unregisterFileType(kMovieType); }
 
   e2e::DiscFolder disc;
@@ -52,6 +55,8 @@ Started winExecPlayerCopy(const e2e::DiscFolder& disc) {
   return {player, commandLine};
 }
 
+using StandInPlayerLog = e2e::KnownStateCase;
+
 }  // namespace
 
 TEST_F(StandInPlayer, RecordsItsPathAndCommandLine) {
@@ -75,7 +80,7 @@ TEST_F(StandInPlayer, RecordsItsPathAndCommandLine) {
   }
 }
 
-TEST(StandInPlayerLog, WithoutTheVariableGoesBesideTheExecutable) {
+TEST_F(StandInPlayerLog, WithoutTheVariableGoesBesideTheExecutable) {
   e2e::DiscFolder disc;
   e2e::setEnvironmentVariable("REELSTART_RECORD_LOG", std::nullopt);
   std::string player = e2e::installRecorderAs(disc.path());

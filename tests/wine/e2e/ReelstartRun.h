@@ -75,10 +75,13 @@ inline std::string solidBitmap(int width, int height, COLORREF color) {
   return bytes;
 }
 
-// Waits until the program's main window is shown and has painted.
+// Waits until the program's main window is shown where the program puts it, centred on the
+// screen, and is drawn there.
 inline e2e::TopWindow waitUntilShown(const e2e::Program& app) {
   e2e::TopWindow window = app.waitForWindow(kMainClass);
+  window.waitUntilAt(e2e::centredOnScreen(window.width(), window.height()), e2e::kReactTimeoutMs);
   window.waitUntilIdle(e2e::kReactTimeoutMs);
+  window.waitUntilDrawn(e2e::kReactTimeoutMs);
   return window;
 }
 
@@ -87,11 +90,10 @@ inline POINT stripPoint(const e2e::TopWindow& window) {
   return window.toScreen(30, window.height() - kStripHeight / 2);
 }
 
-// Where a window of this size stands when centred on the screen.
+// The place of a window of this size centred on the screen.
 inline RECT centredOnScreen(int width, int height) {
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  return RECT{left, top, left + width, top + height};
+  const POINT topLeft = e2e::centredOnScreen(width, height);
+  return RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
 }
 
 // "(left, top)-(right, bottom)", to compare places and name them in failures.
@@ -100,39 +102,9 @@ inline std::string rectText(const RECT& r) {
          std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
 }
 
-// The pixels of a screen rectangle, row by row, read in one go.
-inline std::vector<COLORREF> grabScreen(const RECT& area) {
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  std::vector<COLORREF> colors;
-  if (width <= 0 || height <= 0) return colors;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  // A 32-bit DIB holds 0x00RRGGBB.
-  const auto* pixel = static_cast<const std::uint32_t*>(bits);
-  for (int i = 0; i < width * height; ++i)
-    colors.push_back(RGB(pixel[i] >> 16 & 0xFF, pixel[i] >> 8 & 0xFF, pixel[i] & 0xFF));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return colors;
-}
-
 // Whether any pixel of a screen rectangle shows the colour, e.g. the strokes of a text.
 inline bool screenShows(const RECT& area, COLORREF color) {
-  for (COLORREF seen : grabScreen(area))
+  for (COLORREF seen : e2e::grabScreen(area))
     if (seen == color) return true;
   return false;
 }
@@ -151,7 +123,7 @@ inline bool showsStopIcon(const e2e::Dialog& box) {
   GetWindowRect(icon, &area);
   auto mostlyRed = [&] {
     size_t red = 0;
-    std::vector<COLORREF> colors = grabScreen(area);
+    std::vector<COLORREF> colors = e2e::grabScreen(area);
     for (COLORREF c : colors)
       if (GetRValue(c) >= 160 && GetGValue(c) < 100 && GetBValue(c) < 100) ++red;
     return !colors.empty() && red * 4 >= colors.size();
@@ -191,6 +163,7 @@ inline void restore(const e2e::TopWindow& window) {
   e2e::waitUntil([&] { return !window.minimized(); }, e2e::kReactTimeoutMs,
                  "the main window to be restored");
   window.waitUntilIdle(e2e::kReactTimeoutMs);
+  window.waitUntilDrawn(e2e::kReactTimeoutMs);
 }
 
 }  // namespace reelstart_e2e

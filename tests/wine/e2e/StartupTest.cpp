@@ -26,7 +26,10 @@ bool staysUp(const e2e::Program& app, const e2e::TopWindow& window) {
 
 }  // namespace
 
-TEST(Startup, OneCopyPerProgramFileName) {
+// Starts from the known state: nothing left on the display by an earlier case.
+using Startup = e2e::KnownStateCase;
+
+TEST_F(Startup, OneCopyPerProgramFileName) {
   MovieFileType movies;
   e2e::RecorderLog log;
   e2e::DiscFolder firstDisc;

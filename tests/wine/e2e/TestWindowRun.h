@@ -10,7 +10,7 @@
 #include "driver/Driver.h"
 #include "testwindow/TestWindowLayout.h"
 
-class TestWindowRun : public ::testing::Test {
+class TestWindowRun : public e2e::KnownStateCase {
  protected:
   // Started from the disc, as the program is.
   void start(const std::string& arguments) {
@@ -18,7 +18,12 @@ class TestWindowRun : public ::testing::Test {
                                   "TestWindow.exe");
     app.emplace(e2e::Program::start(exe, arguments, disc.path()));
   }
-  void showWindow() { window = app->waitForWindow(testwindow::kClassName); }
+  // Waits until the window is shown at its place.
+  void showWindow() {
+    window = app->waitForWindow(testwindow::kClassName);
+    window->waitUntilAt(POINT{testwindow::kPlace.left, testwindow::kPlace.top},
+                        e2e::kReactTimeoutMs);
+  }
 
   std::vector<std::string> events() const { return e2e::readLines(disc.at("events.log")); }
 
@@ -35,9 +40,15 @@ class TestWindowRun : public ::testing::Test {
     FAIL() << "the test window did not log \"" << event << "\"; it logged:" << seen;
   }
 
+  // A point of the window on the screen, for reading what it shows there.
   POINT at(int x, int y) const { return window->toScreen(x, y); }
   POINT at(const RECT& zone) const {
     return at((zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2);
+  }
+  // A point of the window (or the middle of a zone), to aim the mouse at.
+  e2e::Spot spot(int x, int y) const { return window->spot(x, y); }
+  e2e::Spot spot(const RECT& zone) const {
+    return spot((zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2);
   }
 
   e2e::DiscFolder disc;  // declared first, so it goes away after the program
@@ -49,6 +60,7 @@ class TestWindowRun : public ::testing::Test {
 class ShownTestWindow : public TestWindowRun {
  protected:
   void SetUp() override {
+    TestWindowRun::SetUp();
     start("");
     showWindow();
   }

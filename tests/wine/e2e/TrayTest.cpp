@@ -33,6 +33,7 @@ int inkRight(const mainwindow::Snapshot& label) {
 class Tray : public MainWindowRun {
  protected:
   void SetUp() override {
+    MainWindowRun::SetUp();
     start({"[Picture]", picture(400, 300, RGB(0, 128, 0)), "[Colors]", "foreground=clRed",
            "[Options]", "showebutton1", "showebutton2", "[TextPos]", "left=10", "top=50"});
   }
@@ -55,7 +56,7 @@ class Tray : public MainWindowRun {
 
   // Clicks (or double clicks) at a point, then checks that the window still answers, that no box
   // came up, and moves the cursor away.
-  void press(POINT where, bool twice = false) const {
+  void press(const e2e::Spot& where, bool twice = false) const {
     if (twice) {
       // Well apart from the previous click, so that the system sees exactly one double click.
       e2e::pause(GetDoubleClickTime());
@@ -89,7 +90,7 @@ TEST_F(Tray, CommandsToggleTheirCaptionsWithoutADrive) {
   std::optional<Snapshot> buttonLooks[2], labelLooks[2];
   expectFace(kButton, Face::First, buttonLooks, "the tray button");
   expectFace(kLabel, Face::First, labelLooks, "the text command");
-  const POINT button = at(32, 12), label = at(14, 80);
+  const e2e::Spot button = spot(32, 12), label = spot(14, 80);
 
   struct Row { const char* what; std::function<void()> act; Face button, label; };
   const Row rows[] = {

@@ -47,7 +47,7 @@ class WindowCommands : public MainWindowRun {
   }
 
   void clickStatusStrip() const {
-    e2e::click(at(window->width() / 4, window->height() - 9));
+    e2e::click(spot(window->width() / 4, window->height() - 9));
   }
 };
 
@@ -146,7 +146,7 @@ TEST_F(WindowCommands, TellsTheSystemWhereToDragAndWhereToClick) {
     row.startDisc();
     for (const Probe& p : row.probes) {
       SCOPED_TRACE(std::string(p.what) + " " + pointText(p.x, p.y));
-      EXPECT_EQ(window->hitTest(at(p.x, p.y)), p.answer);
+      EXPECT_EQ(window->hitTest(p.x, p.y), p.answer);
     }
   }
 }
@@ -164,7 +164,7 @@ TEST_F(WindowCommands, DraggingThePictureMovesTheWindowAndTheListAndStripDoNot) 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     const RECT before = window->rect();
-    e2e::drag(at(row.x, row.y), at(row.x + row.dx, row.y + row.dy));
+    e2e::drag(spot(row.x, row.y), row.dx, row.dy);
     const POINT expected{before.left + (row.moves ? row.dx : 0),
                          before.top + (row.moves ? row.dy : 0)};
     auto placed = [&] {
@@ -201,20 +201,20 @@ TEST_F(WindowCommands, CloseAndMinimizeCommandsEndOrMinimizeTheProgram) {
   struct Row {
     const char* what;
     std::vector<std::string> optionLines;
-    std::function<POINT(const e2e::TopWindow&)> where;
+    std::function<e2e::Spot(const e2e::TopWindow&)> where;
     Outcome outcome;
   };
   // With [TextPos] left 10 top 50 and all four shown, "Exit" is at (10, 110); without it,
   // "Minimize" ends 20 pixels from the right edge at 318 - 140 from the top.
   const Row rows[] = {
       {"X button", {"showclose1"},
-       [](const e2e::TopWindow& w) { return w.toScreen(w.width() - 13, 12); }, Outcome::Ends},
+       [](const e2e::TopWindow& w) { return w.spot(w.width() - 13, 12); }, Outcome::Ends},
       {"Exit", with(kAllLabels, {"[TextPos]", "left=10", "top=50"}),
-       [](const e2e::TopWindow& w) { return w.toScreen(14, 120); }, Outcome::Ends},
-      {"_ button", {"showminimize1"}, [](const e2e::TopWindow& w) { return w.toScreen(12, 12); },
+       [](const e2e::TopWindow& w) { return w.spot(14, 120); }, Outcome::Ends},
+      {"_ button", {"showminimize1"}, [](const e2e::TopWindow& w) { return w.spot(12, 12); },
        Outcome::Minimizes},
       {"Minimize", {"showminimize2"},
-       [](const e2e::TopWindow& w) { return w.toScreen(w.width() - 23, 178 + 10); },
+       [](const e2e::TopWindow& w) { return w.spot(w.width() - 23, 178 + 10); },
        Outcome::Minimizes},
   };
   for (const Row& row : rows) {
@@ -251,8 +251,9 @@ TEST_F(WindowCommands, TheDebugMenuTellsTheColourChosenInTheColourDialog) {
     RECT r{};
     GetWindowRect(box, &r);
     const int cellWidth = (r.right - r.left) / 8, cellHeight = (r.bottom - r.top) / 6;
-    e2e::click(POINT{r.left + column * cellWidth + cellWidth / 2,
-                     r.top + row * cellHeight + cellHeight / 2});
+    e2e::click(e2e::spotAtScreen(dialog.handle(),
+                                 POINT{r.left + column * cellWidth + cellWidth / 2,
+                                       r.top + row * cellHeight + cellHeight / 2}));
     dialog.press(IDOK);
   };
   struct Row {
@@ -278,8 +279,8 @@ TEST_F(WindowCommands, TheDebugMenuTellsTheColourChosenInTheColourDialog) {
     EXPECT_EQ(menuPlace.top, windowPlace.top) << "menu's top edge";
 
     // The menu's one item fills it, within its frame.
-    e2e::click(
-        POINT{(menuPlace.left + menuPlace.right) / 2, (menuPlace.top + menuPlace.bottom) / 2});
+    e2e::click(e2e::spotAtScreen(
+        menu, POINT{(menuPlace.left + menuPlace.right) / 2, (menuPlace.top + menuPlace.bottom) / 2}));
     e2e::Dialog dialog = app->waitForDialog();
     EXPECT_EQ(GetWindow(dialog.handle(), GW_OWNER), window->handle()) << "owned by the main window";
     row.choose(dialog);

@@ -6,10 +6,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "native/platform/PictureBytes.h"
+#include "picture/Jpeg.h"
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
 #include "platform/win32/PictureLoaderWin32.h"
 #include "platform/win32/Win32Picture.h"
 #include "wine/platform/MemoryBitmap.h"
@@ -109,14 +111,36 @@ std::string fixture(const std::string& name) {
     return bytes.str();
 }
 
+// A camera-like file (a restart marker after every MCU) with a stray FF 9F pair in the middle of
+// its data, which costs the rest of one restart interval.
+std::string strayMarkerInRestartInterval() {
+    std::string bytes = fixture("restart-every-mcu-422.jpg");
+    std::vector<std::size_t> markers;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == '\xFF' && (static_cast<unsigned char>(bytes[i + 1]) & 0xF8) == 0xD0) markers.push_back(i);
+    }
+    if (markers.size() < 10) return "";
+    const std::size_t middle = (markers[8] + 2 + markers[9]) / 2;
+    bytes[middle] = '\xFF';
+    bytes[middle + 1] = '\x9F';
+    return bytes;
+}
+
 // The picture on screen is the decoder's, pixel for pixel and the right way up, whatever the
 // JPEG's coding, sampling and colour space.
 TEST(PictureLoader, ShowsAJpegExactlyAsDecoded) {
     TestFolder dir;
     PictureLoaderWin32 loader;
-    for (const char* name : {"progressive-420.jpg", "odd-422.jpg", "grey.jpg", "cmyk.jpg", "restart-420.jpg"}) {
+    const std::pair<const char*, std::string> files[] = {
+        {"progressive-420.jpg", fixture("progressive-420.jpg")},
+        {"odd-422.jpg", fixture("odd-422.jpg")},
+        {"grey.jpg", fixture("grey.jpg")},
+        {"cmyk.jpg", fixture("cmyk.jpg")},
+        {"restart-420.jpg", fixture("restart-420.jpg")},
+        {"stray marker.jpg", strayMarkerInRestartInterval()},
+    };
+    for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
-        const std::string bytes = fixture(name);
         ASSERT_FALSE(bytes.empty());
         const std::optional<JpegImage> expected = decodeJpeg(bytes);
         ASSERT_TRUE(expected);

@@ -5,22 +5,24 @@
 
 #include "CheckerMain.h"
 #include "checker/SoftPreview.h"
-#include "platform/Jpeg.h"
+#include "picture/Jpeg.h"
 
 namespace {
 
 using reelstart::checker::RgbaImage;
 
-// As the program decodes it: its errors for damaged files pass through unchanged.
+// As the program decodes it, straight into the picture's opaque pixels: its errors for damaged
+// files pass through unchanged.
 std::optional<RgbaImage> decodeJpeg(const std::string& bytes) {
-    const std::optional<reelstart::JpegImage> decoded = reelstart::decodeJpeg(bytes);
-    if (!decoded) return std::nullopt;
-    RgbaImage image(decoded->width, decoded->height);
-    for (int y = 0; y < decoded->height; ++y) {
-        for (int x = 0; x < decoded->width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * decoded->width + x;
-            image.set(x, y, reelstart::checker::kOpaque | decoded->pixels[at]);
-        }
+    RgbaImage image;
+    const auto intoImage = [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        return image.pixels.data();
+    };
+    if (!reelstart::decodeJpegInto(bytes, intoImage, reelstart::kJpegPixelLimit, reelstart::checker::kOpaque)) {
+        return std::nullopt;
     }
     return image;
 }

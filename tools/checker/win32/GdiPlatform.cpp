@@ -10,7 +10,7 @@
 #include "checker/PngWriter.h"
 #include "checker/SoftPreview.h"
 #include "platform/AppError.h"
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 #include "platform/win32/GdiFontCache.h"
 #include "platform/win32/GdiTextMeasure.h"
 #include "platform/win32/PictureLoaderWin32.h"

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/win32/resources/ResourceIds.h"
 #include "platform/AppError.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/host/Win32Application.h"
@@ -16,6 +17,13 @@ const char kClassName[] = "TMainForm";
 // Checks that the cursor is still in the client area; the form's timers are numbered from 1.
 constexpr UINT_PTR kLeaveCheckTimer = 0x7FFF;
 constexpr UINT kLeaveCheckMs = 50;
+
+// The icon image nearest to the system's size for it; shared, so it lives as long as the program.
+HICON programIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(REELSTART_ICON), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                         LR_SHARED));
+}
 }  // namespace
 
 WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts)
@@ -26,7 +34,10 @@ WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialo
     wc.lpfnWndProc = &WindowHost::windowProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    // The program's own icon, in this screen's sizes for large icons (Alt+Tab) and small ones
+    // (the taskbar button).
+    wc.hIcon = programIcon(instance, SM_CXICON, SM_CYICON);
+    wc.hIconSm = programIcon(instance, SM_CXSMICON, SM_CYSMICON);
     wc.lpszClassName = kClassName;
     RegisterClassExA(&wc);
     // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.

@@ -1,5 +1,7 @@
 #include "driver/Dialog.h"
 
+#include <dlgs.h>
+
 #include "driver/TopWindow.h"
 #include "driver/Wait.h"
 
@@ -90,6 +92,39 @@ void Dialog::setItemText(int id, const std::string& text) const {
   DWORD_PTR ignored = 0;
   SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                       SMTO_ABORTIFHUNG, kReactTimeoutMs, &ignored);
+}
+
+void Dialog::chooseFile(const std::string& path) const {
+  waitUntil([&] { return GetDlgItem(window_, cmb13) != nullptr; }, kReactTimeoutMs,
+            "the file name box of the dialog \"" + caption() + "\"");
+  // A file dialog goes on setting itself up after it shows (on a busy machine a name set at once
+  // was seen to read back empty), and a change of selection in its folder view writes the
+  // selected name into the file name box. So the name is typed until it is still there after
+  // the dialog has gone through its queue a few times.
+  std::string held;
+  const bool typed = becomesTrueWithin([&] {
+    setItemText(cmb13, path);
+    for (int i = 0; i < 3; ++i) {
+      settle();
+      if ((held = itemText(cmb13)) != path) return false;
+    }
+    return true;
+  }, kReactTimeoutMs);
+  if (!typed)
+    throw E2eError("the file name box of the dialog \"" + caption() + "\" holds \"" + held +
+                   "\", not \"" + path + "\" as typed, after " + std::to_string(kReactTimeoutMs) +
+                   " ms");
+  press(IDOK);
+  if (!becomesTrueWithin([&] { return !IsWindow(window_); }, kReactTimeoutMs))
+    throw E2eError("the dialog \"" + caption() + "\" stayed open " +
+                   std::to_string(kReactTimeoutMs) + " ms after OK, its file name box holding \"" +
+                   itemText(cmb13) + "\"");
+}
+
+void Dialog::settle() const {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kReactTimeoutMs, &ignored);
+  Sleep(kPollMs);
 }
 
 void Dialog::press(int id) const {

@@ -30,6 +30,10 @@ class Dialog {
   std::string itemText(int id) const;
   // Sets the text of a control, e.g. the file name box of a file dialog.
   void setItemText(int id, const std::string& text) const;
+  // Answers an open-file dialog as a user who types a name and presses Open: waits until its
+  // file name box is there, fills it in, checks that it holds the name, presses OK and waits
+  // until the dialog has closed. The failure says what the box held when the dialog stayed.
+  void chooseFile(const std::string& path) const;
   // Presses a button by its id (IDOK, IDCANCEL, ...), as a click on it would.
   void press(int id = IDOK) const;
   // Presses the visible button with this caption ("OK"; "&" mnemonics are ignored).
@@ -38,6 +42,9 @@ class Dialog {
   void waitUntilGone(DWORD timeoutMs) const;
 
  private:
+  // Lets the dialog's thread go through what is queued for it.
+  void settle() const;
+
   HWND window_;
 };
 

@@ -6,7 +6,7 @@
 //   disc.write("Configuration.ini", "[Movies]\r\n...");
 //   e2e::Program app = e2e::Program::start(e2e::reelstartExe(), "", disc.path());
 //   e2e::TopWindow window = app.waitForWindow("TMainForm");
-//   e2e::click(window.toScreen(20, 100));
+//   e2e::click(window.spot(20, 100));
 //   e2e::Dialog box = app.waitForDialog();
 //   EXPECT_EQ(box.text(), "...");  box.press(IDOK);
 //
@@ -16,6 +16,7 @@
 #include "driver/Dialog.h"
 #include "driver/DiscFolder.h"
 #include "driver/Files.h"
+#include "driver/KnownState.h"
 #include "driver/Program.h"
 #include "driver/Recorder.h"
 #include "driver/Registry.h"

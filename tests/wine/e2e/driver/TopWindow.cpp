@@ -1,5 +1,8 @@
 #include "driver/TopWindow.h"
 
+#include <algorithm>
+
+#include "driver/Screen.h"
 #include "driver/UserInput.h"
 #include "driver/Wait.h"
 
@@ -22,12 +25,6 @@ BOOL CALLBACK collectWindow(HWND window, LPARAM data) {
   return TRUE;
 }
 
-std::string describe(HWND window) {
-  char handle[32];
-  wsprintfA(handle, "%p", static_cast<void*>(window));
-  return "window " + std::string(handle) + " (" + windowClassName(window) + ")";
-}
-
 }  // namespace
 
 std::vector<HWND> topWindowsOf(DWORD pid, const std::string& className) {
@@ -46,6 +43,11 @@ std::string windowText(HWND window) {
   std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
   return text;
+}
+
+POINT centredOnScreen(int width, int height) {
+  return POINT{std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
+               std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2)};
 }
 
 RECT TopWindow::rect() const {
@@ -95,20 +97,53 @@ RECT TopWindow::regionBox() const {
   return box;
 }
 
-LRESULT TopWindow::hitTest(POINT screenPoint) const {
+LRESULT TopWindow::hitTest(int x, int y) const {
   // The program reads the cursor position itself, so the cursor must be where we ask.
+  const POINT screenPoint = toScreen(x, y);
   placeCursor(screenPoint);
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(window_, WM_NCHITTEST, 0, MAKELPARAM(screenPoint.x, screenPoint.y),
                            SMTO_ABORTIFHUNG, kReactTimeoutMs, &result))
-    throw E2eError(describe(window_) + " did not answer WM_NCHITTEST");
+    throw E2eError(windowDescription(window_) + " did not answer WM_NCHITTEST");
   return static_cast<LRESULT>(static_cast<LONG_PTR>(result));
+}
+
+void TopWindow::waitUntilAt(POINT topLeft, DWORD timeoutMs) const {
+  RECT now{};
+  auto there = [&] {
+    now = rect();
+    return now.left == topLeft.x && now.top == topLeft.y;
+  };
+  if (!becomesTrueWithin(there, timeoutMs))
+    throw E2eError(windowDescription(window_) + " did not come to stand at " +
+                   pointText(topLeft) + " within " + std::to_string(timeoutMs) + " ms");
+}
+
+void TopWindow::waitUntilDrawn(DWORD timeoutMs) const {
+  auto onScreen = [&] {
+    RECT area = rect();
+    area.left = std::max<LONG>(area.left, 0);
+    area.top = std::max<LONG>(area.top, 0);
+    area.right = std::min<LONG>(area.right, GetSystemMetrics(SM_CXSCREEN));
+    area.bottom = std::min<LONG>(area.bottom, GetSystemMetrics(SM_CYSCREEN));
+    return grabScreen(area);
+  };
+  std::vector<COLORREF> last = onScreen();
+  auto drawn = [&] {
+    std::vector<COLORREF> now = onScreen();
+    const bool steady = now == last;
+    last = std::move(now);
+    return steady && std::any_of(last.begin(), last.end(), [](COLORREF c) { return c != 0; });
+  };
+  if (!becomesTrueWithin(drawn, timeoutMs))
+    throw E2eError(windowDescription(window_) + " was not drawn on the screen within " +
+                   std::to_string(timeoutMs) + " ms");
 }
 
 void TopWindow::activate() const {
   SetForegroundWindow(window_);
   waitUntil([&] { return GetForegroundWindow() == window_; }, kReactTimeoutMs,
-            describe(window_) + " to become the foreground window");
+            windowDescription(window_) + " to become the foreground window");
 }
 
 void TopWindow::waitUntilIdle(DWORD timeoutMs) const {
@@ -123,18 +158,18 @@ void TopWindow::waitUntilIdle(DWORD timeoutMs) const {
   // got through its queue; the paint that follows is flushed on the next round.
   DWORD_PTR ignored = 0;
   if (!SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &ignored))
-    throw E2eError(describe(window_) + " does not answer messages");
+    throw E2eError(windowDescription(window_) + " does not answer messages");
   RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW);
 }
 
 void TopWindow::waitUntilGone(DWORD timeoutMs) const {
   waitUntil([&] { return !IsWindow(window_) || !IsWindowVisible(window_); }, timeoutMs,
-            describe(window_) + " to go away");
+            windowDescription(window_) + " to go away");
 }
 
 void TopWindow::waitUntilMinimized(DWORD timeoutMs) const {
   waitUntil([&] { return IsIconic(window_) != FALSE; }, timeoutMs,
-            describe(window_) + " to be minimized");
+            windowDescription(window_) + " to be minimized");
 }
 
 void TopWindow::close() const { PostMessageA(window_, WM_CLOSE, 0, 0); }

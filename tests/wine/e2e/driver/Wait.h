@@ -16,10 +16,12 @@ struct E2eError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Deadlines are generous: a passing case never waits them out, and on a busy machine Wine
+// needs far longer than usual for everything (a file dialog's first showing took over 4 s).
 // A program's first window: Wine needs about 1.5 s to start a program, more on a busy machine.
-constexpr DWORD kStartTimeoutMs = 10000;
+constexpr DWORD kStartTimeoutMs = 30000;
 // A reaction to input or a message: a box appearing, a window moving, a process ending.
-constexpr DWORD kReactTimeoutMs = 4000;
+constexpr DWORD kReactTimeoutMs = 15000;
 constexpr DWORD kPollMs = 20;
 
 // Polls `ready` until it returns true; throws E2eError "timed out after N ms waiting for <what>".

@@ -5,7 +5,7 @@
 # against libjpeg. Only the tests' inputs are made here; the tests decode them with
 # libjpeg itself as the reference, so nothing else needs to be kept in step.
 #
-#   tests/native/platform/jpeg/make-fixtures.sh
+#   tests/native/picture/jpeg/make-fixtures.sh
 set -euo pipefail
 out=$(cd "$(dirname "$0")" && pwd)
 for tool in convert cjpeg jpegtran cc; do
@@ -28,6 +28,7 @@ picture 48 32 "$tmp/48x32.ppm"
 picture 37 23 "$tmp/37x23.ppm"
 picture 4 21 "$tmp/4x21.ppm"
 picture 1 1 "$tmp/1x1.ppm"
+picture 64 48 "$tmp/64x48.ppm"
 convert "$tmp/37x23.ppm" -colorspace Gray -depth 8 "$tmp/37x23.pgm"
 
 cj() {  # cjpeg <output> <input> <options...>
@@ -49,6 +50,11 @@ cj one-pixel.jpg 1x1.ppm -quality 85
 cj extended-16bit-dqt.jpg 37x23.ppm -quality 3                   # SOF1, 16-bit tables
 cj restart-420.jpg 37x23.ppm -quality 85 -restart 2B
 cj rgb.jpg 37x23.ppm -quality 90 -rgb                            # Adobe transform 0, ids R G B
+# As camera files often are: 4:2:2 with a restart marker after every MCU (24 intervals, so the
+# marker numbers go round three times). The tests damage it.
+cj "422-64x48.jpg" 64x48.ppm -quality 85 -sample 2x1
+jpegtran -restart 1B -outfile "$out/restart-every-mcu-422.jpg" "$out/422-64x48.jpg"
+rm "$out/422-64x48.jpg"
 
 # One scan per component (and one for both chroma components) in a sequential file.
 printf '0: 0-63, 0, 0;\n1 2: 0-63, 0, 0;\n' >"$tmp/sequential.scans"

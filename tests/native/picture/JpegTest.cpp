@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,17 +12,15 @@
 #include <string>
 #include <vector>
 
-// libjpeg is the reference decoder here; jpeglib.h needs <cstdio> before it.
-#include <jpeglib.h>
-
+#include "native/picture/LibjpegReference.h"
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
+#include "picture/Jpeg.h"
 
 namespace reelstart {
 namespace {
 
-// ---- Fixtures: tests/native/platform/jpeg/*.jpg, made by make-fixtures.sh ----
+// ---- Fixtures: tests/native/picture/jpeg/*.jpg, made by make-fixtures.sh ----
 
 std::string readFixture(const std::string& name) {
     std::ifstream in(std::string(REELSTART_JPEG_FIXTURES) + "/" + name, std::ios::binary);
@@ -34,83 +31,13 @@ std::string readFixture(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// ---- The reference: libjpeg with its defaults (integer IDCT, fancy upsampling) ----
-//
-// One default is turned off for cut files: libjpeg smooths the blocks of a progressive picture
-// whose coefficients are not all there, an optional rendering the decoder does not do. It does
-// nothing to complete files.
+// ---- The reference: libjpeg (LibjpegReference.h) ----
 
-struct Reference {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, top-down
-};
+using libjpeg::Reference;
+using libjpeg::rgb;
 
-struct ReferenceErrors {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-extern "C" void referenceFailed(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ReferenceErrors*>(info->err)->jump, 1);
-}
-// Damaged and cut files give warnings; they are expected and need no output.
-extern "C" void referenceMessage(j_common_ptr) {}
-
-std::uint32_t rgb(unsigned r, unsigned g, unsigned b) { return r << 16 | g << 8 | b; }
-
-// Decodes with libjpeg into `out`; false when libjpeg gives up. Nothing with a destructor lives
-// in this frame, so the jump out of libjpeg skips nothing; the row buffer belongs to libjpeg.
-// Grey is widened to RGB; CMYK (libjpeg turns YCCK into it) becomes RGB as R = C * K / 255,
-// rounded to nearest, on the samples as stored (Adobe's inverted form).
 bool referenceDecode(const std::string& bytes, bool blockSmoothing, Reference& out) {
-    jpeg_decompress_struct info;
-    ReferenceErrors errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = referenceFailed;
-    errors.base.output_message = referenceMessage;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    switch (info.num_components) {
-        case 1: info.out_color_space = JCS_GRAYSCALE; break;
-        case 3: info.out_color_space = JCS_RGB; break;
-        case 4: info.out_color_space = JCS_CMYK; break;
-        default: jpeg_destroy_decompress(&info); return false;
-    }
-    info.do_block_smoothing = blockSmoothing ? TRUE : FALSE;
-    jpeg_start_decompress(&info);
-    const int channels = info.output_components;
-    out.width = static_cast<int>(info.output_width);
-    out.height = static_cast<int>(info.output_height);
-    out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               static_cast<JDIMENSION>(out.width * channels), 1);
-    while (info.output_scanline < info.output_height) {
-        const std::size_t y = info.output_scanline;
-        jpeg_read_scanlines(&info, row, 1);
-        const JSAMPLE* s = row[0];
-        for (int x = 0; x < out.width; ++x, s += channels) {
-            std::uint32_t& p = out.pixels[y * out.width + x];
-            if (channels == 1) {
-                p = rgb(s[0], s[0], s[0]);
-            } else if (channels == 3) {
-                p = rgb(s[0], s[1], s[2]);
-            } else {
-                const unsigned k = s[3];
-                p = rgb((s[0] * k + 127) / 255, (s[1] * k + 127) / 255, (s[2] * k + 127) / 255);
-            }
-        }
-    }
-    // Cut files end in the middle of a scan: finishing would only add warnings.
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
+    return libjpeg::decode(bytes, libjpeg::Options{blockSmoothing, false}, out);
 }
 
 Reference reference(const std::string& bytes, bool blockSmoothing = true) {
@@ -420,6 +347,113 @@ TEST(JpegDecode, AfterTheDataRanOutLaterRestartIntervalsStayZero) {
             EXPECT_EQ(hexPixel(image->pixels[8 * b]), hexPixel(rgb(v, v, v))) << "block " << b;
         }
         expectLikeReference(c.bytes);
+    }
+}
+
+// ---- Damaged entropy data: markers inside the data, lost restart intervals ----
+
+// Where each restart marker of the first scan starts (its FF).
+std::vector<std::size_t> restartMarkers(const std::string& f) {
+    const ScanData first = scanData(f, 0);
+    std::vector<std::size_t> at;
+    for (std::size_t i = first.first; i + 1 < first.end; ++i) {
+        if (f[i] == '\xFF' && (static_cast<unsigned char>(f[i + 1]) & 0xF8) == 0xD0) at.push_back(i);
+    }
+    return at;
+}
+
+std::string inserted(std::string f, std::size_t at, const std::string& what) { return f.insert(at, what); }
+std::string overwritten(std::string f, std::size_t at, const std::string& what) { return f.replace(at, what.size(), what); }
+std::string cut(std::string f, std::size_t from, std::size_t to) { return f.erase(from, to - from); }
+
+// The picture rows from `fromRow` down are the same as in the intact picture.
+void expectRowsInPlace(const JpegImage& damaged, const JpegImage& intact, int fromRow) {
+    ASSERT_EQ(damaged.pixels.size(), intact.pixels.size());
+    int differing = 0;
+    for (std::size_t i = static_cast<std::size_t>(fromRow) * intact.width; i < intact.pixels.size(); ++i) {
+        if (damaged.pixels[i] != intact.pixels[i]) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "pixels changed from row " << fromRow << " down";
+}
+
+// restart-every-mcu-422.jpg: 64 x 48, 4 x 6 MCUs of 16 x 8 pixels, a restart marker after every
+// MCU. Damage in or around interval 9 or 10 (MCU row 2) leaves rows 24 and below as they were:
+// the decoder gets back in step at a restart marker by its number, as the classic decoder does.
+TEST(JpegDecode, DamagedRestartIntervalsStayInTheirPlace) {
+    const std::string f = readFixture("restart-every-mcu-422.jpg");
+    const std::vector<std::size_t> rst = restartMarkers(f);
+    ASSERT_EQ(rst.size(), 23u);
+    const std::optional<JpegImage> intact = decodeJpeg(f);
+    ASSERT_TRUE(intact);
+    const std::size_t middle9 = (rst[8] + 2 + rst[9]) / 2;  // inside the data of interval 9
+    const std::string pastMarker = bytes({0xFF, 0xD0 + 7});  // RST7: interval 8's, before 9
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"FF 9F written over the data of interval 9", overwritten(f, middle9, bytes({0xFF, 0x9F}))},
+        {"FF 9F put into the data of interval 9", inserted(f, middle9, bytes({0xFF, 0x9F}))},
+        {"FF 01 right after restart marker 8", inserted(f, rst[8] + 2, bytes({0xFF, 0x01}))},
+        {"restart marker 1 (interval 9's) right after marker 0", inserted(f, rst[8] + 2, bytes({0xFF, 0xD1}))},
+        {"interval 9 with its marker cut out", cut(f, rst[8] + 2, rst[9] + 2)},
+        {"intervals 9 and 10 with their markers cut out", cut(f, rst[8] + 2, rst[10] + 2)},
+        {"interval 9's data cut, its marker kept", cut(f, rst[8] + 2, rst[9])},
+        {"a marker from the past inside interval 9", inserted(f, middle9, pastMarker)},
+        {"a marker from the past in place of interval 10's", overwritten(f, rst[9], pastMarker)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectLikeReference(c.bytes);
+        const std::optional<JpegImage> image = decodeJpeg(c.bytes);
+        ASSERT_TRUE(image);
+        expectRowsInPlace(*image, *intact, 24);
+    }
+}
+
+// Three intervals lost: the next marker is too far ahead to tell it from a wrapped-round one, so
+// it is taken for the one due and the rest of the picture moves up, as with the classic decoder.
+TEST(JpegDecode, RestartMarkersTooFarAheadAreTakenForTheOneDue) {
+    const std::string f = readFixture("restart-every-mcu-422.jpg");
+    const std::vector<std::size_t> rst = restartMarkers(f);
+    ASSERT_EQ(rst.size(), 23u);
+    expectLikeReference(cut(f, rst[8] + 2, rst[11] + 2));
+}
+
+// libjpeg's verdict when it reads the file to its end (as the classic decoder does before it shows
+// a picture): true when it finishes without an error.
+bool libjpegFinishes(const std::string& bytes) {
+    Reference ignored;
+    return libjpeg::decode(bytes, libjpeg::Options{true, true}, ignored);
+}
+
+std::string decodeVerdict(const std::string& data, std::uint64_t pixelLimit);
+std::string error(int n);
+
+// A marker in the data that cannot end a restart interval is left for the marker reader after
+// the scan, which refuses an unknown one; a second scan after one that held the whole picture is
+// refused too. Both are errors of the classic decoder; the damage above is not.
+TEST(JpegDecode, OnlyWhatTheClassicDecoderRefusesIsAnError) {
+    const std::string restarts = readFixture("restart-every-mcu-422.jpg");
+    const std::string plain = readFixture("baseline-420.jpg");
+    const ScanData plainData = scanData(plain, 0);
+    const std::size_t plainMiddle = (plainData.first + plainData.end) / 2;
+    const std::size_t firstSos = nth(plain, 0xDA, 0).at;
+    const std::string secondScan = plain.substr(firstSos, plainData.end - firstSos);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"FF 9F in a file with restart markers",
+         overwritten(restarts, (restartMarkers(restarts)[3] + restartMarkers(restarts)[4]) / 2, bytes({0xFF, 0x9F})),
+         "picture"},
+        {"FF 9F in a file without restart markers", overwritten(plain, plainMiddle, bytes({0xFF, 0x9F})), error(68)},
+        {"a second scan of every component", inserted(plain, plainData.end, secondScan), error(35)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodeVerdict(c.bytes, kJpegPixelLimit), c.expected);
+        EXPECT_EQ(libjpegFinishes(c.bytes), c.expected == "picture");
     }
 }
 

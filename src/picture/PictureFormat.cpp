@@ -1,11 +1,12 @@
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "picture/ByteView.h"
+#include "picture/Jpeg.h"
 #include "platform/AppError.h"
-#include "platform/Jpeg.h"
 
 namespace reelstart {
 
@@ -17,26 +18,6 @@ const char* const iconNotValid = "Icon image is not valid";
 const char* const metafileNotValid = "Metafile is not valid";
 
 [[noreturn]] void fail(const char* text) { throw AppError(text); }
-
-// Little-endian reads inside a byte string. Callers ask has() before reading.
-class ByteView {
-public:
-    explicit ByteView(const std::string& bytes) : bytes_(bytes) {}
-    std::uint64_t size() const { return bytes_.size(); }
-    bool has(std::uint64_t offset, std::uint64_t count) const {
-        return offset <= size() && count <= size() - offset;
-    }
-    unsigned u8(std::uint64_t at) const { return static_cast<unsigned char>(bytes_[at]); }
-    unsigned u16(std::uint64_t at) const { return u8(at) | u8(at + 1) << 8; }
-    int i16(std::uint64_t at) const { return static_cast<std::int16_t>(u16(at)); }
-    std::uint32_t u32(std::uint64_t at) const {
-        return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16;
-    }
-    std::int32_t i32(std::uint64_t at) const { return static_cast<std::int32_t>(u32(at)); }
-
-private:
-    const std::string& bytes_;
-};
 
 std::string extensionOf(const std::string& fileName) {
     const std::size_t cut = fileName.find_last_of(".\\/:");

@@ -7,7 +7,7 @@
 
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
-#include "platform/PictureFormat.h"
+#include "picture/PictureFormat.h"
 
 namespace reelstart {
 namespace {
