@@ -67,7 +67,7 @@ CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& set
       loader_(platform.pictureLoader(disc_)),
       log_(*loader_, [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); }) {
     findMisnamed();
-    pass_ = std::make_unique<CheckPass>(disc_, log_, platform_.measure(), settings_, picturePixels());
+    pass_ = std::make_unique<CheckPass>(disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels());
     if (!readError_) readError_ = pass_->readError();
     if (pass_->readError()) return;
     warnings_ = pass_->warnings();
@@ -111,7 +111,7 @@ std::optional<std::vector<Warning>> CheckRun::recheck(const Fix& fix) {
     }
     CheckSettings settings = settings_;
     if (fix.codePage) settings.codePage = *fix.codePage;
-    CheckPass again(copy, log_, platform_.measure(), settings, picturePixels(), fix.picture);
+    CheckPass again(copy, log_, platform_.measure(settings.codePage), settings, picturePixels(), fix.picture);
     if (again.readError()) return std::nullopt;
     return again.warnings();
 }

@@ -177,7 +177,7 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
     if (options->preview) {
-        const std::string problem = platform.writePreview(run.form(), *options->preview);
+        const std::string problem = platform.writePreview(run.form(), *options->preview, options->codePage);
         if (!problem.empty()) {
             err << "ReelstartCheck: the preview was not written: " << problem << "\n";
             return kExitUsage;

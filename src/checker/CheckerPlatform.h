@@ -22,12 +22,13 @@ namespace reelstart::checker {
 class CheckerPlatform {
 public:
     virtual ~CheckerPlatform() = default;
-    virtual TextMeasure& measure() = 0;
+    // How the program measures its texts, read in the code page Configuration.ini was saved in.
+    virtual TextMeasure& measure(int codePage) = 0;
     // A loader for names as the program writes them, read from the disc.
     virtual std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) = 0;
-    // Draws the window as the program does, clipped by its rounded outline, into a PNG file.
-    // Empty on success, else what went wrong.
-    virtual std::string writePreview(TMainForm& form, const std::string& pngPath) = 0;
+    // Draws the window as the program does, clipped by its rounded outline, into a PNG file, its
+    // texts read in the code page given. Empty on success, else what went wrong.
+    virtual std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) = 0;
     // How the preview draws text and pictures, for the report.
     virtual std::string previewNote() const = 0;
     // A picture decoded once, handed to one more window; it must draw as the picture itself does.

@@ -50,19 +50,18 @@ const CodePage* findCodePage(int number) {
 
 std::string codePageName(const CodePage& page) { return std::to_string(page.number) + " (" + page.script + ")"; }
 
-std::string toUtf8(const std::string& bytes, const CodePage& page) {
-    std::string out;
+std::u32string characters(const std::string& bytes, const CodePage& page) {
+    std::u32string out;
+    out.reserve(bytes.size());
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        if (u < 0x80) {
-            out += b;
-        } else {
-            const char16_t c = page.high[u - 0x80];
-            appendUtf8(out, c == 0 ? 0xFFFD : c);
-        }
+        const char32_t c = u < 0x80 ? u : page.high[u - 0x80];
+        out += c == 0 && u != 0 ? char32_t{0xFFFD} : c;
     }
     return out;
 }
+
+std::string toUtf8(const std::string& bytes, const CodePage& page) { return utf8Of(characters(bytes, page)); }
 
 std::optional<std::u32string> fromUtf8(const std::string& text) {
     std::u32string out;

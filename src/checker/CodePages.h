@@ -20,7 +20,9 @@ const std::vector<CodePage>& windowsCodePages();
 const CodePage* findCodePage(int number);
 std::string codePageName(const CodePage& page);  // "1251 (Cyrillic)"
 
-// The bytes as the code page reads them, in UTF-8; an undefined byte becomes U+FFFD.
+// The characters of the bytes as the code page reads them; an undefined byte becomes U+FFFD.
+std::u32string characters(const std::string& bytes, const CodePage& page);
+// The same in UTF-8.
 std::string toUtf8(const std::string& bytes, const CodePage& page);
 // The characters of valid UTF-8 text; nothing when it is not valid UTF-8.
 std::optional<std::u32string> fromUtf8(const std::string& text);

@@ -134,9 +134,12 @@ void SoftwareCanvas::polygon(const std::vector<Point>& points, Color c) {
 }
 
 void SoftwareCanvas::text(const Rect& clip, int x, int y, const std::string& s, const Font& font) {
-    const std::uint32_t pixel = pixelOf(font.color);
-    BitmapFont::render(font, x, y, s, [&](int px, int py) {
-        if (clip.contains(Point{px, py})) plot(px, py, pixel);
+    const std::uint32_t colour = pixelOf(font.color) & 0x00FFFFFFu;
+    const Rect area = intersect(clip, Rect{0, 0, target_.width, target_.height});
+    text_.draw(font, x, y, s, [&](int px, int py, int coverage) {
+        if (!area.contains(Point{px, py})) return;
+        const std::uint32_t over = colour | static_cast<std::uint32_t>(coverage) << 24;
+        target_.set(px, py, coverage >= 255 ? over : blend(target_.at(px, py), over));
     });
 }
 

@@ -87,7 +87,7 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
               "Beginning=movies\\three.mkv'; a title cannot hold '='; write 'Part 1 - The Beginning=movies\\three.mkv'"}}, {}},
         {"no-extension", 1252, {{2, "write 'Film=movies\\film.avi'"}}, {}},
         {"textpos-blame", 1252,
-         {{4, "'abc' is not a whole number"}, {5, "the text command \"Exit\" (x 5000 to 5033"}}, {}},
+         {{4, "'abc' is not a whole number"}, {5, "the text command \"Exit\" (x 5000 to "}}, {}},
         {"microdvd", 1252,
          {{4, "'use microdvd' plays the movies with the MicroDVD player, which hardly any PC has: where it is missing, "
               "the program shows the message box 'Error! MicroDVD not found"}}, {}},

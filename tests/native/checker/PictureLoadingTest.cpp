@@ -34,7 +34,7 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
                 if (c.fails) throw AppError("JPEG error #68");
                 return RgbaImage(400, 30, kOpaque | 0xFF0000);
             },
-            "counting decodes");
+            "counting decodes", testText(), "the checker's font");
         TempDisc disc;
         disc.configuration(std::string("[Picture]\ncover.jpg\n") + c.more);
         disc.file("cover.jpg", picturebytes::redJpeg());

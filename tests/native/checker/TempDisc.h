@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
 
+#include "FreeTypeText.h"
 #include "checker/CheckRun.h"
 #include "checker/SoftPreview.h"
 
@@ -74,9 +76,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The native platform's text: FreeType with the checker's font.
+inline std::unique_ptr<TextRaster> testText() { return std::make_unique<FreeTypeText>(REELSTART_PREVIEW_FONT); }
+
 // The native platform without a JPEG decoder: JPEG pictures are placeholders of their size.
 inline SoftPlatform& testPlatform() {
-    static SoftPlatform platform(nullptr, "JPEG as placeholders");
+    static SoftPlatform platform(nullptr, "JPEG as placeholders", testText(), "the checker's font");
     return platform;
 }
 

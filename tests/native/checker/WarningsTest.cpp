@@ -19,7 +19,7 @@ std::string all(const std::vector<Warning>& warnings) {
 TEST(Warnings, EveryMistakeOfTheFixtureIsReportedOnItsLineWithAFix) {
     TempDisc disc;
     disc.fixture("mistakes");
-    disc.bitmap("cover.bmp", 200, 100, 0x3050A0);
+    disc.bitmap("cover.bmp", 200, 100, 0xB0C8F0);  // light: the black commands moved onto it can be read
     CheckRun run(disc.path(), 'E', testPlatform());
     struct Expected {
         int line;
@@ -69,12 +69,14 @@ struct Case {
     std::string configuration;
     std::vector<std::pair<std::string, std::string>> files;
     int line;
-    const char* fragment;
+    std::string fragment;
 };
 
 // One mistake per disc; every warning must be on the mistake's line and one must say the fragment.
 TEST(Warnings, SingleMistakes) {
     const std::string notJpeg = "this is no picture";
+    // The text commands are as high as a line of the window's font (19 pixels, like the program's).
+    const int commandHeight = testPlatform().measure(1252).textHeight(Font{"MS Sans Serif", 19, colors::WindowText});
     const Case cases[] = {
         {"unknown extension", "[Picture]\ncover.gif\n", {{"cover.gif", "GIF89a"}}, 2,
          "error box 'Unknown picture file extension (.gif)' and stops reading Configuration.ini at this line"},
@@ -86,7 +88,7 @@ TEST(Warnings, SingleMistakes) {
          "'showlist' with only one movie"},
         {"play without movies", "[Options]\nshowplay2\n", {}, 2, "'List index out of bounds (0)'"},
         {"commands outside the window", "[Options]\nshowclose2\n[TextPos]\ntop=2000\n", {}, 4,
-         "y 2020 to 2038) cannot be clicked: it lies outside the window"},
+         "y 2020 to " + std::to_string(2020 + commandHeight - 1) + ") cannot be clicked: it lies outside the window"},
         {"commands at the end of the integer range", "[Options]\nshowclose2\n[TextPos]\nleft=2147483647\n", {}, 4,
          "outside the window"},
         {"comment read as a movie", "[Movies]\n; my films.\n", {}, 2, "no comments"},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "CheckerMain.h"
@@ -47,6 +48,16 @@ private:
     std::filesystem::path path_;
 };
 
+// Text for the software canvas here, where the native build's font library is not: none is
+// drawn, and none of the window's places depends on a text's size on this disc. The comparison
+// below leaves the text out.
+class NoText : public TextRaster {
+public:
+    int width(int, const std::u32string&) override { return 0; }
+    int height(int emHeight) override { return emHeight; }
+    void draw(int, int, int, const std::u32string&, const Plot&) override {}
+};
+
 bool inText(const TMainForm& f, int x, int y) {
     const Point p{x, y};
     const Rect list = f.FlatListBox1.bounds();
@@ -67,7 +78,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
 
     auto gdi = makeCheckerPlatform();
     CheckRun gdiRun(disc.path(), 'E', *gdi);
-    SoftPlatform soft(nullptr, "");
+    SoftPlatform soft(nullptr, "", std::make_unique<NoText>(), "no text");
     CheckRun softRun(disc.path(), 'E', soft);
     ASSERT_TRUE(gdiRun.warnings().empty());
     TMainForm& f = gdiRun.form();
@@ -75,7 +86,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
 
     GdiFontCache fonts;
     const RgbaImage windows = renderGdiPreview(f, fonts);
-    const RgbaImage native = renderSoftPreview(softRun.form());
+    const RgbaImage native = soft.render(softRun.form(), 1252);
     ASSERT_EQ(windows.width, native.width);
     ASSERT_EQ(windows.height, native.height);
     EXPECT_EQ(windows.at(0, 0), 0u) << "outside the outline";

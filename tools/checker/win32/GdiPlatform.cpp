@@ -56,11 +56,12 @@ private:
 
 class GdiPlatform : public CheckerPlatform {
 public:
-    TextMeasure& measure() override { return measure_; }
+    // GDI reads the texts in the code page of the system it runs on, as the program does.
+    TextMeasure& measure(int) override { return measure_; }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override {
         return std::make_unique<DiscPictureLoader>(disc);
     }
-    std::string writePreview(TMainForm& form, const std::string& pngPath) override;
+    std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override {
         return "drawn with the program's own GDI code and the system's fonts and picture decoders";
     }
@@ -78,7 +79,7 @@ private:
     GdiTextMeasure measure_{fonts_};
 };
 
-std::string GdiPlatform::writePreview(TMainForm& form, const std::string& pngPath) {
+std::string GdiPlatform::writePreview(TMainForm& form, const std::string& pngPath, int) {
     const RgbaImage image = renderGdiPreview(form, fonts_);
     if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
         return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
