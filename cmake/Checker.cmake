@@ -6,6 +6,13 @@ file(GLOB checker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/checker/*.
 add_library(reelstart_checker STATIC ${checker_sources})
 target_include_directories(reelstart_checker PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(reelstart_checker PUBLIC reelstart_core reelstart_picture)
+# The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build
+# libz-mingw-w64-dev, linked statically so that ReelstartCheck.exe needs no zlib1.dll).
+if(WIN32)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
+find_package(ZLIB REQUIRED)
+target_link_libraries(reelstart_checker PRIVATE ZLIB::ZLIB)
 
 if(WIN32)
   file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/win32/*.cpp)
@@ -50,12 +57,9 @@ if(REELSTART_TESTS)
         SAMPLE_DISC="${PROJECT_SOURCE_DIR}/sample-disc")
       # The preview's text is compared with what FreeType itself draws.
       target_link_libraries(test_native_checker PRIVATE Freetype::Freetype)
-      # The PNG test reads the encoder's output back with zlib (Debian: zlib1g-dev) when it is there.
-      find_package(ZLIB QUIET)
-      if(ZLIB_FOUND)
-        target_compile_definitions(test_native_checker PRIVATE CHECKER_TEST_ZLIB)
-        target_link_libraries(test_native_checker PRIVATE ZLIB::ZLIB)
-      endif()
+      # The PNG test reads the encoder's output back with libpng (Debian: libpng-dev) and zlib.
+      find_package(PNG REQUIRED)
+      target_link_libraries(test_native_checker PRIVATE PNG::PNG ZLIB::ZLIB)
     endif()
   else()
     # Also tests the Windows preview, which lives with the program.
