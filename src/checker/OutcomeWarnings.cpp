@@ -128,6 +128,19 @@ Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const
     return fix;
 }
 
+const char kMoveCommands[] = "move the commands with [TextPos] 'top=' and 'left=' to a free place over the picture";
+
+// When no place clear of the small buttons, the list and the strip lets every command be
+// clicked, moving them is no advice.
+std::string noPlaceAdvice(const TMainForm& form) {
+    const std::string room = form.Image.hasPicture()
+                                 ? "the picture leaves the commands no room clear of the title list and the status "
+                                   "strip; use a larger picture"
+                                 : "without a picture, the title list and the status strip fill the window below the "
+                                   "small buttons; add a picture under [Picture], over which the commands can stand";
+    return "the window has no free place where the text commands can be clicked: " + room + ", or leave the command out";
+}
+
 void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                      std::vector<Warning>& warnings) {
     const std::vector<CommandReach> reach = commandReach(form, frame);
@@ -150,7 +163,7 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
             "the text command \"" + r.label->caption() + "\" (x " + range(b.left, b.right - 1) + ", y " +
                 range(b.top, b.bottom - 1) + ") " + (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
                 ": it lies " + listed(why),
-            std::move(fixes), "move the commands with [TextPos] 'top=' and 'left=' to a free place over the picture"));
+            std::move(fixes), *place ? kMoveCommands : noPlaceAdvice(form)));
     }
 }
 

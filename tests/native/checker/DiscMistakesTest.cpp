@@ -108,7 +108,11 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
          {{0, "autorun.inf is not right: open=setup.exe starts 'setup.exe', which is not a program on the disc; "
               "icon=disc.ico names a file that is not on the disc; no label= line"}}, {}, true},
         {"autorun-odd-but-right", 1252, {}, {}, true},
-        {"clean-dark", 1252, {{10, "the text command \"Play\""}}, {}},
+        // No picture: the list fills the window, and no [TextPos] place is free for "Play".
+        {"clean-dark", 1252,
+         {{10, ") cannot be clicked: it lies under the title list; the window has no free place where the text "
+               "commands can be clicked: without a picture, the title list and the status strip fill the window below "
+               "the small buttons; add a picture under [Picture]"}}, {}},
     };
     for (const DiscCase& c : cases) {
         SCOPED_TRACE(c.disc);
