@@ -1,5 +1,7 @@
 #include "checker/CheckPass.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -60,8 +62,42 @@ void CheckPass::tryPlay() {
 }
 
 std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
-    if (!shown_.shown() || shown_.shownResized() || !pixels_ || area.empty()) return std::nullopt;
-    return pixels_(*shown_.shown(), area);
+    if (!shown_.shown() || !pixels_ || area.empty()) return std::nullopt;
+    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area);
+    // The picture as if the author had scaled it: each pixel the average of the part of the
+    // picture it stands for, as an image editor scales a picture down.
+    const ShownPicture::Size own = shown_.ownSize(), shown = shown_.shownSize();
+    if (own.width <= 0 || own.height <= 0 || shown.width <= 0 || shown.height <= 0) return std::nullopt;
+    auto ownX = [&](long long x) { return static_cast<int>(x * own.width / shown.width); };
+    auto ownY = [&](long long y) { return static_cast<int>(y * own.height / shown.height); };
+    const Rect source{ownX(area.left), ownY(area.top), std::max(ownX(area.right), ownX(area.left) + 1),
+                      std::max(ownY(area.bottom), ownY(area.top) + 1)};
+    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source);
+    if (!from) return std::nullopt;
+    RgbaImage scaled(area.width(), area.height());
+    for (int y = 0; y < scaled.height; ++y) {
+        const int top = ownY(area.top + y) - source.top;
+        const int bottom = std::max(ownY(area.top + y + 1) - source.top, top + 1);
+        for (int x = 0; x < scaled.width; ++x) {
+            const int left = ownX(area.left + x) - source.left;
+            const int right = std::max(ownX(area.left + x + 1) - source.left, left + 1);
+            std::uint64_t sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int sy = top; sy < bottom; ++sy) {
+                for (int sx = left; sx < right; ++sx) {
+                    if (!from->contains(sx, sy)) continue;
+                    const std::uint32_t p = from->at(sx, sy);
+                    for (int c = 0; c < 3; ++c) sum[c] += p >> (8 * c) & 0xFF;
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            std::uint32_t p = kOpaque;
+            for (int c = 0; c < 3; ++c) p |= static_cast<std::uint32_t>((sum[c] + count / 2) / count) << (8 * c);
+            scaled.set(x, y, p);
+        }
+    }
+    return scaled;
 }
 
 void CheckPass::warn() {

@@ -49,8 +49,8 @@ public:
     const std::optional<std::string>& playError() const { return playError_; }
     // The name of the picture the window shows, as the [Picture] line writes it.
     const std::optional<std::string>& shownPicture() const { return shown_.shown(); }
-    // The pixels of an area of the shown picture (in its own coordinates); nothing when there is
-    // no picture, it is known only by size, or this build cannot tell.
+    // The pixels of an area of the shown picture, in the coordinates it is shown at (scaled as the
+    // fix being tried scales it); nothing when there is no picture or this build cannot tell.
     std::optional<RgbaImage> shownPixels(const Rect& area) const;
 
 private:

@@ -34,6 +34,7 @@ std::shared_ptr<const Picture> PictureLog::picture(const std::string& fileName) 
 std::unique_ptr<Picture> ShownPicture::load(const std::string& fileName) {
     std::unique_ptr<Picture> picture = inner_.load(fileName);
     shown_ = fileName;
+    own_ = Size{picture->width(), picture->height()};
     shownResized_ = resized_ && *resized_ == fileName;
     if (shownResized_) return std::make_unique<SizedPicture>(width_, height_);
     return picture;

@@ -173,6 +173,52 @@ TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
     }
 }
 
+// The fix that scales a picture too large for the screen is read again with the picture as scaled,
+// pixels and all: white "Exit" stands on a dark patch of a white photo, and once the photo is
+// scaled down, the patch shrinks away from under it. So the scaling is not offered there; over a
+// photo dark all over it is.
+TEST(DiscMistakes, AScaledPictureIsReadAgainWithItsPixels) {
+    const std::string configuration =
+        "[Picture]\ncover.bmp\n[Colors]\nbackground=clBlack\nforeground=clWhite\n[Options]\nshowclose2\n"
+        "[TextPos]\ntop=30\nleft=20\n";
+    Rect exit;
+    {
+        TempDisc disc;
+        disc.configuration(configuration);
+        disc.bitmap("cover.bmp", 2000, 1200, 0x000000);
+        CheckRun run(disc.path(), 'E', testPlatform());
+        exit = run.form().Label4.bounds();
+        ASSERT_TRUE(run.form().Label4.visible());
+    }
+    struct Row {
+        const char* name;
+        bool patchOnly;
+        bool scalingOffered;
+    } rows[] = {{"dark patch under \"Exit\" only", true, false}, {"dark all over", false, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempDisc disc;
+        disc.configuration(configuration);
+        const Rect patch{exit.left - 2, exit.top - 2, exit.right + 2, exit.bottom + 2};  // the picture is at (0, 0)
+        disc.bitmap("cover.bmp", 2000, 1200, [&](int x, int y) {
+            return !r.patchOnly || patch.contains(Point{x, y}) ? 0x000000u : 0xFFFFFFu;
+        });
+        CheckRun run(disc.path(), 'E', testPlatform());
+        ASSERT_EQ(run.form().Image.bounds(), Rect::fromSize(0, 0, 2000, 1200));
+        const Warning* tooLarge = nullptr;
+        for (const Warning& w : run.warnings()) {
+            EXPECT_NE(w.kind, WarningKind::LowContrast) << "as it is, the text can be read: " << w.message;
+            if (w.kind == WarningKind::WindowTooLarge) tooLarge = &w;
+        }
+        ASSERT_NE(tooLarge, nullptr) << all(run.warnings());
+        EXPECT_EQ(tooLarge->fix.has_value(), r.scalingOffered) << tooLarge->message;
+        EXPECT_NE(tooLarge->message.find(r.scalingOffered ? "scale 'cover.bmp' down to at most 1024 x 614 pixels"
+                                                          : "use a smaller picture"),
+                  std::string::npos)
+            << tooLarge->message;
+    }
+}
+
 TEST(DiscMistakes, ContrastRatioIsWcag2s) {
     EXPECT_DOUBLE_EQ(contrastRatio(0xFFFFFF, 0x000000), 21.0);
     EXPECT_DOUBLE_EQ(contrastRatio(0x777777, 0x777777), 1.0);

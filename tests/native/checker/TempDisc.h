@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,14 +56,19 @@ public:
     }
     // A 24-bit bitmap of one colour (0xRRGGBB).
     void bitmap(const std::string& relative, int width, int height, std::uint32_t rgb) const {
+        bitmap(relative, width, height, [rgb](int, int) { return rgb; });
+    }
+    // A 24-bit bitmap with the colour (0xRRGGBB) of each pixel, (0, 0) at the top left.
+    void bitmap(const std::string& relative, int width, int height, const std::function<std::uint32_t(int, int)>& rgbAt) const {
         const int stride = (width * 3 + 3) / 4 * 4;
         std::string bytes = "BM";
         auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF); };
         auto u16 = [&](std::uint32_t v) { for (int i = 0; i < 2; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF); };
         u32(54 + stride * height); u32(0); u32(54);
         u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(stride * height); u32(2835); u32(2835); u32(0); u32(0);
-        for (int y = 0; y < height; ++y) {
+        for (int y = height - 1; y >= 0; --y) {  // bottom-up
             for (int x = 0; x < width; ++x) {
+                const std::uint32_t rgb = rgbAt(x, y);
                 bytes += static_cast<char>(rgb & 0xFF);
                 bytes += static_cast<char>(rgb >> 8 & 0xFF);
                 bytes += static_cast<char>(rgb >> 16 & 0xFF);
