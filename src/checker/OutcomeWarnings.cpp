@@ -147,23 +147,25 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
     const Rect column = clickableColumn(form);
     const LineRecord* top = lastWithEffect(lines, EffectKind::TextTop);
     const LineRecord* left = lastWithEffect(lines, EffectKind::TextLeft);
-    std::optional<std::optional<TextPlace>> place;
+    // The first place may put the commands over a part of the picture they cannot be read on:
+    // a few are offered, and the first that holds when the disc is read again is printed.
+    std::optional<std::vector<TextPlace>> places;
     for (const CommandReach& r : reach) {
         if (r.blocked == 0) continue;
-        if (!place) place = clickableTextPlace(form, frame);
+        if (!places) places = clickableTextPlaces(form, frame, 6);
         const LineRecord* line = placeLine(form, frame, *r.label, top, left);
         if (!line) line = firstWithOption(lines, optionShowing(form, r.label));
         std::vector<std::string> why;
         for (Blocker b : r.blockers) why.push_back(blockerText(b, column));
         const Rect& b = r.label->bounds();
         std::vector<Fix> fixes;
-        if (*place) fixes.push_back(placeFix(lines, **place, top, left));
+        for (const TextPlace& place : *places) fixes.push_back(placeFix(lines, place, top, left));
         warnings.push_back(makeWarning(
             line ? line->number : 0, WarningKind::CommandUnclickable,
             "the text command \"" + r.label->caption() + "\" (x " + range(b.left, b.right - 1) + ", y " +
                 range(b.top, b.bottom - 1) + ") " + (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
                 ": it lies " + listed(why),
-            std::move(fixes), *place ? kMoveCommands : noPlaceAdvice(form)));
+            std::move(fixes), !places->empty() ? kMoveCommands : noPlaceAdvice(form)));
     }
 }
 

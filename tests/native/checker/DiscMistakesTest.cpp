@@ -11,6 +11,7 @@
 #include "checker/CheckerCommand.h"
 #include "checker/ContrastWarnings.h"
 #include "checker/LineEdits.h"
+#include "config/LineSplitter.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -217,6 +218,39 @@ TEST(DiscMistakes, AScaledPictureIsReadAgainWithItsPixels) {
                   std::string::npos)
             << tooLarge->message;
     }
+}
+
+// Commands moved to where they can be clicked must also be readable there: over a picture dark
+// above and light below, black commands are not put on the dark half (the first place where they
+// can be clicked) but lower, and the disc with the fix made has neither warning.
+TEST(DiscMistakes, CommandsAreMovedWhereTheyCanBeClickedAndRead) {
+    TempDisc disc;
+    disc.configuration(
+        "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Options]\r\nshowlist\r\n"
+        "showminimize2\r\nshowplay2\r\n[TextPos]\r\ntop=1000\r\n");
+    disc.file("one.avi");
+    disc.file("two.avi");
+    disc.bitmap("cover.bmp", 400, 300, [](int, int y) { return y < 150 ? 0x202020u : 0xF0F0F0u; });
+    std::string fixed;
+    {
+        CheckRun run(disc.path(), 'E', testPlatform());
+        ASSERT_FALSE(run.warnings().empty());
+        for (const Warning& w : run.warnings()) {
+            SCOPED_TRACE(w.message);
+            EXPECT_EQ(w.kind, WarningKind::CommandUnclickable);
+            EXPECT_EQ(w.line, 11);
+            ASSERT_TRUE(w.fix);
+            ASSERT_EQ(w.fix->edits.size(), 1u);
+            ASSERT_EQ(w.fix->edits[0].lines.size(), 1u);
+            const std::string line = w.fix->edits[0].lines[0];
+            ASSERT_EQ(line.rfind("top=", 0), 0u) << line;
+            EXPECT_GT(std::stoi(line.substr(4)) + 11, 150) << "the commands lie mostly on the light half";
+            fixed = joinLines(applyEdits(splitLines(run.pass().text()), w.fix->edits));
+        }
+    }
+    disc.configuration(fixed);
+    CheckRun again(disc.path(), 'E', testPlatform());
+    EXPECT_TRUE(again.warnings().empty()) << all(again.warnings());
 }
 
 TEST(DiscMistakes, ContrastRatioIsWcag2s) {
