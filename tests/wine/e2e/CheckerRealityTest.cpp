@@ -3,6 +3,7 @@
 // the screen (a part off the screen, text whose pixels are those of what lies under it, a box the
 // user gets), then ReelstartCheck.exe of this build is run on that disc and must warn about it.
 #include <algorithm>
+#include <cstdint>
 
 #include "MainWindowRun.h"
 
@@ -50,6 +51,37 @@ CheckOutput runChecker(const std::string& arguments) {
 }
 
 bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+// The columns a text spans when GDI draws it as the program draws the list's titles (its font,
+// black on white): the width of its ink.
+int inkWidth(const std::string& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 300, -30, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  RECT all{0, 0, 300, 30};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  TextOutA(dc, 10, 5, text.data(), static_cast<int>(text.size()));
+  GdiFlush();
+  int left = 300, right = -1;
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 300; ++x)
+      if ((pixels[y * 300 + x] & 0xFFFFFF) != 0xFFFFFF) left = std::min(left, x), right = std::max(right, x);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(font);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return right < 0 ? 0 : right - left + 1;
+}
 
 }  // namespace
 
@@ -158,5 +190,44 @@ TEST_F(CheckerReality, OptionNamedByMeaning) {
   EXPECT_EQ(redInk(), 0) << "nothing is shown with showexit2";
   const CheckOutput out = check();
   EXPECT_TRUE(has(out.text, "Configuration.ini:6: warning: 'showexit2' is not an option; write 'showclose2' (text command \"Exit\")"))
+      << out.text;
+}
+
+// Titles saved as UTF-8: Windows shows them in its ANSI code page, so under Western Windows (1252)
+// "Amélie" is drawn as "AmÃ©lie", two characters for the "é". The first row of the list is as
+// wide as GDI draws "AmÃ©lie", not "Amélie" (which a file saved in 1252 gets), and the checker
+// says so, with the title as it shows.
+TEST_F(CheckerReality, TitlesSavedAsUtf8ShowAsOtherCharacters) {
+  if (GetACP() != 1252) GTEST_SKIP() << "Wine runs with ANSI code page " << GetACP() << " here, not 1252";
+  const std::string meant = "Am\xE9lie", shown = "Am\xC3\xA9lie";  // both in code page 1252
+  ASSERT_NE(inkWidth(meant), inkWidth(shown));
+  const int listTop = 10;  // no picture, no buttons
+  auto firstTitleInk = [&] {
+    const Snapshot row = grabWindowArea(kListLeft + 3, listTop + kFirstRowTop, window->width() - kListLeft - 3,
+                                        listTop + kFirstRowTop + kRowHeight);
+    const int width = row.area.right - row.area.left;
+    int left = width, right = -1;
+    for (size_t i = 0; i < row.pixels.size(); ++i) {
+      if ((row.pixels[i] & 0xFFFFFF) == kWhite) continue;
+      left = std::min(left, static_cast<int>(i % width));
+      right = std::max(right, static_cast<int>(i % width));
+    }
+    return right < 0 ? 0 : right - left + 1;
+  };
+  struct Saved {
+    const char* as;
+    std::string title;
+    const std::string& looks;
+  } saved[] = {{"code page 1252", meant, meant}, {"UTF-8", "Am\xC3\xA9lie", shown}};
+  for (const Saved& s : saved) {
+    SCOPED_TRACE(s.as);
+    start({"[Movies]", s.title + "=one.avi", "Two=two.avi", "[Colors]", "listbox=clWhite", "[Options]", "showlist"});
+    EXPECT_EQ(firstTitleInk(), inkWidth(s.looks));
+  }
+  const CheckOutput out = check();
+  EXPECT_EQ(out.status, 1u) << out.text;
+  EXPECT_TRUE(has(out.text, "Configuration.ini:2: warning: the titles are saved as UTF-8, but the program shows text in "
+                            "the ANSI code page of the Windows it runs on: with 1252 (Western European) it shows "
+                            "'Am\xC3\xA9lie' as 'Am\xC3\x83\xC2\xA9lie'"))
       << out.text;
 }
