@@ -1,26 +1,28 @@
 #include "config/ConfigurationLanguage.h"
 
+#include <iterator>
+
 namespace reelstart {
 
 namespace {
 
-LanguageWord header(std::string_view word, std::string_view written, Section section, std::string_view does,
+constexpr LanguageWord header(std::string_view word, std::string_view written, Section section, std::string_view does,
                     std::string_view alsoCalled) {
     return LanguageWord{word, written, WordKind::Header, section, Option::ShowList, Setting::None, does, "", alsoCalled};
 }
 
-LanguageWord option(std::string_view word, Option o, std::string_view does, std::string_view control,
+constexpr LanguageWord option(std::string_view word, Option o, std::string_view does, std::string_view control,
                     std::string_view alsoCalled) {
     return LanguageWord{word, word, WordKind::Option, Section::Options, o, Setting::None, does, control, alsoCalled};
 }
 
-LanguageWord key(std::string_view word, WordKind kind, Section section, Setting setting, std::string_view does,
+constexpr LanguageWord key(std::string_view word, WordKind kind, Section section, Setting setting, std::string_view does,
                  std::string_view control, std::string_view alsoCalled) {
     return LanguageWord{word, word, kind, section, Option::ShowList, setting, does, control, alsoCalled};
 }
 
-std::vector<LanguageWord> makeTable() {
-    return {
+// A constant table, laid out by the compiler: no code builds it when the program starts.
+constexpr LanguageWord kWords[] = {
         // Headers, in the order the reader compares them.
         header("[movies]", "[Movies]", Section::Movies, "the movies: 'Title=path' lines", "movie films film titles"),
         header("[player]", "[Player]", Section::Player, "the player: 'use microdvd'", "microdvd players"),
@@ -70,15 +72,11 @@ std::vector<LanguageWord> makeTable() {
         // The [Player] line.
         LanguageWord{"use microdvd", "use microdvd", WordKind::PlayerLine, Section::Player, Option::ShowList,
                      Setting::None, "movies play with the MicroDVD player", "", "microdvd"},
-    };
-}
+};
 
 }  // namespace
 
-const std::vector<LanguageWord>& languageWords() {
-    static const std::vector<LanguageWord> table = makeTable();
-    return table;
-}
+LanguageWords languageWords() { return LanguageWords{std::begin(kWords), std::end(kWords)}; }
 
 std::vector<const LanguageWord*> wordsOfKind(WordKind kind) {
     std::vector<const LanguageWord*> words;
@@ -96,7 +94,7 @@ const LanguageWord* findWord(WordKind kind, std::string_view lowerText) {
 }
 
 const LanguageWord& headerOf(Section section) {
-    static const LanguageWord none = header("", "", Section::None, "", "");
+    static constexpr LanguageWord none = header("", "", Section::None, "", "");
     for (const LanguageWord& w : languageWords()) {
         if (w.kind == WordKind::Header && w.section == section) return w;
     }

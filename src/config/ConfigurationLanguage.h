@@ -37,9 +37,18 @@ struct LanguageWord {
     std::string_view alsoCalled;
 };
 
+// The words of the table, for a range-for.
+struct LanguageWords {
+    const LanguageWord* first;
+    const LanguageWord* last;  // one past the end
+    const LanguageWord* begin() const { return first; }
+    const LanguageWord* end() const { return last; }
+    const LanguageWord& front() const { return *first; }
+};
+
 // The whole table: headers in the reader's order, then the options in the reader's order, then
 // the colour keys, the [TextPos] keys and the [Player] line.
-const std::vector<LanguageWord>& languageWords();
+LanguageWords languageWords();
 
 // The words of one kind, in table order.
 std::vector<const LanguageWord*> wordsOfKind(WordKind kind);
