@@ -275,14 +275,6 @@ TEST(DiscMistakes, LineEditsKeepTrackOfLineNumbers) {
     EXPECT_EQ(oldLineOf(0, edits), 0);
 }
 
-int runIn(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    std::ostringstream o, e;
-    const int status = runChecker(args, o, e, testPlatform());
-    out = o.str();
-    err = e.str();
-    return status;
-}
-
 TEST(DiscMistakes, CommandLine) {
     TempDisc disc;
     disc.remove("autorun.inf");

@@ -92,14 +92,6 @@ TEST(Outcome, PictureErrorStopsTheReading) {
     EXPECT_FALSE(run.form().ShowList) << "the program never read 'showlist'";
 }
 
-int runIn(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    std::ostringstream o, e;
-    const int status = runChecker(args, o, e, testPlatform());
-    out = o.str();
-    err = e.str();
-    return status;
-}
-
 TEST(Command, ExitStatusAndQuiet) {
     TempDisc clean;
     clean.fixture("clean");

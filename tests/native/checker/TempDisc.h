@@ -6,12 +6,15 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "FreeTypeText.h"
 #include "checker/CheckRun.h"
+#include "checker/CheckerCommand.h"
 #include "checker/SoftPreview.h"
 
 namespace reelstart::checker::test {
@@ -89,6 +92,16 @@ inline std::unique_ptr<TextRaster> testText() { return std::make_unique<FreeType
 inline SoftPlatform& testPlatform() {
     static SoftPlatform platform(nullptr, "JPEG as placeholders", testText(), "the checker's font");
     return platform;
+}
+
+// The checker's command line on the test platform: its exit status, what it printed and what it
+// printed as errors.
+inline int runIn(const std::vector<std::string>& args, std::string& out, std::string& err) {
+    std::ostringstream o, e;
+    const int status = runChecker(args, o, e, testPlatform());
+    out = o.str();
+    err = e.str();
+    return status;
 }
 
 }  // namespace reelstart::checker::test
