@@ -6,15 +6,40 @@ file(GLOB checker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/checker/*.
 add_library(reelstart_checker STATIC ${checker_sources})
 target_include_directories(reelstart_checker PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(reelstart_checker PUBLIC reelstart_core reelstart_picture)
+# The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build
+# libz-mingw-w64-dev, linked statically so that ReelstartCheck.exe needs no zlib1.dll).
+if(WIN32)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
+find_package(ZLIB REQUIRED)
+target_link_libraries(reelstart_checker PRIVATE ZLIB::ZLIB)
 
 if(WIN32)
   file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/win32/*.cpp)
 else()
-  file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/native/*.cpp)
+  set(checker_platform_sources ${PROJECT_SOURCE_DIR}/tools/checker/native/NativePlatform.cpp)
+  # The native preview's text: the FreeType library (Debian: libfreetype-dev) with DejaVu Sans
+  # Condensed (Debian: fonts-dejavu-extra), of the free fonts the closest in width to the
+  # program's MS Sans Serif. Both are installed by scripts/install-deps.sh.
+  find_package(Freetype REQUIRED)
+  find_file(REELSTART_PREVIEW_FONT DejaVuSansCondensed.ttf
+            PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES truetype/dejavu dejavu
+            NO_DEFAULT_PATH)
+  if(NOT REELSTART_PREVIEW_FONT)
+    message(FATAL_ERROR "DejaVuSansCondensed.ttf was not found: install fonts-dejavu-extra (scripts/install-deps.sh)")
+  endif()
+  add_library(reelstart_checker_text STATIC ${PROJECT_SOURCE_DIR}/tools/checker/native/FreeTypeText.cpp)
+  target_include_directories(reelstart_checker_text PUBLIC ${PROJECT_SOURCE_DIR}/tools/checker/native)
+  target_link_libraries(reelstart_checker_text PUBLIC reelstart_checker Freetype::Freetype)
+  target_compile_definitions(reelstart_checker_text PUBLIC REELSTART_PREVIEW_FONT="${REELSTART_PREVIEW_FONT}")
 endif()
 add_executable(ReelstartCheck ${PROJECT_SOURCE_DIR}/tools/checker/main.cpp ${checker_platform_sources})
 target_include_directories(ReelstartCheck PRIVATE ${PROJECT_SOURCE_DIR}/tools/checker)
 target_link_libraries(ReelstartCheck PRIVATE reelstart_checker)
+if(NOT WIN32)
+  target_link_libraries(ReelstartCheck PRIVATE reelstart_checker_text)
+endif()
 
 if(WIN32)
   # A console program, self-contained like Reelstart.exe.
@@ -25,17 +50,16 @@ endif()
 
 if(REELSTART_TESTS)
   if(NOT WIN32)
-    reelstart_test_folder(native checker DEPS reelstart_checker)
+    reelstart_test_folder(native checker DEPS reelstart_checker reelstart_checker_text)
     if(TARGET test_native_checker)
       target_compile_definitions(test_native_checker PRIVATE
         CHECKER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/checker/fixtures"
         SAMPLE_DISC="${PROJECT_SOURCE_DIR}/sample-disc")
-      # The PNG test reads the encoder's output back with zlib (Debian: zlib1g-dev) when it is there.
-      find_package(ZLIB QUIET)
-      if(ZLIB_FOUND)
-        target_compile_definitions(test_native_checker PRIVATE CHECKER_TEST_ZLIB)
-        target_link_libraries(test_native_checker PRIVATE ZLIB::ZLIB)
-      endif()
+      # The preview's text is compared with what FreeType itself draws.
+      target_link_libraries(test_native_checker PRIVATE Freetype::Freetype)
+      # The PNG test reads the encoder's output back with libpng (Debian: libpng-dev) and zlib.
+      find_package(PNG REQUIRED)
+      target_link_libraries(test_native_checker PRIVATE PNG::PNG ZLIB::ZLIB)
     endif()
   else()
     # Also tests the Windows preview, which lives with the program.

@@ -1,16 +1,22 @@
 #include "checker/CheckerCommand.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Version.h"
+#include "checker/AutorunCheck.h"
 #include "checker/CheckRun.h"
+#include "checker/CodePages.h"
 #include "checker/ReportText.h"
+#include "checker/SoftPreview.h"
+#include "platform/AnsiText.h"
 
 namespace reelstart::checker {
 
 const char* const kCheckerUsage =
-    "usage: ReelstartCheck [--quiet] [--drive X:] [--preview FILE.png] [disc folder]\n"
+    "usage: ReelstartCheck [--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun]\n"
+    "                      [disc folder]\n"
     "       ReelstartCheck --version\n"
     "\n"
     "Explains the disc folder's Configuration.ini line by line as Reelstart reads it, warns about\n"
@@ -19,7 +25,10 @@ const char* const kCheckerUsage =
     "  disc folder         the folder that becomes the disc (default: the current folder); Reelstart\n"
     "                      runs from its root, so it is both the current folder and the drive's root\n"
     "  --drive X:          the drive letter the disc is assumed to be in (default E:)\n"
+    "  --codepage N        the ANSI code page Configuration.ini was saved in (default 1252; also 874 and\n"
+    "                      1250 to 1258): titles are read in it for this report and the preview\n"
     "  --preview FILE.png  also draw the window as Reelstart draws it, into a PNG file\n"
+    "  --write-autorun     write autorun.inf at the disc's root when it is missing or wrong\n"
     "  --quiet             print only the warnings\n"
     "  --version           print the version of Reelstart this checker belongs to\n"
     "\n"
@@ -38,18 +47,34 @@ std::optional<char> driveLetter(const std::string& text) {
 }
 
 void printReport(std::ostream& out, CheckRun& run, const CheckerOptions& options) {
-    out << "Reelstart configuration check of " << (std::filesystem::path(options.folder) / "Configuration.ini").string()
-        << ", the disc in drive " << options.drive << ":\n\nLine by line:\n";
-    printLines(out, run.lines());
+    const CodePage* page = findCodePage(options.codePage);
+    const std::string name = run.misnamed() ? *run.misnamed() : "Configuration.ini";
+    out << "Reelstart configuration check of " << (std::filesystem::path(options.folder) / name).string()
+        << ", the disc in drive " << options.drive << ":, read in code page " << codePageName(*page)
+        << ":\n\nLine by line:\n";
+    printLines(out, run.lines(), page);
     out << "\n";
     if (run.warnings().empty()) {
         out << "No warnings.\n";
     } else {
-        out << "Warnings:\n";
-        printWarnings(out, run.warnings());
+        out << (run.mistakeCount() > 0 ? "Warnings:\n" : "No warnings; notes:\n");
+        printWarnings(out, run.warnings(), page);
     }
     out << "\nOutcome:\n";
     printOutcome(out, run);
+}
+
+// Writes autorun.inf when the check found it missing or wrong; empty on success.
+std::string writeAutorun(CheckRun& run, std::ostream& out, bool quiet) {
+    for (const Warning& w : run.warnings()) {
+        if (w.kind != WarningKind::Autorun || w.note || !w.fix || !w.fix->files.count("autorun.inf")) continue;
+        const auto path = run.disc().hostPath("autorun.inf").value_or(run.disc().folder() / "autorun.inf");
+        const std::string problem = writeBinaryFile(path.string(), w.fix->files.at("autorun.inf"));
+        if (problem.empty() && !quiet) out << "\nautorun.inf written: " << path.string() << "\n";
+        return problem;
+    }
+    if (!quiet) out << "\nautorun.inf is right as it is: nothing written\n";
+    return "";
 }
 
 }  // namespace
@@ -65,14 +90,28 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
             options.help = true;
         } else if (a == "--version") {
             options.version = true;
-        } else if (a == "--drive" || a == "--preview") {
+        } else if (a == "--write-autorun") {
+            options.writeAutorun = true;
+        } else if (a == "--drive" || a == "--preview" || a == "--codepage") {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return std::nullopt;
             }
             const std::string& value = args[++i];
             if (a == "--preview") {
+                const std::string lower = ansiLower(value);
+                if (lower.size() < 5 || lower.compare(lower.size() - 4, 4, ".png") != 0) {
+                    error = "--preview writes a PNG file: give a name ending in .png, not '" + value + "'";
+                    return std::nullopt;
+                }
                 options.preview = value;
+            } else if (a == "--codepage") {
+                const int number = std::atoi(value.c_str());
+                if (!findCodePage(number) || std::to_string(number) != value) {
+                    error = "--codepage takes 874 or 1250 to 1258, the single-byte Windows code pages, not '" + value + "'";
+                    return std::nullopt;
+                }
+                options.codePage = number;
             } else if (auto letter = driveLetter(value)) {
                 options.drive = *letter;
             } else {
@@ -113,19 +152,32 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "ReelstartCheck: " << options->folder << " is not a folder\n";
         return kExitUnreadable;
     }
-    CheckRun run(options->folder, options->drive, platform);
-    int status = run.warnings().empty() ? kExitClean : kExitWarnings;
-    if (run.readError()) {
+    CheckRun run(options->folder, CheckSettings{options->drive, options->codePage}, platform);
+    int status = run.mistakeCount() == 0 ? kExitClean : kExitWarnings;
+    if (run.readError() && !run.misnamed()) {
         err << "ReelstartCheck: Configuration.ini cannot be read; Reelstart would show the error box '"
             << *run.readError() << "' and an empty window\n";
+        return kExitUnreadable;
+    }
+    if (run.misnamed()) {
+        err << "ReelstartCheck: Configuration.ini is missing, but '" << *run.misnamed()
+            << "' is there: it is checked below as if it were renamed\n";
         status = kExitUnreadable;
-    } else if (options->quiet) {
-        printWarnings(out, run.warnings());
+    }
+    if (options->quiet) {
+        printWarnings(out, run.warnings(), findCodePage(options->codePage));
     } else {
         printReport(out, run, *options);
     }
+    if (options->writeAutorun) {
+        const std::string problem = writeAutorun(run, out, options->quiet);
+        if (!problem.empty()) {
+            err << "ReelstartCheck: autorun.inf was not written: " << problem << "\n";
+            return kExitUsage;
+        }
+    }
     if (options->preview) {
-        const std::string problem = platform.writePreview(run.form(), *options->preview);
+        const std::string problem = platform.writePreview(run.form(), *options->preview, options->codePage);
         if (!problem.empty()) {
             err << "ReelstartCheck: the preview was not written: " << problem << "\n";
             return kExitUsage;

@@ -22,10 +22,12 @@ struct CheckerOptions {
     bool help = false;
     bool version = false;
     std::optional<std::string> preview;
+    int codePage = 1252;
+    bool writeAutorun = false;
 };
 
-// Reads "[--quiet] [--drive X:] [--preview FILE.png] [disc folder]", --help or --version; nothing
-// and an error text when the command line is wrong.
+// Reads "[--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun] [disc folder]",
+// --help or --version; nothing and an error text when the command line is wrong.
 std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::string>& args, std::string& error);
 
 // The whole command: checks the folder, prints the table, the warnings and the outcome (only the

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checker/DiscFiles.h"
+#include "checker/PictureLog.h"
+#include "checker/RgbaImage.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -19,14 +22,22 @@ namespace reelstart::checker {
 class CheckerPlatform {
 public:
     virtual ~CheckerPlatform() = default;
-    virtual TextMeasure& measure() = 0;
+    // How the program measures its texts, read in the code page Configuration.ini was saved in.
+    virtual TextMeasure& measure(int codePage) = 0;
     // A loader for names as the program writes them, read from the disc.
     virtual std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) = 0;
-    // Draws the window as the program does, clipped by its rounded outline, into a PNG file.
-    // Empty on success, else what went wrong.
-    virtual std::string writePreview(TMainForm& form, const std::string& pngPath) = 0;
+    // Draws the window as the program does, clipped by its rounded outline, into a PNG file, its
+    // texts read in the code page given. Empty on success, else what went wrong.
+    virtual std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) = 0;
     // How the preview draws text and pictures, for the report.
     virtual std::string previewNote() const = 0;
+    // A picture decoded once, handed to one more window; it must draw as the picture itself does.
+    virtual std::unique_ptr<Picture> share(std::shared_ptr<const Picture> picture) {
+        return std::make_unique<SharedPicture>(std::move(picture));
+    }
+    // The pixels of an area of a picture (in the picture's own coordinates) as the window shows
+    // them; nothing when this build cannot tell (a placeholder).
+    virtual std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) = 0;
 };
 
 }  // namespace reelstart::checker

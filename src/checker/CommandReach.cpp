@@ -74,20 +74,25 @@ Rect clickableColumn(const TMainForm& form) {
                 wrappingAdd(form.Label4.top(), 24)};
 }
 
-std::optional<TextPlace> clickableTextPlace(TMainForm& form, OffscreenFrame& frame) {
+std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most) {
     const int savedTop = form.TextTop;
     const int savedLeft = form.TextLeft;
-    std::optional<TextPlace> found;
+    std::vector<TextPlace> found;
     const bool buttonRow =
         form.FlatSpeedButton1.visible() || form.FlatSpeedButton2.visible() || form.FlatSpeedButton3.visible();
     for (int left : {savedLeft, -1}) {
-        for (int top = buttonRow ? 30 : 10; !found && top < form.clientHeight(); top += 5) {
+        // Places a stack of commands apart, so that each puts them over other pixels.
+        int next = buttonRow ? 30 : 10;
+        for (int top = next; found.size() < most && top < form.clientHeight(); top += 5) {
+            if (top < next) continue;
             form.TextTop = top;
             form.TextLeft = left;
             form.LayoutWindow();
-            if (allReachable(form, frame)) found = TextPlace{top, left};
+            if (!allReachable(form, frame)) continue;
+            found.push_back(TextPlace{top, left});
+            next = top + std::max(5, form.Label4.top() + form.Label4.height() - form.Label1.top());
         }
-        if (found || savedLeft == -1) break;
+        if (!found.empty() || savedLeft == -1) break;
     }
     form.TextTop = savedTop;
     form.TextLeft = savedLeft;

@@ -29,12 +29,13 @@ std::vector<CommandReach> commandReach(TMainForm& form, OffscreenFrame& frame);
 // The clickable column of the hit test, in client coordinates (exclusive bounds, as it tests).
 Rect clickableColumn(const TMainForm& form);
 
-// A [TextPos] top (and left, or -1 to leave it computed) at which every visible command can be
-// clicked, found by laying the window out again; the window is put back as it was.
+// [TextPos] tops (and lefts, or -1 to leave it computed) at which every visible command can be
+// clicked, found by laying the window out again, top first; at most `most`, each a stack of
+// commands below the one before. The window is put back as it was.
 struct TextPlace {
     int top = -1;
     int left = -1;
 };
-std::optional<TextPlace> clickableTextPlace(TMainForm& form, OffscreenFrame& frame);
+std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most);
 
 }  // namespace reelstart::checker

@@ -158,8 +158,49 @@ std::optional<fs::path> DiscFiles::hostPath(const std::string& name) const {
     return current;
 }
 
+namespace {
+
+std::optional<std::string> substituteKey(const std::string& name, char drive) {
+    auto parts = discPathParts(name, drive);
+    if (!parts || parts->empty()) return std::nullopt;
+    std::string key;
+    for (const std::string& part : *parts) key += (key.empty() ? "" : "\\") + ansiLower(part);
+    return key;
+}
+
+}  // namespace
+
+void DiscFiles::substitute(const std::string& name, std::string bytes) {
+    const auto key = substituteKey(name, drive_);
+    if (!key) return;
+    for (auto& [k, b] : substitutes_) {
+        if (k == *key) {
+            b = std::move(bytes);
+            return;
+        }
+    }
+    substitutes_.emplace_back(*key, std::move(bytes));
+}
+
+const std::string* DiscFiles::substituteFor(const std::string& name) const {
+    if (substitutes_.empty()) return nullptr;
+    const auto key = substituteKey(name, drive_);
+    if (!key) return nullptr;
+    for (const auto& [k, b] : substitutes_) {
+        if (k == *key) return &b;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> DiscFiles::rootNames() const {
+    std::vector<std::string> names;
+    for (const fs::path& entry : listFolder(folder_)) names.push_back(entry.filename().u8string());
+    return names;
+}
+
 bool DiscFiles::fileExists(const std::string& name) {
     if (name.empty() || isSeparator(name.back())) return false;
+    if (substituteFor(name)) return true;
     auto parts = discPathParts(name, drive_);
     if (!parts || parts->empty()) return false;
     if (!hasWildcard(parts->back())) {
@@ -180,6 +221,7 @@ bool DiscFiles::fileExists(const std::string& name) {
 }
 
 std::optional<std::string> DiscFiles::readBytes(const std::string& name) const {
+    if (const std::string* bytes = substituteFor(name)) return *bytes;
     auto found = hostPath(name);
     if (!found || !isRegularFile(*found)) return std::nullopt;
     std::ifstream in(*found, std::ios::binary | std::ios::ate);
@@ -197,7 +239,7 @@ std::string DiscFiles::readTextFile(const std::string& name) {
     return *bytes;
 }
 
-std::vector<std::string> DiscFiles::findByFileName(const std::string& fileName) const {
+const std::vector<std::string>& DiscFiles::allFiles() const {
     constexpr int maxDepth = 4;
     constexpr int maxEntries = 20000;
     if (!index_) {
@@ -216,10 +258,32 @@ std::vector<std::string> DiscFiles::findByFileName(const std::string& fileName) 
         }
         std::sort(index_->begin(), index_->end());
     }
+    return *index_;
+}
+
+namespace {
+
+std::string fileNamePart(const std::string& relative) {
+    const std::size_t cut = relative.rfind('\\');
+    return cut == std::string::npos ? relative : relative.substr(cut + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> DiscFiles::findByFileName(const std::string& fileName) const {
     std::vector<std::string> found;
-    for (const std::string& relative : *index_) {
-        const std::size_t cut = relative.rfind('\\');
-        if (sameFileName(cut == std::string::npos ? relative : relative.substr(cut + 1), fileName)) found.push_back(relative);
+    for (const std::string& relative : allFiles()) {
+        if (sameFileName(fileNamePart(relative), fileName)) found.push_back(relative);
+    }
+    return found;
+}
+
+std::vector<std::string> DiscFiles::findByStem(const std::string& stem) const {
+    std::vector<std::string> found;
+    const std::string want = ansiLower(stem) + ".";
+    for (const std::string& relative : allFiles()) {
+        const std::string name = ansiLower(fileNamePart(relative));
+        if (name.size() > want.size() && name.compare(0, want.size(), want) == 0) found.push_back(relative);
     }
     return found;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Services.h"
@@ -34,11 +35,25 @@ public:
     // regard to case, searched at most a few levels deep, in name order.
     std::vector<std::string> findByFileName(const std::string& fileName) const;
 
+    // Every file of the disc, disc-relative ("movies\One.avi"), at most a few levels deep, in name order.
+    const std::vector<std::string>& allFiles() const;
+    // Files named stem plus an extension ("two" -> "movies\two.avi"), without regard to case.
+    std::vector<std::string> findByStem(const std::string& stem) const;
+
+    // From now on the file of that name (made if missing) reads as these bytes; nothing is written.
+    // The checker reads a fixed copy of the disc this way.
+    void substitute(const std::string& name, std::string bytes);
+    // The names at the root of the disc folder (files and folders), in name order.
+    std::vector<std::string> rootNames() const;
+
 private:
     std::filesystem::path folder_;
     char drive_;
     // Every file of the disc (disc-relative name), made at the first search.
     mutable std::optional<std::vector<std::string>> index_;
+    // Substituted files by their lower-cased path parts joined with "\".
+    std::vector<std::pair<std::string, std::string>> substitutes_;
+    const std::string* substituteFor(const std::string& name) const;
 };
 
 // Splits a name the way the system normalizes it before looking it up: separators "\" and "/",

@@ -4,51 +4,22 @@
 #include <memory>
 #include <utility>
 
+#include "config/ConfigurationLanguage.h"
 #include "config/LineSplitter.h"
 #include "platform/AppError.h"
 
 namespace reelstart::checker {
 
-const char* sectionName(Section s) {
-    switch (s) {
-        case Section::None: return "none";
-        case Section::Movies: return "Movies";
-        case Section::Player: return "Player";
-        case Section::Options: return "Options";
-        case Section::Picture: return "Picture";
-        case Section::Colors: return "Colors";
-        case Section::TextPos: return "TextPos";
-    }
-    return "?";
-}
+std::string sectionName(Section s) { return std::string(reelstart::sectionName(s)); }
+std::string sectionHeader(Section s) { return std::string(headerOf(s).written); }
+std::string optionWord(Option o) { return std::string(entryOf(o).word); }
 
-const char* sectionHeader(Section s) {
-    switch (s) {
-        case Section::None: return "";
-        case Section::Movies: return "[Movies]";
-        case Section::Player: return "[Player]";
-        case Section::Options: return "[Options]";
-        case Section::Picture: return "[Picture]";
-        case Section::Colors: return "[Colors]";
-        case Section::TextPos: return "[TextPos]";
+const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKind kind) {
+    const LineRecord* found = nullptr;
+    for (const LineRecord& r : lines) {
+        if (!r.afterStop && r.find(kind)) found = &r;
     }
-    return "";
-}
-
-const char* optionWord(Option o) {
-    switch (o) {
-        case Option::ShowList: return "showlist";
-        case Option::DebugMode: return "debugmode";
-        case Option::AutoTerminate: return "autoterminate";
-        case Option::ShowEButton1: return "showebutton1";
-        case Option::ShowMinimize1: return "showminimize1";
-        case Option::ShowClose1: return "showclose1";
-        case Option::ShowEButton2: return "showebutton2";
-        case Option::ShowMinimize2: return "showminimize2";
-        case Option::ShowClose2: return "showclose2";
-        case Option::ShowPlay2: return "showplay2";
-    }
-    return "";
+    return found;
 }
 
 ExplainingTarget::ExplainingTarget(FileSystem& files, PictureLoader& pictures, Resolver resolveMovie)

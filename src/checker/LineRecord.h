@@ -58,8 +58,11 @@ struct LineRecord {
     bool opensSection() const { return sectionAfter != section; }
 };
 
-const char* sectionName(Section s);     // "Movies", or "none" before the first header
-const char* sectionHeader(Section s);   // "[Movies]"
-const char* optionWord(Option o);       // "showlist"
+// The last line read that did this: the one whose setting is in force at the end.
+const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKind kind);
+
+std::string sectionName(Section s);     // "Movies", or "none" before the first header
+std::string sectionHeader(Section s);   // "[Movies]"
+std::string optionWord(Option o);       // "showlist"
 
 }  // namespace reelstart::checker

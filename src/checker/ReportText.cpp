@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "checker/CodePages.h"
 #include "checker/CommandReach.h"
+#include "config/ConfigurationLanguage.h"
 #include "config/ColorText.h"
 #include "platform/AppError.h"
 
@@ -12,6 +14,13 @@ namespace reelstart::checker {
 namespace {
 
 std::string dq(const std::string& s) { return "\"" + s + "\""; }
+
+// Text of the file as the author sees it: read in the code page it was saved in, as UTF-8. Text
+// that is valid UTF-8 already (a file saved as UTF-8) is left as it is.
+std::string readable(const std::string& text, const CodePage* page) {
+    if (!page || !beyondAscii(text) || fromUtf8(text)) return text;
+    return toUtf8(text, *page);
+}
 
 std::string size(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
 
@@ -36,21 +45,7 @@ std::string shownText(const std::string& text) {
     return shown;
 }
 
-std::string optionEffect(Option o) {
-    switch (o) {
-        case Option::ShowList: return "showlist: the titles are listed (with two movies or more), nothing plays by itself";
-        case Option::DebugMode: return "debugmode: a click on the status strip opens the colour picker";
-        case Option::AutoTerminate: return "autoterminate: the program ends once it has started a movie";
-        case Option::ShowEButton1: return "small button \"e\" (tray) shown";
-        case Option::ShowMinimize1: return "small button \"_\" (minimize) shown";
-        case Option::ShowClose1: return "small button \"X\" (close) shown";
-        case Option::ShowEButton2: return "text command \"Eject\" shown";
-        case Option::ShowMinimize2: return "text command \"Minimize\" shown";
-        case Option::ShowClose2: return "text command \"Exit\" shown";
-        case Option::ShowPlay2: return "text command \"Play\" shown";
-    }
-    return "";
-}
+std::string optionEffect(Option o) { return std::string(entryOf(o).does); }
 
 std::string moviePathEffect(const Effect& e) {
     std::string text = "title " + dq(e.title) + ", path " + dq(e.resolvedPath);
@@ -158,39 +153,49 @@ std::string describeLine(const LineRecord& line, int stoppedAt) {
     return text;
 }
 
-void printLines(std::ostream& out, const std::vector<LineRecord>& lines) {
+void printLines(std::ostream& out, const std::vector<LineRecord>& lines, const CodePage* page) {
     std::size_t width = 4;
     int stoppedAt = 0;
+    std::vector<std::string> texts;
     for (const LineRecord& r : lines) {
-        width = std::max(width, std::min<std::size_t>(shownText(r.text).size(), 44));
+        texts.push_back(readable(shownText(r.text), page));
+        width = std::max(width, std::min<std::size_t>(displayWidth(texts.back()), 44));
         if (!stoppedAt && r.find(EffectKind::PictureError)) stoppedAt = r.number;
     }
     char head[64];
     std::snprintf(head, sizeof head, "%5s  ", "Line");
     out << head << std::string("Text") << std::string(width - 4, ' ') << " | Section | Effect\n";
-    for (const LineRecord& r : lines) {
-        std::string text = shownText(r.text);
-        if (text.size() < width) text += std::string(width - text.size(), ' ');
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineRecord& r = lines[i];
+        std::string text = texts[i];
+        const std::size_t shownWidth = static_cast<std::size_t>(displayWidth(text));
+        if (shownWidth < width) text += std::string(width - shownWidth, ' ');
         char number[16];
         std::snprintf(number, sizeof number, "%5d  ", r.number);
+        // A header line shows the section it begins.
         char section[16];
-        std::snprintf(section, sizeof section, "%-7s", sectionName(r.section));
-        out << number << text << " | " << section << " | " << describeLine(r, stoppedAt) << "\n";
+        std::snprintf(section, sizeof section, "%-7s", checker::sectionName(r.opensSection() ? r.sectionAfter : r.section).c_str());
+        out << number << text << " | " << section << " | " << readable(describeLine(r, stoppedAt), page) << "\n";
     }
 }
 
-void printWarnings(std::ostream& out, const std::vector<Warning>& warnings) {
-    for (const Warning& w : warnings) out << "Configuration.ini:" << w.line << ": warning: " << w.message << "\n";
+void printWarnings(std::ostream& out, const std::vector<Warning>& warnings, const CodePage* page) {
+    for (const Warning& w : warnings) {
+        out << (w.file.empty() ? "Configuration.ini" : w.file);
+        if (w.line > 0) out << ":" << w.line;
+        out << (w.note ? ": note: " : ": warning: ") << readable(w.message, page) << "\n";
+    }
 }
 
 void printOutcome(std::ostream& out, CheckRun& run) {
     TMainForm& f = run.form();
+    const CodePage* page = findCodePage(run.settings().codePage);
     out << "Movies, in list order:";
     if (f.MoviePaths.empty()) out << " none";
     out << "\n";
     for (std::size_t i = 0; i < f.MoviePaths.size(); ++i) {
         const bool present = run.disc().fileExists(f.MoviePaths[i]);
-        out << "    " << i + 1 << ". " << dq(f.FlatListBox1.items()[i]) << "  " << f.MoviePaths[i]
+        out << "    " << i + 1 << ". " << dq(readable(f.FlatListBox1.items()[i], page)) << "  " << readable(f.MoviePaths[i], page)
             << (present ? "" : "  (not on the disc)") << "\n";
     }
     if (run.loadError()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checker/CheckRun.h"
+#include "checker/CodePages.h"
 #include "checker/LineRecord.h"
 #include "checker/Warning.h"
 
@@ -14,10 +15,12 @@ namespace reelstart::checker {
 std::string describeLine(const LineRecord& line, int stoppedAt);
 
 // The line-by-line table: number, text, section in force, effect.
-void printLines(std::ostream& out, const std::vector<LineRecord>& lines);
+// Text beyond ASCII is shown as the code page reads it (none: as it is), so that the columns line up.
+void printLines(std::ostream& out, const std::vector<LineRecord>& lines, const CodePage* page = nullptr);
 
-// "Configuration.ini:12: warning: ..." per warning.
-void printWarnings(std::ostream& out, const std::vector<Warning>& warnings);
+// "Configuration.ini:12: warning: ..." per warning ("note:" for notes; no line number for the file
+// as a whole, and the file's own name for autorun.inf).
+void printWarnings(std::ostream& out, const std::vector<Warning>& warnings, const CodePage* page = nullptr);
 
 // The movies, the start-up, the commands, the window's size and the places of its parts.
 void printOutcome(std::ostream& out, CheckRun& run);

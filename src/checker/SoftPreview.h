@@ -1,34 +1,47 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
-#include "checker/BitmapFont.h"
 #include "checker/CheckerPlatform.h"
 #include "checker/RgbaImage.h"
 #include "checker/SoftPictureLoader.h"
+#include "checker/TextRaster.h"
 
 namespace reelstart::checker {
 
 // The window drawn as the program draws it (its own paint code) on the software canvas, at its
-// current size; pixels outside the rounded outline are transparent.
-RgbaImage renderSoftPreview(TMainForm& form);
+// current size, its texts measured and drawn by `text`; pixels outside the rounded outline are
+// transparent.
+RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text);
 
-// The checker's platform where there is no system to draw with: the built-in bitmap font, the
+// The checker's platform where there is no system to draw with: text by a font library, the
 // software canvas, and pictures decoded by SoftPictureLoader with the JPEG decoder given.
 class SoftPlatform : public CheckerPlatform {
 public:
-    explicit SoftPlatform(SoftPictureLoader::JpegDecoder jpeg, std::string jpegNote)
-        : jpeg_(std::move(jpeg)), jpegNote_(std::move(jpegNote)) {}
-    TextMeasure& measure() override { return font_; }
+    // `fontNote` says which font draws the text, for the report.
+    SoftPlatform(SoftPictureLoader::JpegDecoder jpeg, std::string jpegNote, std::unique_ptr<TextRaster> text,
+                 std::string fontNote)
+        : jpeg_(std::move(jpeg)), jpegNote_(std::move(jpegNote)), raster_(std::move(text)), fontNote_(std::move(fontNote)) {}
+    TextMeasure& measure(int codePage) override { return text(codePage); }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
-    std::string writePreview(TMainForm& form, const std::string& pngPath) override;
+    std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override;
+    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override;
+
+    // The preview's image, its texts read in the code page.
+    RgbaImage render(TMainForm& form, int codePage) { return renderSoftPreview(form, text(codePage)); }
+    TextRaster& raster() { return *raster_; }
 
 private:
-    BitmapFont font_;
+    CodePageText& text(int codePage);
+
     SoftPictureLoader::JpegDecoder jpeg_;
     std::string jpegNote_;
+    std::unique_ptr<TextRaster> raster_;
+    std::string fontNote_;
+    std::map<int, CodePageText> texts_;
 };
 
 // Writes bytes to a file; empty on success, else what went wrong.

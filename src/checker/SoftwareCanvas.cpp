@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+
+#include "checker/PictureLog.h"
 
 namespace reelstart::checker {
 
@@ -131,20 +134,28 @@ void SoftwareCanvas::polygon(const std::vector<Point>& points, Color c) {
 }
 
 void SoftwareCanvas::text(const Rect& clip, int x, int y, const std::string& s, const Font& font) {
-    const std::uint32_t pixel = pixelOf(font.color);
-    BitmapFont::render(font, x, y, s, [&](int px, int py) {
-        if (clip.contains(Point{px, py})) plot(px, py, pixel);
+    const std::uint32_t colour = pixelOf(font.color) & 0x00FFFFFFu;
+    const Rect area = intersect(clip, Rect{0, 0, target_.width, target_.height});
+    text_.draw(font, x, y, s, [&](int px, int py, int coverage) {
+        if (!area.contains(Point{px, py})) return;
+        const std::uint32_t over = colour | static_cast<std::uint32_t>(coverage) << 24;
+        target_.set(px, py, coverage >= 255 ? over : blend(target_.at(px, py), over));
     });
 }
 
 void SoftwareCanvas::picture(const Picture& p, int x, int y) {
-    const auto* soft = dynamic_cast<const SoftPicture*>(&p);
-    const RgbaImage image = soft ? soft->image() : placeholderImage(p.width(), p.height());
-    for (int row = 0; row < image.height; ++row) {
-        for (int col = 0; col < image.width; ++col) {
+    const auto* soft = dynamic_cast<const SoftPicture*>(&unshared(p));
+    std::optional<RgbaImage> placeholder;
+    if (!soft) placeholder = placeholderImage(p.width(), p.height());
+    const RgbaImage& image = soft ? soft->image() : *placeholder;
+    // Only the rows and columns that land on the target are visited.
+    const int firstRow = std::max(0, -y), lastRow = std::min(image.height, target_.height - y);
+    const int firstCol = std::max(0, -x), lastCol = std::min(image.width, target_.width - x);
+    for (int row = firstRow; row < lastRow; ++row) {
+        for (int col = firstCol; col < lastCol; ++col) {
             const std::uint32_t over = image.at(col, row);
             const int tx = x + col, ty = y + row;
-            if (!target_.contains(tx, ty) || (over >> 24) == 0) continue;
+            if ((over >> 24) == 0) continue;
             target_.set(tx, ty, (over >> 24) == 0xFF ? over : blend(target_.at(tx, ty), over));
         }
     }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "checker/BitmapFont.h"
 #include "checker/RgbaImage.h"
+#include "checker/TextRaster.h"
 #include "platform/Canvas.h"
 
 namespace reelstart::checker {
 
 // Draws into an RgbaImage the way GDI draws: rectangles exclude their right and bottom edges,
 // frames are one pixel inside, lines leave out their end point, polygons are filled and outlined.
-// Text uses the built-in bitmap font; pictures must be SoftPictures.
+// Text is measured and drawn by a font library, blended by its coverage; pictures must be
+// SoftPictures.
 class SoftwareCanvas : public Canvas {
 public:
-    explicit SoftwareCanvas(RgbaImage& target) : target_(target) {}
+    SoftwareCanvas(RgbaImage& target, CodePageText& text) : target_(target), text_(text) {}
 
     void fillRect(const Rect& r, Color c) override;
     void frameRect(const Rect& r, Color c) override;
@@ -19,8 +20,8 @@ public:
     void polygon(const std::vector<Point>& points, Color c) override;
     void text(const Rect& clip, int x, int y, const std::string& s, const Font& font) override;
     void picture(const Picture& p, int x, int y) override;
-    int textWidth(const Font& font, const std::string& text) override { return font_.textWidth(font, text); }
-    int textHeight(const Font& font) override { return font_.textHeight(font); }
+    int textWidth(const Font& font, const std::string& text) override { return text_.textWidth(font, text); }
+    int textHeight(const Font& font) override { return text_.textHeight(font); }
 
 private:
     void plot(int x, int y, std::uint32_t pixel);
@@ -28,7 +29,7 @@ private:
     void segment(Point from, Point to, std::uint32_t pixel, bool withEnd);
 
     RgbaImage& target_;
-    BitmapFont font_;
+    CodePageText& text_;
 };
 
 }  // namespace reelstart::checker

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigurationLanguage.h"
 #include "config/LineParts.h"
 #include "platform/AnsiText.h"
 
@@ -27,37 +28,88 @@ bool hasMovieLikeExtension(const std::string& lower) {
 }  // namespace
 
 
+namespace {
+
+std::vector<std::string> wordList(WordKind kind) {
+    std::vector<std::string> words;
+    for (const LanguageWord* w : wordsOfKind(kind)) words.emplace_back(w->word);
+    return words;
+}
+
+}  // namespace
+
 const std::vector<std::string>& headerWords() {
-    static const std::vector<std::string> words = {"[movies]", "[player]", "[options]",
-                                                   "[picture]", "[colors]", "[textpos]"};
+    static const std::vector<std::string> words = wordList(WordKind::Header);
     return words;
 }
 
 const std::vector<std::string>& optionWords() {
-    static const std::vector<std::string> words = {"showlist",      "debugmode",    "autoterminate", "showebutton1",
-                                                   "showminimize1", "showclose1",   "showebutton2",  "showminimize2",
-                                                   "showclose2",    "showplay2"};
+    static const std::vector<std::string> words = wordList(WordKind::Option);
     return words;
 }
 
 const std::vector<std::string>& colorKeys() {
-    static const std::vector<std::string> words = {"background", "foreground", "listbox", "selcolor"};
+    static const std::vector<std::string> words = wordList(WordKind::ColorKey);
     return words;
 }
 
 const std::vector<std::string>& textPosKeys() {
-    static const std::vector<std::string> words = {"top", "left"};
+    static const std::vector<std::string> words = wordList(WordKind::TextPosKey);
     return words;
 }
 
 Section sectionOfHeader(const std::string& lowerHeader) {
-    static const Section sections[] = {Section::Movies,  Section::Player, Section::Options,
-                                       Section::Picture, Section::Colors, Section::TextPos};
-    const auto& words = headerWords();
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == lowerHeader) return sections[i];
+    const LanguageWord* header = findWord(WordKind::Header, lowerHeader);
+    return header ? header->section : Section::None;
+}
+
+namespace {
+
+bool namesWord(std::string_view alsoCalled, const std::string& word) {
+    std::size_t start = 0;
+    while (start < alsoCalled.size()) {
+        std::size_t end = alsoCalled.find(' ', start);
+        if (end == std::string_view::npos) end = alsoCalled.size();
+        if (alsoCalled.substr(start, end - start) == word) return true;
+        start = end + 1;
     }
-    return Section::None;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> wordsMeaning(WordKind kind, const std::string& word) {
+    std::string core = squeezeBlanks(ansiLower(word));
+    char digit = 0;
+    if (kind == WordKind::Option) {
+        if (core.rfind("show", 0) == 0) core.erase(0, 4);
+        if (!core.empty() && (core.back() == '1' || core.back() == '2')) {
+            digit = core.back();
+            core.pop_back();
+        }
+    }
+    if (core.empty()) return {};
+    std::vector<const LanguageWord*> found;
+    for (const LanguageWord* w : wordsOfKind(kind)) {
+        if (namesWord(w->alsoCalled, core)) found.push_back(w);
+    }
+    std::vector<std::string> words;
+    for (const LanguageWord* w : found) {
+        const char last = w->word.empty() ? 0 : w->word.back();
+        const bool numbered = last == '1' || last == '2';
+        if (digit != 0 && numbered && last != digit) {
+            // A digit that no match carries (a small "Play" button) is not held against them.
+            bool anyWithDigit = false;
+            for (const LanguageWord* other : found) anyWithDigit = anyWithDigit || other->word.back() == digit;
+            if (anyWithDigit) continue;
+        }
+        words.emplace_back(w->word);
+    }
+    // Text commands first when the word says nothing: they are the larger, labelled ones.
+    std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+        return (a.back() == '2') > (b.back() == '2');
+    });
+    return words;
 }
 
 std::string trimBlanks(const std::string& text) {
@@ -83,6 +135,15 @@ bool startsWithByteOrderMark(const std::string& text) { return text.rfind("\xEF\
 
 std::string withoutByteOrderMark(const std::string& text) {
     return startsWithByteOrderMark(text) ? text.substr(3) : text;
+}
+
+std::string listed(const std::vector<std::string>& words, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? last : ", ";
+        text += words[i];
+    }
+    return text;
 }
 
 int editDistance(const std::string& a, const std::string& b) {
@@ -121,7 +182,7 @@ std::optional<Section> sectionItBelongsTo(const std::string& line) {
     if (squeezed.empty()) return std::nullopt;
     const auto& options = optionWords();
     if (std::find(options.begin(), options.end(), squeezed) != options.end()) return Section::Options;
-    if (squeezed == "usemicrodvd") return Section::Player;
+    if (squeezed == squeezeBlanks(std::string(wordsOfKind(WordKind::PlayerLine).front()->word))) return Section::Player;
     if (lower.find('=') != std::string::npos) {
         const std::string key = squeezeBlanks(std::string(textBeforeEquals(lower)));
         const auto& colors = colorKeys();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigurationLanguage.h"
 #include "config/ConfigurationReader.h"
 
 // The words of the configuration language, and the helpers that find what an author probably
@@ -24,11 +25,20 @@ bool hasOuterBlanks(const std::string& text);
 bool startsWithByteOrderMark(const std::string& text);
 std::string withoutByteOrderMark(const std::string& text);
 
+// "a, b and c" (or with another last joint, " or ").
+std::string listed(const std::vector<std::string>& words, const char* last = " and ");
+
 // The number of single-character edits between two words.
 int editDistance(const std::string& a, const std::string& b);
 // The candidate nearest to word (compared in lower case) within maxDistance edits, if any.
 std::optional<std::string> closestWord(const std::string& word, const std::vector<std::string>& candidates,
                                        int maxDistance);
+
+// Words of a kind that mean what word means, found through the table's other names for them:
+// "showexit2" gives showclose2, "showquit" both "showclose1" and "showclose2", "textcolor" gives
+// "foreground". A word of an option kind may start with "show" and end with a digit, 1 for a small
+// button and 2 for a text command, which picks among the matches when it can.
+std::vector<std::string> wordsMeaning(WordKind kind, const std::string& word);
 
 // The section whose setting the line looks like, whatever section it stands in: an option word,
 // "use microdvd", a colour or [TextPos] key with "=", a movie "Title=file.ext", a picture file

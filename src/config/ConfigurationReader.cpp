@@ -2,9 +2,9 @@
 
 #include <limits>
 #include <string_view>
-#include <utility>
 
 #include "config/ColorText.h"
+#include "config/ConfigurationLanguage.h"
 #include "config/IntegerSyntax.h"
 #include "config/LineParts.h"
 #include "config/LineSplitter.h"
@@ -14,29 +14,16 @@ namespace reelstart {
 
 namespace {
 
-// Searched in this order; a header or option must equal the whole lower-cased line.
-constexpr std::pair<std::string_view, Section> kHeaders[] = {
-    {"[movies]", Section::Movies},   {"[player]", Section::Player},
-    {"[options]", Section::Options}, {"[picture]", Section::Picture},
-    {"[colors]", Section::Colors},   {"[textpos]", Section::TextPos},
-};
-
-constexpr std::pair<std::string_view, Option> kOptions[] = {
-    {"showlist", Option::ShowList},           {"debugmode", Option::DebugMode},
-    {"autoterminate", Option::AutoTerminate}, {"showebutton1", Option::ShowEButton1},
-    {"showminimize1", Option::ShowMinimize1}, {"showclose1", Option::ShowClose1},
-    {"showebutton2", Option::ShowEButton2},   {"showminimize2", Option::ShowMinimize2},
-    {"showclose2", Option::ShowClose2},       {"showplay2", Option::ShowPlay2},
-};
-
 using ColorSetter = void (ConfigurationTarget::*)(Color);
 
-ColorSetter colorSetterFor(std::string_view key) {
-    if (key == "background") return &ConfigurationTarget::setWindowColor;
-    if (key == "foreground") return &ConfigurationTarget::setFontColor;
-    if (key == "listbox") return &ConfigurationTarget::setListColor;
-    if (key == "selcolor") return &ConfigurationTarget::setSelectedColor;
-    return nullptr;
+ColorSetter colorSetterFor(Setting setting) {
+    switch (setting) {
+        case Setting::WindowColor: return &ConfigurationTarget::setWindowColor;
+        case Setting::FontColor: return &ConfigurationTarget::setFontColor;
+        case Setting::ListColor: return &ConfigurationTarget::setListColor;
+        case Setting::SelectedColor: return &ConfigurationTarget::setSelectedColor;
+        default: return nullptr;
+    }
 }
 
 // Applies lines one by one. Each line runs through every check in a fixed order; only the last
@@ -49,7 +36,7 @@ public:
         target_.beginLine(lineNumber, line, section_);
         const std::string lower = ansiLower(line);
         if (section_ == Section::Movies) applyMovie(line);
-        if (section_ == Section::Player && lower == "use microdvd") target_.setUseMicroDvd();
+        if (section_ == Section::Player && findWord(WordKind::PlayerLine, lower)) target_.setUseMicroDvd();
         if (section_ == Section::TextPos) applyTextPos(line, lower);
         if (section_ == Section::Picture) applyPicture(line);
         if (section_ == Section::Colors) applyColor(lower);
@@ -65,9 +52,9 @@ private:
 
     // The key comes from the lower-cased line, the number from the line as read.
     void applyTextPos(const std::string& line, const std::string& lower) {
-        std::string_view key = textBeforeEquals(lower);
-        if (key == "top") target_.setTextTop(integerOrMinusOne(line));
-        if (key == "left") target_.setTextLeft(integerOrMinusOne(line));
+        const LanguageWord* key = findWord(WordKind::TextPosKey, textBeforeEquals(lower));
+        if (key && key->setting == Setting::TextTop) target_.setTextTop(integerOrMinusOne(line));
+        if (key && key->setting == Setting::TextLeft) target_.setTextLeft(integerOrMinusOne(line));
     }
 
     static int integerOrMinusOne(const std::string& line) {
@@ -82,7 +69,8 @@ private:
     // Key and value both come from the lower-cased line. Whatever goes wrong here (a value that
     // is not a colour, a failure while applying it) leaves the line without effect, unreported.
     void applyColor(const std::string& lower) {
-        ColorSetter setter = colorSetterFor(textBeforeEquals(lower));
+        const LanguageWord* key = findWord(WordKind::ColorKey, textBeforeEquals(lower));
+        ColorSetter setter = key ? colorSetterFor(key->setting) : nullptr;
         if (!setter) return;
         std::optional<Color> color = parseColor(valueOf(lower));
         if (!color) return;
@@ -93,18 +81,14 @@ private:
     }
 
     void applyOptions(const std::string& lower) {
-        for (const auto& [word, option] : kOptions) {
-            if (lower == word) target_.setOption(option);
+        // Every word in table order; a word must equal the whole lower-cased line.
+        for (const LanguageWord& w : languageWords()) {
+            if (w.kind == WordKind::Option && lower == w.word) target_.setOption(w.option);
         }
     }
 
     void applyHeader(const std::string& lower) {
-        for (const auto& [header, section] : kHeaders) {
-            if (lower == header) {
-                section_ = section;
-                return;
-            }
-        }
+        if (const LanguageWord* header = findWord(WordKind::Header, lower)) section_ = header->section;
     }
 
     ConfigurationTarget& target_;

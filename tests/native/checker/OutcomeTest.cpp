@@ -38,6 +38,24 @@ TEST(Outcome, SampleDisc) {
     EXPECT_NE(out.str().find("Window: 400 x 434 pixels"), std::string::npos) << out.str();
 }
 
+// The sample disc's autorun.inf is right: as bundled (without the program, which is built and
+// copied in when the disc is made) only the note that the program is still to come; with the
+// program beside it, nothing at all.
+TEST(Outcome, SampleDiscIsReadyToBurnOnceTheProgramIsThere) {
+    {
+        CheckRun run(SAMPLE_DISC, 'E', testPlatform());
+        ASSERT_EQ(run.warnings().size(), 1u);
+        EXPECT_TRUE(run.warnings()[0].note);
+        EXPECT_EQ(run.warnings()[0].file, "autorun.inf");
+        EXPECT_NE(run.warnings()[0].message.find("holds no program yet"), std::string::npos) << run.warnings()[0].message;
+    }
+    TempDisc disc;
+    std::filesystem::copy(SAMPLE_DISC, disc.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CheckRun run(disc.path(), 'E', testPlatform());
+    for (const Warning& w : run.warnings()) ADD_FAILURE() << w.file << ":" << w.line << ": " << w.message;
+}
+
 TEST(Outcome, SingleMovieStartsAtOnceAndTheProgramEnds) {
     TempDisc disc;
     disc.configuration("[Movies]\nFilm=D:\\movies\\one.avi\n[Options]\nautoterminate\n");
@@ -74,14 +92,6 @@ TEST(Outcome, PictureErrorStopsTheReading) {
     EXPECT_FALSE(run.form().ShowList) << "the program never read 'showlist'";
 }
 
-int runIn(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    std::ostringstream o, e;
-    const int status = runChecker(args, o, e, testPlatform());
-    out = o.str();
-    err = e.str();
-    return status;
-}
-
 TEST(Command, ExitStatusAndQuiet) {
     TempDisc clean;
     clean.fixture("clean");
@@ -107,7 +117,7 @@ TEST(Command, ExitStatusAndQuiet) {
     for (std::string line; std::getline(lines, line); ++count) {
         EXPECT_EQ(line.rfind("Configuration.ini:", 0), 0u) << line;
     }
-    EXPECT_EQ(count, 18);
+    EXPECT_EQ(count, 19);
 
     EXPECT_EQ(runIn({u}, out, err), kExitUnreadable);
     EXPECT_NE(err.find("'Cannot open file Configuration.ini.'"), std::string::npos) << err;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -10,13 +11,20 @@
 namespace reelstart::checker::test {
 namespace {
 
-// The checker explains the picture line and then loads the window as the program does: the file
-// is decoded once for both, and an error reaches both.
+// The checker explains the picture line and then loads the window as the program does, and reads
+// the disc again for every fix it tries: the file is decoded once for all of them, and an error
+// reaches all of them.
 TEST(PictureLoading, EachPictureIsDecodedOnce) {
     struct Case {
         const char* name;
         bool fails;
-    } cases[] = {{"a picture that decodes", false}, {"a picture the decoder refuses", true}};
+        const char* more;  // lines after the picture
+    } cases[] = {
+        {"a picture that decodes", false, ""},
+        {"a picture the decoder refuses", true, ""},
+        {"a picture that decodes, and a typo whose fix is read again", false, "[Options]\nshowclose1 \n"},
+        {"a picture the decoder refuses, and a typo whose fix is read again", true, "[Options]\nshowclose1 \n"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int decodes = 0;
@@ -26,14 +34,21 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
                 if (c.fails) throw AppError("JPEG error #68");
                 return RgbaImage(400, 30, kOpaque | 0xFF0000);
             },
-            "counting decodes");
+            "counting decodes", testText(), "the checker's font");
         TempDisc disc;
-        disc.configuration("[Picture]\ncover.jpg\n");
+        disc.configuration(std::string("[Picture]\ncover.jpg\n") + c.more);
         disc.file("cover.jpg", picturebytes::redJpeg());
         CheckRun run(disc.path(), 'E', platform);
         EXPECT_EQ(decodes, 1);
-        ASSERT_EQ(run.lines().size(), 2u);
+        ASSERT_GE(run.lines().size(), 2u);
         const LineRecord& line = run.lines()[1];
+        if (*c.more) {
+            const auto typo = std::find_if(run.warnings().begin(), run.warnings().end(),
+                                           [](const Warning& w) { return w.line == 4; });
+            ASSERT_NE(typo, run.warnings().end());
+            ASSERT_TRUE(typo->fix) << "the fix was read again and held";
+            EXPECT_EQ(typo->fix->edits.size(), 1u);
+        }
         if (c.fails) {
             ASSERT_NE(line.find(EffectKind::PictureError), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureError)->error, "JPEG error #68");

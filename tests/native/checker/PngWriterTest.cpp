@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 
-#include "checker/PngWriter.h"
-#include "checker/ZlibStream.h"
-
-#ifdef CHECKER_TEST_ZLIB
+#include <png.h>
 #include <zlib.h>
-#endif
+
+#include "checker/PngWriter.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -35,11 +35,9 @@ std::vector<Chunk> chunksOf(const std::string& png) {
         }
         const std::uint32_t length = bigEndian(png, at);
         const std::string typed = png.substr(at + 4, 4 + length);
-        EXPECT_EQ(bigEndian(png, at + 8 + length), crc32(typed)) << typed.substr(0, 4);
-#ifdef CHECKER_TEST_ZLIB
         EXPECT_EQ(bigEndian(png, at + 8 + length),
-                  ::crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
-#endif
+                  ::crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())))
+            << typed.substr(0, 4);
         chunks.push_back(Chunk{typed.substr(0, 4), typed.substr(4)});
         at += 12 + length;
     }
@@ -59,12 +57,25 @@ RgbaImage pattern(int w, int h) {
     return image;
 }
 
-TEST(Png, KnownChecksums) {
-    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
-    EXPECT_EQ(adler32("Wikipedia"), 0x11E60398u);
+// The pixels as libpng reads the file, 0xAARRGGBB; empty when it refuses the file.
+std::vector<std::uint32_t> readWithLibpng(const std::string& png, int& width, int& height) {
+    png_image read{};
+    read.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&read, png.data(), png.size())) return {};
+    read.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(read));
+    if (!png_image_finish_read(&read, nullptr, bytes.data(), 0, nullptr)) return {};
+    width = static_cast<int>(read.width);
+    height = static_cast<int>(read.height);
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+        pixels.push_back(static_cast<std::uint32_t>(bytes[i + 3]) << 24 | bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2]);
+    }
+    return pixels;
 }
 
-// The encoder's output read back: header fields, checksums, and the pixels after inflating.
+// The encoder's output read back: chunks, header fields and checksums, and the pixels as libpng
+// reads them, whatever filters the rows got.
 TEST(Png, RoundTrip) {
     struct Size {
         int w, h;
@@ -82,27 +93,34 @@ TEST(Png, RoundTrip) {
         EXPECT_EQ(chunks[1].type, "IDAT");
         EXPECT_EQ(chunks[2].type, "IEND");
 
-        std::string raw;
-        for (int y = 0; y < s.h; ++y) {
-            raw += '\0';
-            for (int x = 0; x < s.w; ++x) {
-                const std::uint32_t p = image.at(x, y);
-                raw += {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p), static_cast<char>(p >> 24)};
-            }
-        }
-        EXPECT_EQ(bigEndian(chunks[1].data, chunks[1].data.size() - 4), adler32(raw));
-#ifdef CHECKER_TEST_ZLIB
-        std::string inflated(raw.size() + 16, '\0');
-        uLongf length = inflated.size();
-        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(&inflated[0]), &length,
-                             reinterpret_cast<const Bytef*>(chunks[1].data.data()), chunks[1].data.size()),
-                  Z_OK);
-        inflated.resize(length);
-        EXPECT_TRUE(inflated == raw) << "the pixels differ after inflating";
-#else
-        GTEST_SKIP() << "zlib not found: the pixels are not inflated back";
-#endif
+        int width = 0, height = 0;
+        const std::vector<std::uint32_t> pixels = readWithLibpng(png, width, height);
+        ASSERT_EQ(width, s.w);
+        ASSERT_EQ(height, s.h);
+        ASSERT_EQ(pixels.size(), image.pixels.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != image.pixels[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0) << "pixels that differ after reading back";
     }
+}
+
+// A photograph compresses: its rows are filtered before they are deflated. A smooth gradient with
+// noise, like a sky in a camera photo, takes less than half of its raw size (about two fifths;
+// unfiltered, deflating leaves it at about two thirds).
+TEST(Png, PhotographsShrink) {
+    RgbaImage image(800, 600);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> noise(-4, 3);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const auto channel = [&](int base) { return static_cast<std::uint32_t>(std::clamp(base + noise(random), 0, 255)); };
+            image.set(x, y, kOpaque | channel(40 + y * 150 / 600) << 16 | channel(90 + x * 120 / 800) << 8 | channel(200 - y / 5));
+        }
+    }
+    const std::string png = encodePng(image);
+    EXPECT_LT(png.size(), image.pixels.size() * 4 / 2);
+    int width = 0, height = 0;
+    EXPECT_EQ(readWithLibpng(png, width, height).size(), image.pixels.size());
 }
 
 // Flat colours and repeated rows, what a window mostly is, take little room.

@@ -23,7 +23,7 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
     CheckRun run(disc.path(), 'E', testPlatform());
     TMainForm& f = run.form();
     ASSERT_EQ(f.clientWidth(), 360);
-    const RgbaImage image = renderSoftPreview(f);
+    const RgbaImage image = testPlatform().render(f, 1252);
     ASSERT_EQ(image.width, 360);
     ASSERT_EQ(image.height, f.clientHeight());
     const int h = image.height;
@@ -52,10 +52,14 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
         SCOPED_TRACE(s.what);
         EXPECT_EQ(image.at(s.x, s.y), s.pixel) << std::hex << image.at(s.x, s.y);
     }
-    // Text is drawn: the first title in the list's (system window-text, black) colour.
+    // Text is drawn: the first title in the list's (system window-text, black) colour, its edges
+    // smoothed into the blue of the list.
     bool ink = false;
     for (int y = list.top + 13; y < list.top + 30; ++y) {
-        for (int x = list.left + 6; x < list.left + 40; ++x) ink = ink || image.at(x, y) == rgb(0x000000);
+        for (int x = list.left + 6; x < list.left + 40; ++x) {
+            const std::uint32_t p = image.at(x, y);
+            ink = ink || ((p >> 16 & 0xFF) < 0x30 && (p >> 8 & 0xFF) < 0x30 && (p & 0xFF) < 0x30);
+        }
     }
     EXPECT_TRUE(ink);
 }
@@ -81,7 +85,8 @@ TEST(Preview, RoundOutlineCornersAreSymmetric) {
 
 TEST(Preview, CanvasFollowsGdiConventions) {
     RgbaImage image(10, 10, kTransparent);
-    SoftwareCanvas canvas(image);
+    CodePageText text(testPlatform().raster(), *findCodePage(1252));
+    SoftwareCanvas canvas(image, text);
     canvas.fillRect(Rect{1, 1, 4, 3}, 0x0000FF);  // right and bottom excluded
     EXPECT_EQ(image.at(3, 2), rgb(0xFF0000));
     EXPECT_EQ(image.at(4, 2), kTransparent);

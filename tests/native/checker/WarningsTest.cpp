@@ -19,16 +19,17 @@ std::string all(const std::vector<Warning>& warnings) {
 TEST(Warnings, EveryMistakeOfTheFixtureIsReportedOnItsLineWithAFix) {
     TempDisc disc;
     disc.fixture("mistakes");
-    disc.bitmap("cover.bmp", 200, 100, 0x3050A0);
+    disc.bitmap("cover.bmp", 200, 100, 0xB0C8F0);  // light: the black commands moved onto it can be read
     CheckRun run(disc.path(), 'E', testPlatform());
     struct Expected {
         int line;
         const char* fragment;
     };
     const Expected expected[] = {
-        {1, "comes before any section header, so it is ignored; put it under [Colors]"},
+        // Moved under [Colors] the line would make the window black under black text: no fix, the advice.
+        {1, "comes before any section header, so it is ignored; it belongs under [Colors]"},
         {2, "not a section header because of the blanks"},
-        {5, "has no '.', so it is not a movie and is ignored; write the file name with its extension"},
+        {5, "has no '.', so it is not a movie and is ignored; write 'Film two=movies\\two.avi'"},
         {6, "'movies\\three.avi' is not on the disc"},
         {7, "write 'Trailer=movies\\two.avi'"},
         {8, "'use microdvd' is only read under [Player]"},
@@ -36,14 +37,18 @@ TEST(Warnings, EveryMistakeOfTheFixtureIsReportedOnItsLineWithAFix) {
         {12, "write '[Colors]'"},
         {14, "because of the blanks in 'background '; write 'background=clred'"},
         {15, "the blanks around 'clred' make it no colour, so the line does nothing; write 'background=clred'"},
-        {16, "write 'foreground=clWhite'"},
+        // 'foreground=clWhite' would be white text on the white window: no fix, the advice.
+        {16, "'clWite' is not a colour, so the line does nothing; write a colour name"},
         {17, "write 'listbox=$000000FF'"},
         {19, "'showlist ' is not an option because of its blanks; write 'showlist'"},
         {21, "'autoterminte' is not an option; write 'autoterminate'"},
-        {25, "'120 ' is not a number because of its blanks, so the text commands keep their computed place; write 'Top=120'"},
+        // One rewrite per line: the place where the commands can be clicked also mends the blank.
+        {25, "'120 ' is not a number because of its blanks, so the text commands keep their computed place; change the "
+             "[TextPos] settings to 'top=10'"},
         {25, "\"Minimize\""},
         {25, "\"Play\""},
         {26, "'abc' is not a whole number"},
+        {28, "'use microdvd' plays the movies with the MicroDVD player"},
     };
     std::vector<Warning> left = run.warnings();
     for (const Expected& e : expected) {
@@ -64,12 +69,14 @@ struct Case {
     std::string configuration;
     std::vector<std::pair<std::string, std::string>> files;
     int line;
-    const char* fragment;
+    std::string fragment;
 };
 
 // One mistake per disc; every warning must be on the mistake's line and one must say the fragment.
 TEST(Warnings, SingleMistakes) {
     const std::string notJpeg = "this is no picture";
+    // The text commands are as high as a line of the window's font (19 pixels, like the program's).
+    const int commandHeight = testPlatform().measure(1252).textHeight(Font{"MS Sans Serif", 19, colors::WindowText});
     const Case cases[] = {
         {"unknown extension", "[Picture]\ncover.gif\n", {{"cover.gif", "GIF89a"}}, 2,
          "error box 'Unknown picture file extension (.gif)' and stops reading Configuration.ini at this line"},
@@ -81,19 +88,19 @@ TEST(Warnings, SingleMistakes) {
          "'showlist' with only one movie"},
         {"play without movies", "[Options]\nshowplay2\n", {}, 2, "'List index out of bounds (0)'"},
         {"commands outside the window", "[Options]\nshowclose2\n[TextPos]\ntop=2000\n", {}, 4,
-         "y 2020 to 2038) cannot be clicked: it lies outside the window"},
+         "y 2020 to " + std::to_string(2020 + commandHeight - 1) + ") cannot be clicked: it lies outside the window"},
         {"commands at the end of the integer range", "[Options]\nshowclose2\n[TextPos]\nleft=2147483647\n", {}, 4,
          "outside the window"},
         {"comment read as a movie", "[Movies]\n; my films.\n", {}, 2, "no comments"},
         {"byte-order mark", "\xEF\xBB\xBF[Options]\n", {}, 1, "byte-order mark"},
         {"[TextPos] key with blanks", "[TextPos]\ntop = 20\n", {}, 2, "write 'top=20'"},
         {"[TextPos] value not a number", "[TextPos]\ntop=abc\n", {}, 2, "'abc' is not a whole number"},
-        {"player line with two blanks", "[Player]\nuse  microdvd\n", {}, 2, "write 'use microdvd'"},
+        {"player line with two blanks", "[Player]\nuse  microdvd\n", {}, 2, "the line is 'use microdvd' with one blank"},
         {"unknown option", "[Options]\nfullscreen\n", {}, 2, "the options are showlist, debugmode"},
         {"two options on a line", "[Options]\nshowclose1 showminimize1\n", {}, 2, "on a line of its own"},
-        {"option in another section", "[Colors]\nshowlist\n", {}, 2, "put it under [Options]"},
+        {"option in another section", "[Colors]\nshowlist\n", {}, 2, "under [Options]"},
         {"movie without '='", "[Movies]\none.avi\n", {{"one.avi", "x"}}, 2, "the title is empty"},
-        {"picture under [Movies]", "[Movies]\ncover.bmp\n", {}, 2, "not as the picture; put it under [Picture]"},
+        {"picture under [Movies]", "[Movies]\ncover.bmp\n", {}, 2, "not as the picture; it belongs under [Picture]"},
         {"movie elsewhere on the disc", "[Movies]\nFilm=one.avi\n", {{"movies/ONE.avi", "x"}}, 2,
          "it is at 'movies\\ONE.avi': write 'Film=movies\\ONE.avi'"},
         {"header without brackets", "Movies\n", {}, 1, "write '[Movies]' (headers stand in square brackets)"},
@@ -131,7 +138,6 @@ TEST(Warnings, CleanConfigurationsGiveNone) {
         std::vector<std::string> files;
     };
     const Clean cases[] = {
-        {"empty file", "", {}},
         {"free text before the first header", "My disc, 2024\n[Options]\nshowclose1\n", {}},
         {"single movie that plays at once", "[Movies]\nFilm=movies\\one.avi\n[Options]\nautoterminate\n", {"movies/one.avi"}},
         {"case and lone carriage returns", "[MOVIES]\rA=a.avi\rB=E:\\b.avi\r[OPTIONS]\rShowList\r[colors]\rBACKGROUND=CLRED\r", {"a.avi", "b.avi"}},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "CheckerMain.h"
@@ -19,6 +20,9 @@ public:
     Disc() : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
+        // Ready to burn but for Configuration.ini: the program and an autorun.inf that starts it.
+        file("Reelstart.exe", "MZ");
+        file("autorun.inf", "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Test disc\r\n");
     }
     ~Disc() {
         std::error_code ec;
@@ -44,6 +48,16 @@ private:
     std::filesystem::path path_;
 };
 
+// Text for the software canvas here, where the native build's font library is not: none is
+// drawn, and none of the window's places depends on a text's size on this disc. The comparison
+// below leaves the text out.
+class NoText : public TextRaster {
+public:
+    int width(int, const std::u32string&) override { return 0; }
+    int height(int emHeight) override { return emHeight; }
+    void draw(int, int, int, const std::u32string&, const Plot&) override {}
+};
+
 bool inText(const TMainForm& f, int x, int y) {
     const Point p{x, y};
     const Rect list = f.FlatListBox1.bounds();
@@ -57,14 +71,14 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
     Disc disc;
     disc.file("Configuration.ini",
               "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
-              "listbox=$00FF0000\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");
+              "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
     disc.file("one.avi", "x");
     disc.file("two.avi", "x");
     disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
 
     auto gdi = makeCheckerPlatform();
     CheckRun gdiRun(disc.path(), 'E', *gdi);
-    SoftPlatform soft(nullptr, "");
+    SoftPlatform soft(nullptr, "", std::make_unique<NoText>(), "no text");
     CheckRun softRun(disc.path(), 'E', soft);
     ASSERT_TRUE(gdiRun.warnings().empty());
     TMainForm& f = gdiRun.form();
@@ -72,7 +86,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
 
     GdiFontCache fonts;
     const RgbaImage windows = renderGdiPreview(f, fonts);
-    const RgbaImage native = renderSoftPreview(softRun.form());
+    const RgbaImage native = soft.render(softRun.form(), 1252);
     ASSERT_EQ(windows.width, native.width);
     ASSERT_EQ(windows.height, native.height);
     EXPECT_EQ(windows.at(0, 0), 0u) << "outside the outline";

@@ -1,9 +1,11 @@
-// The native build: the software canvas, with JPEG files decoded by the program's own decoder.
+// The native build: the software canvas, with JPEG files decoded by the program's own decoder and
+// text drawn by FreeType in the font found when the checker was built.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "CheckerMain.h"
+#include "FreeTypeText.h"
 #include "checker/SoftPreview.h"
 #include "picture/Jpeg.h"
 
@@ -30,5 +32,8 @@ std::optional<RgbaImage> decodeJpeg(const std::string& bytes) {
 }  // namespace
 
 std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform() {
-    return std::make_unique<reelstart::checker::SoftPlatform>(decodeJpeg, "JPEG decoded as the program decodes it");
+    auto text = std::make_unique<reelstart::checker::FreeTypeText>(REELSTART_PREVIEW_FONT);
+    const std::string font = text->familyName() + " (FreeType)";
+    return std::make_unique<reelstart::checker::SoftPlatform>(decodeJpeg, "JPEG decoded as the program decodes it",
+                                                             std::move(text), font);
 }

@@ -14,6 +14,7 @@
 #include "platform/win32/GdiFontCache.h"
 #include "platform/win32/GdiTextMeasure.h"
 #include "platform/win32/PictureLoaderWin32.h"
+#include "platform/win32/Win32Picture.h"
 #include "window/MainForm.h"
 
 namespace reelstart::checker {
@@ -37,15 +38,40 @@ private:
     PictureLoaderWin32 system_;
 };
 
+// A picture decoded once, drawn by the one decoded picture.
+class SharedWin32Picture : public Win32Picture {
+public:
+    explicit SharedWin32Picture(std::shared_ptr<const Picture> picture)
+        : picture_(std::move(picture)), drawable_(dynamic_cast<const Win32Picture*>(picture_.get())) {}
+    int width() const override { return picture_->width(); }
+    int height() const override { return picture_->height(); }
+    void draw(HDC dc, int x, int y) const override {
+        if (drawable_ != nullptr) drawable_->draw(dc, x, y);
+    }
+
+private:
+    std::shared_ptr<const Picture> picture_;
+    const Win32Picture* drawable_;
+};
+
 class GdiPlatform : public CheckerPlatform {
 public:
-    TextMeasure& measure() override { return measure_; }
+    // GDI reads the texts in the code page of the system it runs on, as the program does.
+    TextMeasure& measure(int) override { return measure_; }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override {
         return std::make_unique<DiscPictureLoader>(disc);
     }
-    std::string writePreview(TMainForm& form, const std::string& pngPath) override;
+    std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override {
         return "drawn with the program's own GDI code and the system's fonts and picture decoders";
+    }
+    std::unique_ptr<Picture> share(std::shared_ptr<const Picture> picture) override {
+        return std::make_unique<SharedWin32Picture>(std::move(picture));
+    }
+    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override {
+        const RgbaImage image = renderGdiPicture(picture, area);
+        if (image.width != area.width() || image.height != area.height()) return std::nullopt;
+        return image;
     }
 
 private:
@@ -53,7 +79,7 @@ private:
     GdiTextMeasure measure_{fonts_};
 };
 
-std::string GdiPlatform::writePreview(TMainForm& form, const std::string& pngPath) {
+std::string GdiPlatform::writePreview(TMainForm& form, const std::string& pngPath, int) {
     const RgbaImage image = renderGdiPreview(form, fonts_);
     if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
         return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +

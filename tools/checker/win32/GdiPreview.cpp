@@ -6,6 +6,7 @@
 
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/TrueColorBitmap.h"
+#include "platform/win32/Win32Picture.h"
 #include "window/MainForm.h"
 
 namespace reelstart::checker {
@@ -63,6 +64,22 @@ RgbaImage renderGdiPreview(TMainForm& form, GdiFontCache& fonts) {
         }
     }
     if (region != nullptr) DeleteObject(region);
+    return image;
+}
+
+RgbaImage renderGdiPicture(const Picture& picture, const Rect& area) {
+    const int w = area.width();
+    const int h = area.height();
+    const auto* drawable = dynamic_cast<const Win32Picture*>(&picture);
+    if (w <= 0 || h <= 0 || drawable == nullptr) return RgbaImage();
+    DibSurface surface(w, h);
+    if (!surface.ready()) return RgbaImage();
+    drawable->draw(surface.dc(), -area.left, -area.top);
+    GdiFlush();
+    RgbaImage image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) image.set(x, y, kOpaque | (surface.bits()[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF));
+    }
     return image;
 }
 

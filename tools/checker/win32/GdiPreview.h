@@ -14,4 +14,7 @@ namespace reelstart::checker {
 // empty image when the bitmap cannot be made.
 RgbaImage renderGdiPreview(TMainForm& form, GdiFontCache& fonts);
 
+// An area of a picture (in its own coordinates) as GDI draws it; empty when it cannot be made.
+RgbaImage renderGdiPicture(const Picture& picture, const Rect& area);
+
 }  // namespace reelstart::checker

@@ -1,0 +1,310 @@
+// Discs a first-time author writes, one mistake each (tests/native/checker/fixtures/discs): every
+// warning is on the line that caused it, and its fix, when one is printed, is one the checker read
+// again and found to remove the warning without bringing another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "TempDisc.h"
+#include "checker/CheckerCommand.h"
+#include "checker/ContrastWarnings.h"
+#include "checker/LineEdits.h"
+#include "config/LineSplitter.h"
+
+namespace reelstart::checker::test {
+namespace {
+
+std::string all(const std::vector<Warning>& warnings) {
+    std::string text;
+    for (const Warning& w : warnings) text += (w.file.empty() ? "" : w.file + " ") + std::to_string(w.line) + (w.note ? " note: " : ": ") + w.message + "\n";
+    return text;
+}
+
+struct Said {
+    int line;
+    const char* fragment;
+};
+
+struct DiscCase {
+    const char* disc;      // folder of fixtures/discs
+    int codePage;
+    std::vector<Said> warnings;  // every mistake, each with a piece of its text
+    std::vector<Said> notes;
+    bool withoutAutorun = false;
+};
+
+TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
+    const DiscCase cases[] = {
+        {"big-photo", 1252,
+         {{5, "the window is 1600 x 1374 pixels: on a 1024 x 720 screen, the smallest a disc should expect, with the "
+              "taskbar along its bottom, only 1024 x 680 of it can be seen, and the picture, the \"X\" button, the "
+              "title list and the status strip are partly or wholly off the screen; scale 'cover.jpg' down to at most "
+              "621 x 465 pixels"}}, {}},
+        {"white-on-white", 1252,
+         {{2, "'clGrey' is not a colour, so the line does nothing; write 'background=clGray'"},
+          {3, "the text colour clWhite stands out too little: the status strip's \"Reelstart 1.3 by Tamsel\" and the "
+              "\"X\" button on the window's colour clWhite fall below WCAG 2's contrast ratio of 4.5:1 for text (down "
+              "to 1.0:1), so they are hard or impossible to read; write 'foreground=clBlack'"}}, {}},
+        {"black-no-foreground", 1252,
+         {{2, "the text colour clWindowText stands out too little: the status strip's \"Reelstart 1.3 by Tamsel\" and "
+              "the \"X\" button on the window's colour clBlack fall below"},
+          {2, "(down to 1.0:1), so they are hard or impossible to read; add 'foreground=clWhite' under [Colors]"}}, {}},
+        {"digit-short", 1252,
+         {{3, "'foreground=$00FFFFF': the colour has 7 hexadecimal digits, so it is read as $000FFFFF; write "
+              "'foreground=$00FFFFFF'"}}, {}},
+        {"web-short", 1252,
+         {{3, "the colour has 3 hexadecimal digits, so it is read as $00000FFF (a short web colour is not read as one); "
+              "write 'foreground=$00FFFFFF'"}}, {}},
+        {"empty", 1252, {{0, "Configuration.ini is empty: the window is only the status strip, 345 x 18 pixels"}}, {}},
+        {"no-section", 1252,
+         {{0, "Configuration.ini has no section header, so the program ignores every line of it"},
+          {1, "comes before any section header, so it is ignored; it belongs under [Colors]"},
+          {2, "comes before any section header, so it is ignored; it belongs under [Options]"}}, {}},
+        {"misnamed", 1252,
+         {{0, "there is no Configuration.ini, so the program shows the error box 'Cannot open file Configuration.ini.' "
+              "and an empty window; but 'Configuration.ini.txt' is here: Windows hides known extensions, so it looks "
+              "like Configuration.ini in Explorer; rename 'Configuration.ini.txt' to Configuration.ini"}}, {}},
+        {"utf8-cyrillic", 1252,
+         {{2, "the titles are saved as UTF-8, but the program shows text in the ANSI code page of the Windows it runs "
+              "on: with 1252 (Western European) it shows 'Фильм один' as 'Ð¤Ð¸Ð»ÑŒÐ¼ Ð¾Ð´Ð¸Ð½'"},
+          {2, "save Configuration.ini as ANSI text in code page 1251 (Cyrillic), the first that holds these titles"}}, {}},
+        {"cp1251-cyrillic", 1251, {},
+         {{2, "the titles hold letters beyond ASCII ('Фильм', read as code page 1251 (Cyrillic)): the program shows "
+              "them as written only on Windows whose code page for non-Unicode programs is 1251;"}}},
+        {"western-1252", 1252, {},
+         {{2, "('Amélie', read as code page 1252 (Western European)): the program shows them as written only on Windows "
+              "whose code page for non-Unicode programs is 1252 or 1250,"},
+          {2, "elsewhere they show as other letters, e.g. 'Amйlie' with 1251 (Cyrillic)"}}},
+        {"trailer-no-path", 1252,
+         {{3, "'Trailer=' has no '.', so it is not a movie and is ignored; write 'Trailer=movies\\trailer.avi'"},
+          {5, "'showlist' with only one movie"}}, {}},
+        {"title-only", 1252,
+         {{2, "'Dr. Strangelove' has no '=', so it is read as a movie with an empty title and the path 'Dr. "
+              "Strangelove', which is not on the disc; write 'Dr. Strangelove=movies\\Dr_Strangelove.avi'"}}, {}},
+        {"title-with-equals", 1252,
+         {{2, "the first '=' ends the title, so this is the title 'Part 1 ' with the path ' The "
+              "Beginning=movies\\three.mkv'; a title cannot hold '='; write 'Part 1 - The Beginning=movies\\three.mkv'"}}, {}},
+        {"no-extension", 1252, {{2, "write 'Film=movies\\film.avi'"}}, {}},
+        {"textpos-blame", 1252,
+         {{4, "'abc' is not a whole number"}, {5, "the text command \"Exit\" (x 5000 to "}}, {}},
+        {"microdvd", 1252,
+         {{4, "'use microdvd' plays the movies with the MicroDVD player, which hardly any PC has: where it is missing, "
+              "the program shows the message box 'Error! MicroDVD not found"}}, {}},
+        {"debugmode", 1252,
+         {{3, "'debugmode' is on: for every user of the disc, a click on the status strip opens a menu with \"Color "
+              "Selector...\", the author's colour picker; remove the line before burning the disc"}}, {}},
+        {"option-by-meaning", 1252,
+         {{4, "'showexit2' is not an option; write 'showclose2' (text command \"Exit\")"},
+          {5, "'showquit1' is not an option; write 'showclose1' (small button \"X\")"}}, {}},
+        {"list-dark", 1252,
+         {{5, "the titles are drawn in black, which stands out too little from clNavy (1.3:1"},
+          {6, "the selected title's letters are drawn in black, which stands out too little from clBlack"}}, {}},
+        {"autorun-missing", 1252,
+         {{0, "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
+              "write autorun.inf as follows (ReelstartCheck --write-autorun does it):\n        [autorun]\n        "
+              "open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label="}}, {}, true},
+        {"autorun-wrong", 1252,
+         {{0, "autorun.inf is not right: open=setup.exe starts 'setup.exe', which is not a program on the disc; "
+              "icon=disc.ico names a file that is not on the disc; no label= line"}}, {}, true},
+        {"autorun-odd-but-right", 1252, {}, {}, true},
+        // No picture: the list fills the window, and no [TextPos] place is free for "Play".
+        {"clean-dark", 1252,
+         {{10, ") cannot be clicked: it lies under the title list; the window has no free place where the text "
+               "commands can be clicked: without a picture, the title list and the status strip fill the window below "
+               "the small buttons; add a picture under [Picture]"}}, {}},
+    };
+    for (const DiscCase& c : cases) {
+        SCOPED_TRACE(c.disc);
+        TempDisc disc;
+        if (c.withoutAutorun) disc.remove("autorun.inf");
+        disc.fixture(std::string("discs/") + c.disc);
+        if (std::string(c.disc) == "option-by-meaning") disc.bitmap("cover.bmp", 400, 300, 0xE0E0C0);  // light: black commands can be read on it
+        CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, testPlatform());
+        const std::vector<Warning>& said = run.warnings();
+        std::vector<bool> expected(said.size(), false);
+        auto find = [&](const Said& s, bool note) {
+            bool found = false;
+            for (std::size_t i = 0; i < said.size(); ++i) {
+                if (said[i].line == s.line && said[i].note == note && said[i].message.find(s.fragment) != std::string::npos) {
+                    expected[i] = found = true;
+                }
+            }
+            EXPECT_TRUE(found) << s.line << ": " << s.fragment << "\n" << all(said);
+        };
+        for (const Said& s : c.warnings) find(s, false);
+        for (const Said& s : c.notes) find(s, true);
+        std::vector<Warning> unexpected;
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            if (!expected[i]) unexpected.push_back(said[i]);
+        }
+        EXPECT_TRUE(unexpected.empty()) << "unexpected:\n" << all(unexpected);
+    }
+}
+
+// A fix that would bring another warning is not printed: the advice is.
+TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
+    struct Row {
+        const char* name;
+        std::string configuration;
+        int line;
+        const char* advice;
+        const char* rejected;
+    };
+    const Row rows[] = {
+        // "clWhite" is nearest, but white text on the white window cannot be read.
+        {"colour typo into white on white", "[Colors]\nforeground=clWite\n", 2, "write a colour name such as clBlack",
+         "write 'foreground=clWhite'"},
+        // "Exit" would lie outside the 345 x 18 window of a disc without a picture.
+        {"option that cannot be shown", "[Options]\nshowexit2\n", 2, "the options are", "write 'showclose2'"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempDisc disc;
+        disc.configuration(r.configuration);
+        CheckRun run(disc.path(), 'E', testPlatform());
+        bool found = false;
+        for (const Warning& w : run.warnings()) {
+            if (w.line != r.line) continue;
+            found = found || w.message.find(r.advice) != std::string::npos;
+            EXPECT_EQ(w.message.find(r.rejected), std::string::npos) << w.message;
+        }
+        EXPECT_TRUE(found) << all(run.warnings());
+    }
+}
+
+// The fix that scales a picture too large for the screen is read again with the picture as scaled,
+// pixels and all: white "Exit" stands on a dark patch of a white photo, and once the photo is
+// scaled down, the patch shrinks away from under it. So the scaling is not offered there; over a
+// photo dark all over it is.
+TEST(DiscMistakes, AScaledPictureIsReadAgainWithItsPixels) {
+    const std::string configuration =
+        "[Picture]\ncover.bmp\n[Colors]\nbackground=clBlack\nforeground=clWhite\n[Options]\nshowclose2\n"
+        "[TextPos]\ntop=30\nleft=20\n";
+    Rect exit;
+    {
+        TempDisc disc;
+        disc.configuration(configuration);
+        disc.bitmap("cover.bmp", 2000, 1200, 0x000000);
+        CheckRun run(disc.path(), 'E', testPlatform());
+        exit = run.form().Label4.bounds();
+        ASSERT_TRUE(run.form().Label4.visible());
+    }
+    struct Row {
+        const char* name;
+        bool patchOnly;
+        bool scalingOffered;
+    } rows[] = {{"dark patch under \"Exit\" only", true, false}, {"dark all over", false, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempDisc disc;
+        disc.configuration(configuration);
+        const Rect patch{exit.left - 2, exit.top - 2, exit.right + 2, exit.bottom + 2};  // the picture is at (0, 0)
+        disc.bitmap("cover.bmp", 2000, 1200, [&](int x, int y) {
+            return !r.patchOnly || patch.contains(Point{x, y}) ? 0x000000u : 0xFFFFFFu;
+        });
+        CheckRun run(disc.path(), 'E', testPlatform());
+        ASSERT_EQ(run.form().Image.bounds(), Rect::fromSize(0, 0, 2000, 1200));
+        const Warning* tooLarge = nullptr;
+        for (const Warning& w : run.warnings()) {
+            EXPECT_NE(w.kind, WarningKind::LowContrast) << "as it is, the text can be read: " << w.message;
+            if (w.kind == WarningKind::WindowTooLarge) tooLarge = &w;
+        }
+        ASSERT_NE(tooLarge, nullptr) << all(run.warnings());
+        EXPECT_EQ(tooLarge->fix.has_value(), r.scalingOffered) << tooLarge->message;
+        EXPECT_NE(tooLarge->message.find(r.scalingOffered ? "scale 'cover.bmp' down to at most 1024 x 614 pixels"
+                                                          : "use a smaller picture"),
+                  std::string::npos)
+            << tooLarge->message;
+    }
+}
+
+// Commands moved to where they can be clicked must also be readable there: over a picture dark
+// above and light below, black commands are not put on the dark half (the first place where they
+// can be clicked) but lower, and the disc with the fix made has neither warning.
+TEST(DiscMistakes, CommandsAreMovedWhereTheyCanBeClickedAndRead) {
+    TempDisc disc;
+    disc.configuration(
+        "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Options]\r\nshowlist\r\n"
+        "showminimize2\r\nshowplay2\r\n[TextPos]\r\ntop=1000\r\n");
+    disc.file("one.avi");
+    disc.file("two.avi");
+    disc.bitmap("cover.bmp", 400, 300, [](int, int y) { return y < 150 ? 0x202020u : 0xF0F0F0u; });
+    std::string fixed;
+    {
+        CheckRun run(disc.path(), 'E', testPlatform());
+        ASSERT_FALSE(run.warnings().empty());
+        for (const Warning& w : run.warnings()) {
+            SCOPED_TRACE(w.message);
+            EXPECT_EQ(w.kind, WarningKind::CommandUnclickable);
+            EXPECT_EQ(w.line, 11);
+            ASSERT_TRUE(w.fix);
+            ASSERT_EQ(w.fix->edits.size(), 1u);
+            ASSERT_EQ(w.fix->edits[0].lines.size(), 1u);
+            const std::string line = w.fix->edits[0].lines[0];
+            ASSERT_EQ(line.rfind("top=", 0), 0u) << line;
+            EXPECT_GT(std::stoi(line.substr(4)) + 11, 150) << "the commands lie mostly on the light half";
+            fixed = joinLines(applyEdits(splitLines(run.pass().text()), w.fix->edits));
+        }
+    }
+    disc.configuration(fixed);
+    CheckRun again(disc.path(), 'E', testPlatform());
+    EXPECT_TRUE(again.warnings().empty()) << all(again.warnings());
+}
+
+TEST(DiscMistakes, ContrastRatioIsWcag2s) {
+    EXPECT_DOUBLE_EQ(contrastRatio(0xFFFFFF, 0x000000), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(0x777777, 0x777777), 1.0);
+    EXPECT_NEAR(contrastRatio(0xFFFFFF, 0x808080), 3.95, 0.01);  // clGray under white text
+    EXPECT_NEAR(contrastRatio(0x000000, 0xFF0000), 5.25, 0.01);
+    EXPECT_NEAR(contrastRatio(0x767676, 0xFFFFFF), 4.54, 0.01);  // the greyest grey that passes on white
+}
+
+TEST(DiscMistakes, LineEditsKeepTrackOfLineNumbers) {
+    const std::vector<std::string> lines{"a", "b", "c", "d"};
+    const std::vector<LineEdit> edits{{LineEdit::Op::Remove, 2, {}}, {LineEdit::Op::Insert, 4, {"x", "y"}},
+                                      {LineEdit::Op::Replace, 1, {"A"}}};
+    EXPECT_EQ(applyEdits(lines, edits), (std::vector<std::string>{"A", "c", "x", "y", "d"}));
+    EXPECT_EQ(newLineOf(1, edits), 1);
+    EXPECT_EQ(newLineOf(2, edits), 0);
+    EXPECT_EQ(newLineOf(3, edits), 2);
+    EXPECT_EQ(newLineOf(4, edits), 5);
+    EXPECT_EQ(oldLineOf(5, edits), 4);
+    EXPECT_EQ(oldLineOf(3, edits), 0) << "an inserted line";
+    EXPECT_EQ(oldLineOf(0, edits), 0);
+}
+
+TEST(DiscMistakes, CommandLine) {
+    TempDisc disc;
+    disc.remove("autorun.inf");
+    disc.fixture("discs/western-1252");
+    const std::string d = disc.path().string();
+    std::string out, err;
+    // The preview is a PNG file: other names are refused before anything is checked.
+    EXPECT_EQ(runIn({"--preview", "out.jpg", d}, out, err), kExitUsage);
+    EXPECT_NE(err.find("give a name ending in .png, not 'out.jpg'"), std::string::npos) << err;
+    EXPECT_EQ(runIn({"--codepage", "65001", d}, out, err), kExitUsage);
+    // Titles read in the code page named; the columns stay aligned whatever the title.
+    EXPECT_EQ(runIn({d}, out, err), kExitWarnings) << out;  // autorun.inf is missing
+    EXPECT_NE(out.find("Amélie=one.avi"), std::string::npos) << out;
+    std::istringstream lines(out);
+    std::vector<std::size_t> bars;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t bar = line.find(" | ");
+        if (bar != std::string::npos && line.find("Effect") == std::string::npos) {
+            std::size_t columns = 0;
+            for (std::size_t i = 0; i < bar; ++i) columns += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+            bars.push_back(columns);
+        }
+    }
+    ASSERT_FALSE(bars.empty());
+    EXPECT_TRUE(std::all_of(bars.begin(), bars.end(), [&](std::size_t b) { return b == bars.front(); })) << out;
+    // --write-autorun writes the file it asked for; then the disc is clean (notes aside).
+    EXPECT_EQ(runIn({"--write-autorun", "-q", d}, out, err), kExitWarnings);
+    EXPECT_EQ(runIn({"-q", d}, out, err), kExitClean) << out;
+    EXPECT_NE(out.find("note:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reelstart::checker::test
