@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/AppError.h"
+#include "catalogue/MoviePath.h"
 #include "window/MainForm.h"
 
 namespace reelstart {
@@ -9,15 +9,8 @@ namespace {
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
-const std::string& TMainForm::moviePath(int index) const {
-    if (index < 0 || index >= static_cast<int>(MoviePaths.size())) {
-        throw AppError("List index out of bounds (" + std::to_string(index) + ")");
-    }
-    return MoviePaths[static_cast<size_t>(index)];
-}
-
 void TMainForm::PlayMovie(int index) {
-    const std::string& movie = moviePath(index);
+    const std::string& movie = moviePathAt(MoviePaths, index);
     services_.app.minimize();
     if (!UseMicroDvd || !fileExists(PlayerPath)) ExecuteFile(movie, "", "", kShowCommand);
     if (UseMicroDvd && fileExists(PlayerPath)) {
@@ -47,7 +40,7 @@ void TMainForm::FlatListBox1Click() {
     }
     if (sel == -1) return;
     FlatListBox1.setSelected(sel, false);
-    const std::string& movie = moviePath(sel);
+    const std::string& movie = moviePathAt(MoviePaths, sel);
     if (!fileExists(movie)) {
         showMovieMissing(movie);
         return;
@@ -56,7 +49,7 @@ void TMainForm::FlatListBox1Click() {
 }
 
 void TMainForm::Label3Click() {
-    const std::string& movie = moviePath(0);
+    const std::string& movie = moviePathAt(MoviePaths, 0);
     if (fileExists(movie)) {
         PlayMovie(0);
     } else {

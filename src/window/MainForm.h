@@ -115,8 +115,6 @@ public:
     void setFontColor(Color c);
 
 private:
-    // MoviePaths[index], or the list-index error when there is no such movie.
-    const std::string& moviePath(int index) const;
     void showMovieMissing(const std::string& path);
     bool fileExists(const std::string& name);
 

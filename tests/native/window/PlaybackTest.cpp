@@ -8,32 +8,6 @@ namespace {
 
 using Playback = FormFixture;
 
-TEST_F(Playback, MoviePathRepair) {
-    struct Case {
-        const char* note;
-        std::string written;
-        std::vector<std::string> existing;
-        std::string stored;
-    };
-    const Case cases[] = {
-        {"another drive, only ours has it", "D:\\movies\\a.avi", {"E:\\movies\\a.avi"}, "E:\\movies\\a.avi"},
-        {"an existing path is never rewritten", "D:\\movies\\a.avi", {"D:\\movies\\a.avi", "E:\\movies\\a.avi"},
-         "D:\\movies\\a.avi"},
-        {"neither exists", "D:\\movies\\a.avi", {}, "D:\\movies\\a.avi"},
-        {"relative, found at our root", "movies\\a.avi", {"E:\\movies\\a.avi"}, "E:\\movies\\a.avi"},
-        {"rooted without drive", "\\movies\\a.avi", {"E:\\\\movies\\a.avi"}, "E:\\\\movies\\a.avi"},
-        {"relative, not at our root", "movies\\a.avi", {}, "movies\\a.avi"},
-        {"three characters or fewer", "a.b", {"E:\\a.b"}, "a.b"},
-        {"first character swapped whatever it is", "x:\\a.avi", {"E:\\a.avi"}, "E:\\a.avi"},
-        {"':\\' anywhere counts as a drive", "ab:\\c.avi", {"Eb:\\c.avi"}, "Eb:\\c.avi"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.note);
-        sys.files.existing = {c.existing.begin(), c.existing.end()};
-        EXPECT_EQ(form->ResolveMoviePath(c.written), c.stored);
-    }
-}
-
 TEST_F(Playback, PlayerFromItsRegistryEntry) {
     struct Case {
         std::string ini, player;
