@@ -22,7 +22,8 @@ TMainForm::TMainForm(Services& services)
       PopupMenu(services.dialogs),
       Label2(*this, "Eject"),
       Label4(*this, "Exit"),
-      Label3(*this, "Play") {
+      Label3(*this, "Play"),
+      launcher_(services.app, services.shell, services.files, services.dialogs) {
     // Design values. The picture has no size until one is loaded.
     Image.setBounds(74, 8, 0, 0);
     struct ButtonDesign {

@@ -13,13 +13,13 @@
 #include "controls/Panel.h"
 #include "controls/TextLabel.h"
 #include "platform/Services.h"
+#include "playback/Launch.h"
 
 namespace reelstart {
 
-// Hit-test answers of the window procedure, the show command of every launch, the Escape key.
+// Hit-test answers of the window procedure, the Escape key.
 constexpr int kHitClient = 1;
 constexpr int kHitCaption = 2;
-constexpr int kShowCommand = 5;
 constexpr int kEscapeKey = 27;
 
 // The one window: the disc's picture, the title list, the small buttons, the text commands and
@@ -115,9 +115,10 @@ public:
     void setFontColor(Color c);
 
 private:
-    void showMovieMissing(const std::string& path);
+    PlaySettings playSettings() const { return PlaySettings{UseMicroDvd, AutoTerminate, PlayerPath}; }
     bool fileExists(const std::string& name);
 
+    MovieLauncher launcher_;
     ControlSurface surface_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
