@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/JustOne.h"
+#include "guard/JustOne.h"
 #include "controls/ContextMenu.h"
 #include "controls/ControlSurface.h"
 #include "controls/FlatListBox.h"

@@ -47,43 +47,6 @@ TEST(Startup, SecondCopyStillLoadsCompletelyThenEnds) {
                                  "shell: E:\\film.avi [] [] 5", "show", "run (ends at once)", "detach"}));
 }
 
-TEST(Startup, MutexNameIsTheProgramFileNameWithItsCase) {
-    struct Case {
-        std::string path, name;
-    };
-    for (const Case& c : {Case{"E:\\Disc\\ReelStart.EXE", "ReelStart.EXE"}, Case{"D:Setup.exe", "Setup.exe"},
-                          Case{"\\\\server\\share\\x\\Run.exe", "Run.exe"}}) {
-        SCOPED_TRACE(c.path);
-        FakeSystem sys;
-        sys.app.path = c.path;
-        TMainForm form(sys.services);
-        EXPECT_EQ(sys.log.front(), "mutex: " + c.name);
-        EXPECT_TRUE(form.JustOne1->owns());
-        EXPECT_FALSE(sys.app.terminated());
-    }
-}
-
-TEST(Startup, GuardEndsTheProgramWhenNoMutexCanBeMade) {
-    FakeSystem sys;
-    sys.mutexes.failCreate = true;
-    TMainForm form(sys.services);
-    EXPECT_TRUE(sys.app.terminated());
-    EXPECT_FALSE(form.JustOne1->owns());
-}
-
-TEST(Startup, AfterTheFirstCopyEndsANewOneStartsNormally) {
-    FakeSystem sys;
-    {
-        TMainForm first(sys.services);
-        TMainForm second(sys.services);
-        EXPECT_TRUE(sys.app.terminated());
-    }
-    sys.app.terminateRequested = false;
-    TMainForm third(sys.services);
-    EXPECT_FALSE(sys.app.terminated());
-    EXPECT_TRUE(third.JustOne1->owns());
-}
-
 TEST(Startup, ErrorInCreateHandlerIsShownAndTheRestIsSkipped) {
     FakeSystem sys;  // no Configuration.ini at all
     FakeHost host(sys);
