@@ -105,6 +105,12 @@ void TMainForm::paint(Canvas& canvas, const Rect& clip) {
     surface_.paint(canvas, clip);
 }
 
+// The window sees every key before the focused control.
+void TMainForm::keyDown(int key) {
+    FormKeyDown(key);
+    surface_.keyDown(key);
+}
+
 bool TMainForm::fileExists(const std::string& name) { return services_.files.fileExists(name); }
 
 // ControlHost: timers of all controls share the window's timer ids.
@@ -123,7 +129,7 @@ void TMainForm::stopTimer(Control& c, int id) {
     }
 }
 
-void TMainForm::timerFired(int id) {
+void TMainForm::timer(int id) {
     if (id < 1 || id > static_cast<int>(timers_.size())) return;
     const TimerSlot& slot = timers_[id - 1];
     slot.control->timer(slot.id);

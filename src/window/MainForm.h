@@ -13,19 +13,17 @@
 #include "controls/Panel.h"
 #include "controls/TextLabel.h"
 #include "platform/Services.h"
+#include "platform/WindowEvents.h"
 #include "playback/Launch.h"
 
 namespace reelstart {
 
-// Hit-test answers of the window procedure, the Escape key.
-constexpr int kHitClient = 1;
-constexpr int kHitCaption = 2;
 constexpr int kEscapeKey = 27;
 
 // The one window: the disc's picture, the title list, the small buttons, the text commands and
 // the status strip, with the handlers that give them their behaviour. The window's logic is
-// portable; the system window that shows it is the host's (see platform/win32/WindowHost).
-class TMainForm : public ControlHost {
+// portable; the system window that shows it knows it only by its events (WindowEvents).
+class TMainForm : public ControlHost, public WindowEvents {
     // Declared first: the controls below use them while they are built.
     Services& services_;
 
@@ -96,11 +94,22 @@ public:
     void FlatSpeedButton1Click();
     void Label2Click();
 
-    // The window's controls, for painting and input routing by the host.
+    // The window's controls, in their stacking order, with the routing of input to them.
     ControlSurface& surface() { return surface_; }
-    void paint(Canvas& canvas, const Rect& clip);
-    void timerFired(int id);
     Services& services() { return services_; }
+
+    // WindowEvents: the system window's messages, as the form's handlers and its controls' events.
+    void paint(Canvas& canvas, const Rect& clip) override;
+    void mouseDown(const MouseEvent& e) override { surface_.mouseDown(e); }
+    void mouseMove(Point p) override { surface_.mouseMove(p); }
+    void mouseUp(const MouseEvent& e) override { surface_.mouseUp(e); }
+    void mouseLeave() override { surface_.mouseLeaveWindow(); }
+    void mouseWheel(int delta) override { surface_.mouseWheel(delta); }
+    void captureLost() override {}
+    void keyDown(int key) override;
+    void timer(int id) override;
+    int hitTest(int defaultResult) override { return WndProcHitTest(defaultResult); }
+    void shown() override { FormShow(); }
 
     // ControlHost
     void invalidate(const Rect& r) override;

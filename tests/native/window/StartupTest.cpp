@@ -11,7 +11,7 @@ namespace {
 class FakeHost : public ProgramHost {
 public:
     FakeHost(FakeSystem& sys) : sys_(sys) {}
-    void attach(TMainForm&) override { sys_.log.push_back("attach"); }
+    void attach(WindowEvents&) override { sys_.log.push_back("attach"); }
     void detach() override { sys_.log.push_back("detach"); }
     void guarded(const std::function<void()>& f) override {
         try {

@@ -8,7 +8,6 @@
 #include "platform/AppError.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/host/Win32Application.h"
-#include "window/MainForm.h"
 
 namespace reelstart {
 
@@ -52,7 +51,7 @@ WindowHost::~WindowHost() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-void WindowHost::attach(TMainForm& form) { form_ = &form; }
+void WindowHost::attach(WindowEvents& events) { events_ = &events; }
 
 void WindowHost::guarded(const std::function<void()>& f) {
     try {
@@ -155,7 +154,7 @@ LRESULT CALLBACK WindowHost::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         static_cast<WindowHost*>(create->lpCreateParams)->hwnd_ = hwnd;
     }
     auto* self = reinterpret_cast<WindowHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!self || !self->form_) return DefWindowProcA(hwnd, msg, wp, lp);
+    if (!self || !self->events_) return DefWindowProcA(hwnd, msg, wp, lp);
     LRESULT result = 0;
     bool handled = false;
     self->guarded([&] {
@@ -174,13 +173,12 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
         default: e.button = MouseButton::Left; break;
     }
     e.doubleClick = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
-    ControlSurface& surface = form_->surface();
     if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
         if (GetCapture() == hwnd_) ReleaseCapture();
-        surface.mouseUp(e);
+        events_->mouseUp(e);
     } else {
         SetCapture(hwnd_);
-        surface.mouseDown(e);
+        events_->mouseDown(e);
     }
 }
 
@@ -195,7 +193,7 @@ bool WindowHost::cursorInClientArea() {
 
 void WindowHost::leaveClientArea() {
     KillTimer(hwnd_, kLeaveCheckTimer);
-    form_->surface().mouseLeaveWindow();
+    events_->mouseLeave();
 }
 
 LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
@@ -206,9 +204,9 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             paint();
             return 0;
         case WM_NCHITTEST:
-            return form_->WndProcHitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
+            return events_->hitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
         case WM_SHOWWINDOW:
-            if (wp) form_->FormShow();
+            if (wp) events_->shown();
             break;
         case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
         case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
@@ -223,26 +221,24 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             // Wine notices the cursor leaving only on its tracking timer, after up to the
             // 400 ms hover time: a check of our own ends a mouse-over look in time.
             SetTimer(hwnd_, kLeaveCheckTimer, kLeaveCheckMs, nullptr);
-            form_->surface().mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            events_->mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
             return 0;
         }
         case WM_MOUSELEAVE:
             leaveClientArea();
             return 0;
         case WM_MOUSEWHEEL:
-            form_->surface().mouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
+            events_->mouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
             return 0;
         case WM_KEYDOWN:
-            // The window sees every key before the focused control.
-            form_->FormKeyDown(static_cast<int>(wp));
-            form_->surface().keyDown(static_cast<int>(wp));
+            events_->keyDown(static_cast<int>(wp));
             return 0;
         case WM_TIMER:
             if (wp == kLeaveCheckTimer) {
                 if (!cursorInClientArea()) leaveClientArea();
                 return 0;
             }
-            form_->timerFired(static_cast<int>(wp));
+            events_->timer(static_cast<int>(wp));
             return 0;
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_MAXIMIZE) return 0;  // a double click on the body must not maximize
@@ -266,7 +262,7 @@ void WindowHost::paint() {
         paintedOnce_ = true;
         {
             GdiCanvas canvas(dc, fonts_);
-            form_->paint(canvas, clip);
+            events_->paint(canvas, clip);
         }
         EndPaint(hwnd_, &ps);
         return;
@@ -278,7 +274,7 @@ void WindowHost::paint() {
     HGDIOBJ old = SelectObject(memory, bitmap);
     {
         GdiCanvas canvas(memory, fonts_);
-        form_->paint(canvas, clip);
+        events_->paint(canvas, clip);
     }
     BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
            ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);

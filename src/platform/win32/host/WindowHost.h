@@ -11,7 +11,6 @@
 
 namespace reelstart {
 
-class TMainForm;
 class Win32Application;
 
 // The system window that shows the main form: turns window messages into the form's events,
@@ -27,8 +26,8 @@ public:
     void minimize();
 
     // ProgramHost
-    void attach(TMainForm& form) override;
-    void detach() override { form_ = nullptr; }
+    void attach(WindowEvents& events) override;
+    void detach() override { events_ = nullptr; }
     void guarded(const std::function<void()>& f) override;
     void run() override;
 
@@ -55,7 +54,7 @@ private:
     Win32Application& app_;
     Dialogs& dialogs_;
     GdiFontCache& fonts_;
-    TMainForm* form_ = nullptr;
+    WindowEvents* events_ = nullptr;
     bool shownOnce_ = false;
     bool paintedOnce_ = false;
     std::optional<SIZE> pendingSize_;  // set before the first show
