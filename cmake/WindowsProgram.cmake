@@ -15,8 +15,9 @@ else()
 endif()
 list(APPEND REELSTART_LINK_OPTIONS -Wl,--tsaware)
 
-# The window host and the entry point belong to the program alone.
-file(GLOB host_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/host/*.cpp)
+# The top of the house: the entry point, the application object and the window host, which
+# belong to the program alone.
+file(GLOB host_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/win32/*.cpp)
 add_executable(Reelstart WIN32 ${host_sources})
 target_link_libraries(Reelstart PRIVATE reelstart_core reelstart_system)
 target_link_options(Reelstart PRIVATE ${REELSTART_LINK_OPTIONS} -s)

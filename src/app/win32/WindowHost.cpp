@@ -1,13 +1,10 @@
-#include "platform/win32/host/WindowHost.h"
+#include "app/win32/WindowHost.h"
 
 #include <windowsx.h>
 
-#include <exception>
-
+#include "app/win32/ErrorBox.h"
 #include "app/win32/resources/ResourceIds.h"
-#include "platform/AppError.h"
 #include "platform/win32/GdiCanvas.h"
-#include "platform/win32/host/Win32Application.h"
 
 namespace reelstart {
 
@@ -25,7 +22,7 @@ HICON programIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
 }
 }  // namespace
 
-WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts)
+WindowHost::WindowHost(HINSTANCE instance, Application& app, Dialogs& dialogs, GdiFontCache& fonts)
     : app_(app), dialogs_(dialogs), fonts_(fonts) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -43,27 +40,11 @@ WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialo
     // The form gives the window its size while it reads its design.
     hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
                             0, 0, 0, 0, nullptr, nullptr, instance, this);
-    app_.setMainWindow(this);
 }
 
 WindowHost::~WindowHost() {
-    app_.setMainWindow(nullptr);
     if (hwnd_) DestroyWindow(hwnd_);
 }
-
-void WindowHost::attach(WindowEvents& events) { events_ = &events; }
-
-void WindowHost::guarded(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        dialogs_.showError(errorBoxText(e.what()));
-    } catch (...) {
-        dialogs_.showError(errorBoxText("Unexpected error"));
-    }
-}
-
-void WindowHost::run() { app_.run(); }
 
 void WindowHost::minimize() {
     if (IsWindowVisible(hwnd_)) {
@@ -157,7 +138,7 @@ LRESULT CALLBACK WindowHost::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     if (!self || !self->events_) return DefWindowProcA(hwnd, msg, wp, lp);
     LRESULT result = 0;
     bool handled = false;
-    self->guarded([&] {
+    reportErrors(self->dialogs_, [&] {
         result = self->handle(msg, wp, lp);
         handled = true;
     });
