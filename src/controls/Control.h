@@ -60,6 +60,8 @@ public:
     virtual void mouseEnter() {}
     virtual void mouseLeave() {}
     virtual void mouseWheel(int /*delta*/) {}  // delta in 120ths of a notch, positive away from the user
+    // The mouse was taken away while this control had it: a press ends without a click.
+    virtual void mouseCaptureLost() {}
     virtual void keyDown(int /*key*/) {}
     virtual void timer(int /*id*/) {}
 

@@ -137,6 +137,14 @@ void TFlatListBox::mouseUp(const MouseEvent& e) {
     if (click) Click();
 }
 
+// A press the list never sees released: a held strip stops, and no click comes of it. The
+// press's selection stays, as when the press is released outside.
+void TFlatListBox::mouseCaptureLost() {
+    stopRepeat();
+    pressedInside_ = false;
+    ignoreNextRelease_ = false;
+}
+
 void TFlatListBox::mouseWheel(int delta) {
     int lines = host().wheelScrollLines();
     long long rowsPerNotch = lines > 0 ? lines : pageRows();

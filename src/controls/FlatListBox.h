@@ -45,6 +45,7 @@ public:
     void mouseMove(Point p) override;
     void mouseUp(const MouseEvent& e) override;
     void mouseWheel(int delta) override;
+    void mouseCaptureLost() override;
     void keyDown(int key) override;
     void timer(int id) override;
 

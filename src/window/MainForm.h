@@ -105,7 +105,7 @@ public:
     void mouseUp(const MouseEvent& e) override { surface_.mouseUp(e); }
     void mouseLeave() override { surface_.mouseLeaveWindow(); }
     void mouseWheel(int delta) override { surface_.mouseWheel(delta); }
-    void captureLost() override {}
+    void captureLost() override { surface_.captureLost(); }
     void keyDown(int key) override;
     void timer(int id) override;
     int hitTest(int defaultResult) override { return WndProcHitTest(defaultResult); }

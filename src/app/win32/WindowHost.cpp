@@ -154,13 +154,25 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
         default: e.button = MouseButton::Left; break;
     }
     e.doubleClick = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
+    const unsigned bit = 1u << static_cast<unsigned>(e.button);
     if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
-        if (GetCapture() == hwnd_) ReleaseCapture();
+        // Cleared first: the capture-changed message our own release brings is then no loss.
+        heldButtons_ &= ~bit;
+        if (heldButtons_ == 0 && GetCapture() == hwnd_) ReleaseCapture();
         events_->mouseUp(e);
     } else {
-        SetCapture(hwnd_);
+        if (heldButtons_ == 0 && GetCapture() != hwnd_) SetCapture(hwnd_);
+        heldButtons_ |= bit;
         events_->mouseDown(e);
     }
+}
+
+// Another window took the mouse (a system menu, a window of another program) while buttons were
+// held: their releases will go there, so the window ends what they pressed now.
+void WindowHost::captureChanged(HWND gaining) {
+    if (heldButtons_ == 0 || gaining == hwnd_) return;
+    heldButtons_ = 0;
+    events_->captureLost();
 }
 
 // Over this window and where it is clicked, not dragged. While the mouse is held, the control
@@ -205,6 +217,9 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             events_->mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
             return 0;
         }
+        case WM_CAPTURECHANGED:
+            captureChanged(reinterpret_cast<HWND>(lp));
+            return 0;
         case WM_MOUSELEAVE:
             leaveClientArea();
             return 0;

@@ -43,6 +43,7 @@ private:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void paint();
     void mouseButton(UINT msg, LPARAM lp);
+    void captureChanged(HWND gaining);
     bool cursorInClientArea();
     void leaveClientArea();
     void centreOnScreen();
@@ -52,6 +53,9 @@ private:
     Dialogs& dialogs_;
     GdiFontCache& fonts_;
     WindowEvents* events_ = nullptr;
+    // The mouse is the window's from the first button pressed over it until the last is released:
+    // one bit per button held.
+    unsigned heldButtons_ = 0;
     bool shownOnce_ = false;
     bool paintedOnce_ = false;
     std::optional<SIZE> pendingSize_;  // set before the first show
