@@ -17,7 +17,7 @@ bool DriveFiles::fileExists(const std::string& name) {
 
 BenchDisc::BenchDisc(int movies) {
     files.contents["Configuration.ini"] = configurationWithMovies(movies);
-    sys.pictures.files["cover.jpg"] = {400, 300, ""};
+    pictures.files["cover.jpg"] = {400, 300, ""};
 }
 
 }  // namespace reelstart::bench

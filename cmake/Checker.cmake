@@ -5,7 +5,7 @@
 file(GLOB checker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/checker/*.cpp)
 add_library(reelstart_checker STATIC ${checker_sources})
 target_include_directories(reelstart_checker PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_checker PUBLIC reelstart_core reelstart_picture)
+target_link_libraries(reelstart_checker PUBLIC reelstart_core reelstart_picture reelstart_standin)
 
 if(WIN32)
   file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/win32/*.cpp)

@@ -2,9 +2,12 @@
 
 #include "catalogue/MoviePath.h"
 #include "platform/AppError.h"
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 TEST(MoviePath, Repair) {
@@ -33,14 +36,14 @@ TEST(MoviePath, Repair) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        FakeFiles files;
+        StandInFiles files;
         files.existing = {c.existing.begin(), c.existing.end()};
         EXPECT_EQ(resolveMoviePath(c.written, files, 'E'), c.stored);
     }
 }
 
 TEST(MoviePath, NothingIsRepairedWithoutAProgramDrive) {
-    FakeFiles files;
+    StandInFiles files;
     files.existing = {"E:\\movies\\a.avi"};
     EXPECT_EQ(programDrive(""), '\0');
     EXPECT_EQ(resolveMoviePath("movies\\a.avi", files, programDrive("")), "movies\\a.avi");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "guard/JustOne.h"
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 TEST(JustOne, MutexNameIsTheProgramFileNameWithItsCase) {
@@ -13,7 +16,7 @@ TEST(JustOne, MutexNameIsTheProgramFileNameWithItsCase) {
     for (const Case& c : {Case{"E:\\Disc\\ReelStart.EXE", "ReelStart.EXE"}, Case{"D:Setup.exe", "Setup.exe"},
                           Case{"\\\\server\\share\\x\\Run.exe", "Run.exe"}}) {
         SCOPED_TRACE(c.path);
-        FakeSystem sys;
+        StandInSystem sys;
         sys.app.path = c.path;
         TJustOne guard(sys.app, sys.mutexes);
         EXPECT_EQ(sys.log.front(), "mutex: " + c.name);
@@ -23,7 +26,7 @@ TEST(JustOne, MutexNameIsTheProgramFileNameWithItsCase) {
 }
 
 TEST(JustOne, EndsTheProgramWhenNoMutexCanBeMade) {
-    FakeSystem sys;
+    StandInSystem sys;
     sys.mutexes.failCreate = true;
     TJustOne guard(sys.app, sys.mutexes);
     EXPECT_TRUE(sys.app.terminated());
@@ -31,14 +34,14 @@ TEST(JustOne, EndsTheProgramWhenNoMutexCanBeMade) {
 }
 
 TEST(JustOne, AfterTheFirstCopyEndsANewOneStartsNormally) {
-    FakeSystem sys;
+    StandInSystem sys;
     {
         TJustOne first(sys.app, sys.mutexes);
         TJustOne second(sys.app, sys.mutexes);
         EXPECT_TRUE(sys.app.terminated());
         EXPECT_FALSE(second.owns());
     }
-    sys.app.terminateRequested = false;
+    sys.happenings.terminated = false;
     TJustOne third(sys.app, sys.mutexes);
     EXPECT_FALSE(sys.app.terminated());
     EXPECT_TRUE(third.owns());

@@ -2,14 +2,17 @@
 
 #include "platform/AppError.h"
 #include "playback/Launch.h"
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 class Launch : public ::testing::Test {
 protected:
-    FakeSystem sys;
+    StandInSystem sys;
     MovieLauncher launcher{sys.app, sys.shell, sys.files, sys.dialogs};
 };
 

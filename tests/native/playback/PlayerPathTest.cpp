@@ -2,14 +2,17 @@
 
 #include "platform/AppError.h"
 #include "playback/PlayerPath.h"
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 class PlayerPath : public ::testing::Test {
 protected:
-    FakeSystem sys;
+    StandInSystem sys;
     std::string resolve() { return resolvePlayerPath(sys.registry, sys.dialogs, sys.files); }
 };
 
@@ -24,7 +27,7 @@ TEST_F(PlayerPath, PlayerFromItsRegistryEntry) {
         sys.files.existing = {c.player};
         EXPECT_EQ(resolve(), c.player);
         EXPECT_TRUE(sys.log.empty()) << "no prompt";
-        EXPECT_TRUE(sys.registry.writes.empty());
+        EXPECT_TRUE(sys.happenings.registryWrites.empty());
     }
 }
 
@@ -75,13 +78,13 @@ TEST_F(PlayerPath, PlayerAskedFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         sys.log.clear();
-        sys.registry.writes.clear();
+        sys.happenings.registryWrites.clear();
         sys.registry.values.clear();
         sys.registry.readOnly = c.readOnly;
         sys.files.existing = {"C:\\New\\MDVDP.exe"};
         sys.dialogs.openFileAnswer = c.answer;
         EXPECT_EQ(resolve(), c.player);
-        EXPECT_EQ(sys.registry.writes, c.writes);
+        EXPECT_EQ(sys.happenings.registryWrites, c.writes);
         EventLog expected{prompt, "open-file dialog"};
         if (c.failureShown) expected.push_back("error: Failed to set data for 'MicroDVDpath'");
         EXPECT_EQ(sys.log, expected);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 #include "tray/TrayDoor.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 TEST(TrayDoor, EachPressMovesTheTrayFromTheStateShown) {
@@ -19,7 +22,7 @@ TEST(TrayDoor, EachPressMovesTheTrayFromTheStateShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        FakeSystem sys;
+        StandInSystem sys;
         sys.media.mode = 7;
         EXPECT_EQ(toggleTray(sys.media, c.state), c.next);
         EXPECT_EQ(sys.log, c.expected);
@@ -27,7 +30,7 @@ TEST(TrayDoor, EachPressMovesTheTrayFromTheStateShown) {
 }
 
 TEST(TrayDoor, WithoutADriveTheStateStillToggles) {
-    FakeSystem sys;
+    StandInSystem sys;
     sys.media.throwOnSend = true;
     sys.media.mode = 3;
     EXPECT_EQ(toggleTray(sys.media, "e"), "c");

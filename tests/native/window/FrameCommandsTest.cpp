@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/FormFixture.h"
+#include "native/window/FormFixture.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {

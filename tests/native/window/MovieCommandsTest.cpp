@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/FormFixture.h"
+#include "native/window/FormFixture.h"
+#include "platform/AppError.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
-#include "support/FakeServices.h"
+#include "platform/AppError.h"
+#include "platform/standin/StandInServices.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 // Records the start-up steps the host sees, in the shared log.
 class FakeHost : public ProgramHost {
 public:
-    FakeHost(FakeSystem& sys) : sys_(sys) {}
+    FakeHost(StandInSystem& sys) : sys_(sys) {}
     void attach(WindowEvents&) override { sys_.log.push_back("attach"); }
     void detach() override { sys_.log.push_back("detach"); }
     void guarded(const std::function<void()>& f) override {
@@ -23,11 +27,11 @@ public:
     void run() override { sys_.log.push_back(sys_.app.terminated() ? "run (ends at once)" : "run"); }
 
 private:
-    FakeSystem& sys_;
+    StandInSystem& sys_;
 };
 
 TEST(Startup, GuardThenCreateHandlerThenLoop) {
-    FakeSystem sys;
+    StandInSystem sys;
     sys.configuration("[Options]\nshowclose1\n");
     FakeHost host(sys);
     runProgram(sys.services, host);
@@ -35,7 +39,7 @@ TEST(Startup, GuardThenCreateHandlerThenLoop) {
 }
 
 TEST(Startup, SecondCopyStillLoadsCompletelyThenEnds) {
-    FakeSystem sys;
+    StandInSystem sys;
     sys.mutexes.held.insert("Reelstart.exe");  // a first copy is running
     sys.configuration("[Movies]\nFilm=E:\\film.avi\n");
     sys.file("E:\\film.avi");
@@ -48,7 +52,7 @@ TEST(Startup, SecondCopyStillLoadsCompletelyThenEnds) {
 }
 
 TEST(Startup, ErrorInCreateHandlerIsShownAndTheRestIsSkipped) {
-    FakeSystem sys;  // no Configuration.ini at all
+    StandInSystem sys;  // no Configuration.ini at all
     FakeHost host(sys);
     runProgram(sys.services, host);
     EXPECT_EQ(sys.log, (EventLog{"mutex: Reelstart.exe", "attach", "hide",
