@@ -19,7 +19,7 @@ file(GLOB reelstart_bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/
 add_executable(reelstart_bench ${reelstart_bench_sources})
 target_include_directories(reelstart_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 # The program's window on the stand-ins of the system services.
-target_link_libraries(reelstart_bench PRIVATE reelstart_core reelstart_standin benchmark::benchmark
+target_link_libraries(reelstart_bench PRIVATE reelstart_window reelstart_standin benchmark::benchmark
                                               benchmark::benchmark_main)
 
 # The JPEG decoder against libjpeg: pictures generated at build time (jpeg_bench_pictures writes

@@ -27,7 +27,7 @@ foreach(source IN LISTS reelstart_fuzz_sources)
   string(TOLOWER ${name} name)
   add_executable(fuzz_${name} ${source})
   # The program's window on the stand-ins of the system services, and the picture checks.
-  target_link_libraries(fuzz_${name} PRIVATE reelstart_core reelstart_picture reelstart_standin)
+  target_link_libraries(fuzz_${name} PRIVATE reelstart_window reelstart_picture reelstart_standin)
   target_compile_options(fuzz_${name} PRIVATE ${reelstart_fuzz_flags})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()
