@@ -26,8 +26,8 @@ std::vector<Point> arrowTriangle(const Rect& r, bool up, int dx, int dy) {
 
 TFlatListBox::TFlatListBox(ControlHost& host) : Control(host) {}
 
-// Frame, strip and one-pixel gap on each side; without the strips, frame and a one-pixel gap.
-int TFlatListBox::margin() const { return ScrollBars ? 1 + StripHeight + 1 : 2; }
+// Frame, strip and one-pixel gap on each side.
+int TFlatListBox::margin() const { return 1 + StripHeight + 1; }
 
 int TFlatListBox::visibleRows() const {
     int rows = (height() - 2 * margin() + 2) / pitch();
@@ -78,6 +78,16 @@ void TFlatListBox::clearItems() {
     invalidate();
 }
 
+void TFlatListBox::setColorItemsRect(Color c) {
+    ColorItemsRect = c;
+    invalidate();
+}
+
+void TFlatListBox::setColorItemsSelect(Color c) {
+    ColorItemsSelect = c;
+    invalidate();
+}
+
 bool TFlatListBox::selected(int index) const { return index >= 0 && index == selectedIndex_; }
 
 void TFlatListBox::setSelected(int index, bool select) {
@@ -119,7 +129,6 @@ void TFlatListBox::mouseDown(const MouseEvent& e) {
     pressedInside_ = true;
     ignoreNextRelease_ = e.doubleClick;
     selectAtPress(p, e.doubleClick);
-    if (!ScrollBars) return;
     if (topStrip().contains(p)) startRepeat(-1);
     else if (bottomStrip().contains(p)) startRepeat(+1);
 }
@@ -193,12 +202,11 @@ void TFlatListBox::timer(int id) {
 // ---- Drawing: only the visible rows, whatever the number of items.
 
 void TFlatListBox::paint(Canvas& canvas) {
-    int edge = ScrollBars ? 1 + StripHeight : 1;
+    int edge = 1 + StripHeight;
     canvas.fillRect(toWindow(Rect{1, edge, width() - 1, height() - edge}), ColorItemsRect);
     canvas.frameRect(bounds(), ColorBorder);
     int rows = std::min(visibleRows(), count() - topIndex_);
     for (int row = 0; row < rows; ++row) paintRow(canvas, row);
-    if (!ScrollBars) return;
     paintStrip(canvas, toWindow(topStrip()), true, canScrollUp());
     paintStrip(canvas, toWindow(bottomStrip()), false, canScrollDown());
 }

@@ -8,8 +8,8 @@
 namespace reelstart {
 
 // A focusable flat list of one-line items in rows of ItemHeight (17) with 2-pixel gaps, and with
-// ScrollBars on an 11-pixel arrow strip at the top and the bottom. The height snaps down to
-// 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
+// ScrollBars always on: an 11-pixel arrow strip at the top and the bottom. The height snaps down
+// to 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
 // a press off the items, or a double click's second press, leaves nothing selected.
 // OnClick fires when a left press inside is released inside; never for the second click of a
 // double click.
@@ -35,9 +35,11 @@ public:
     Font font;
     Color ColorItemsRect = 0xE1EAEB;
     Color ColorItemsSelect = 0x9CDEF7;
+    // Set the two colours above and repaint the list with them.
+    void setColorItemsRect(Color c);
+    void setColorItemsSelect(Color c);
     Color ColorBorder = 0x8396A0;
     Color ColorArrow = 0x000000;
-    bool ScrollBars = true;
     int ItemHeight = 17;
 
     void paint(Canvas& canvas) override;
