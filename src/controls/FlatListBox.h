@@ -52,7 +52,7 @@ public:
     void timer(int id) override;
 
     // Geometry, relative to the control's top-left corner.
-    static constexpr int StripHeight = 11;
+    static constexpr int kStripHeight = 11;
     static constexpr int MaxSelectable = 255;  // the last item index that can be selected
     Rect rowRect(int row) const;               // the area of visible row `row` (0 = first visible)
     int rowAt(Point relative) const;           // visible row under a point, or -1
@@ -61,9 +61,9 @@ public:
     int maxTopIndex() const;
 
 private:
-    static constexpr int RepeatTimer = 1;
-    static constexpr int RepeatDelayMs = 600;
-    static constexpr int RepeatIntervalMs = 100;
+    static constexpr int kRepeatTimer = 1;
+    static constexpr int kRepeatDelayMs = 600;
+    static constexpr int kRepeatIntervalMs = 100;
 
     int margin() const;  // from the outer edge to the first row
     int pitch() const { return ItemHeight + 2; }
