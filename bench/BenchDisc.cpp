@@ -11,9 +11,7 @@ std::string configurationWithMovies(int movies) {
     return text + "[Picture]\r\ncover.jpg\r\n[Options]\r\nshowlist\r\nshowclose1\r\n";
 }
 
-bool DriveFiles::fileExists(const std::string& name) {
-    return name.rfind("E:\\", 0) == 0 || name == "cover.jpg";
-}
+bool DriveFiles::fileExists(const std::string& name) { return name.rfind("E:\\", 0) == 0 || name == "cover.jpg"; }
 
 BenchDisc::BenchDisc(int movies) {
     files.contents["Configuration.ini"] = configurationWithMovies(movies);

@@ -59,6 +59,13 @@ if(NOT WIN32)
              -P ${PROJECT_SOURCE_DIR}/cmake/CheckFloors.cmake)
     set_tests_properties(floors/finds-${tree} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
   endforeach()
+
+  # The sources follow .clang-format; and the check does find a file that does not.
+  add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format.sh)
+  add_test(NAME format/finds-misformatted
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format.sh ${PROJECT_SOURCE_DIR}/tests/native/format)
+  set_tests_properties(format/finds-misformatted PROPERTIES
+                       PASS_REGULAR_EXPRESSION "Misformatted.cpp:4:[0-9]+: error: code should be clang-formatted")
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)

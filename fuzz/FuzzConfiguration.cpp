@@ -1,7 +1,7 @@
 // Any bytes as "Configuration.ini", loaded by the main window against the stand-ins of the system
-// services, then painted and hit-tested where the layout put the text commands. An AppError is what a bad file may rightly cause (an unknown picture
-// extension, a damaged picture); anything else escaping, and any memory fault or undefined
-// behaviour on the way, is a bug.
+// services, then painted and hit-tested where the layout put the text commands. An AppError is what a bad file may
+// rightly cause (an unknown picture extension, a damaged picture); anything else escaping, and any memory fault or
+// undefined behaviour on the way, is a bug.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppError.h"
 #include "picture/PictureFormat.h"
+#include "platform/AppError.h"
 #include "platform/standin/StandInServices.h"
 #include "window/MainForm.h"
 

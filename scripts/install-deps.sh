@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make googletest g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
           wine wine64 xvfb xauth imagemagick xdotool x11-utils clang libclang-rt-14-dev llvm-14 libbenchmark-dev
-          libjpeg-dev zlib1g-dev)
+          libjpeg-dev zlib1g-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -54,9 +54,7 @@ int TFlatListBox::rowAt(Point p) const {
 
 Rect TFlatListBox::topStrip() const { return Rect{1, 1, width() - 1, 1 + kStripHeight}; }
 
-Rect TFlatListBox::bottomStrip() const {
-    return Rect{1, height() - 1 - kStripHeight, width() - 1, height() - 1};
-}
+Rect TFlatListBox::bottomStrip() const { return Rect{1, height() - 1 - kStripHeight, width() - 1, height() - 1}; }
 
 void TFlatListBox::setBounds(int left, int top, int width, int height) {
     int fixed = 2 * margin() - 2;
@@ -129,8 +127,10 @@ void TFlatListBox::mouseDown(const MouseEvent& e) {
     pressedInside_ = true;
     ignoreNextRelease_ = e.doubleClick;
     selectAtPress(p, e.doubleClick);
-    if (topStrip().contains(p)) startRepeat(-1);
-    else if (bottomStrip().contains(p)) startRepeat(+1);
+    if (topStrip().contains(p))
+        startRepeat(-1);
+    else if (bottomStrip().contains(p))
+        startRepeat(+1);
 }
 
 // Dragging with the button held neither selects nor stops a strip's repeat: the selection is the

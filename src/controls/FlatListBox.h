@@ -83,11 +83,11 @@ private:
     std::vector<std::string> items_;
     int selectedIndex_ = -1;
     int topIndex_ = 0;
-    bool pressedInside_ = false;     // a left press landed inside and may become a click
+    bool pressedInside_ = false;      // a left press landed inside and may become a click
     bool ignoreNextRelease_ = false;  // the held press is a double click's second: no click
-    int repeatDirection_ = 0;        // -1 / +1 while a strip is held, else 0
-    bool repeatStarted_ = false;     // the first 600 ms delay is over
-    int wheelRemainder_ = 0;         // partial wheel movement, in 120ths of a row
+    int repeatDirection_ = 0;         // -1 / +1 while a strip is held, else 0
+    bool repeatStarted_ = false;      // the first 600 ms delay is over
+    int wheelRemainder_ = 0;          // partial wheel movement, in 120ths of a row
 };
 
 }  // namespace reelstart

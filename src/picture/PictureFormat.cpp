@@ -78,9 +78,7 @@ bool plausibleDib(const DibHeader& h) {
     const unsigned bpp = h.bitCount;
     if (bpp <= 8 && h.colorsUsed > (1u << bpp)) return false;
     switch (h.compression) {
-        case Rgb:
-            return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 ||
-                   (h.size != 12 && (bpp == 16 || bpp == 32));
+        case Rgb: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || (h.size != 12 && (bpp == 16 || bpp == 32));
         case Rle8: return bpp == 8 && h.height > 0;
         case Rle4: return bpp == 4 && h.height > 0;
         case BitFields: return bpp == 16 || bpp == 32;

@@ -20,7 +20,7 @@ public:
     virtual void mouseDown(const MouseEvent& e) = 0;
     virtual void mouseMove(Point p) = 0;
     virtual void mouseUp(const MouseEvent& e) = 0;
-    virtual void mouseLeave() = 0;  // the cursor left the window's own area
+    virtual void mouseLeave() = 0;           // the cursor left the window's own area
     virtual void mouseWheel(int delta) = 0;  // in 120ths of a notch, positive away from the user
     // The system took the mouse away while buttons were held: whatever they pressed ends without
     // a click, and no release of theirs will come.

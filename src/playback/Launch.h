@@ -12,8 +12,8 @@ constexpr int kShowCommand = 5;
 
 // How movies are played, as the configuration says.
 struct PlaySettings {
-    bool useMicroDvd;         // with the MicroDVD player, when its file exists
-    bool autoTerminate;       // the program ends after a launch
+    bool useMicroDvd;    // with the MicroDVD player, when its file exists
+    bool autoTerminate;  // the program ends after a launch
     const std::string& playerPath;
 };
 

@@ -42,8 +42,8 @@ TMainForm::TMainForm(Services& services)
         TextLabel& label;
         int top;
     };
-    for (const LabelDesign& d : {LabelDesign{Label1, 40}, LabelDesign{Label2, 64}, LabelDesign{Label3, 88},
-                                 LabelDesign{Label4, 112}}) {
+    for (const LabelDesign& d :
+         {LabelDesign{Label1, 40}, LabelDesign{Label2, 64}, LabelDesign{Label3, 88}, LabelDesign{Label4, 112}}) {
         d.label.setLeft(8);
         d.label.setTop(d.top);
         d.label.setVisible(false);
@@ -117,8 +117,8 @@ bool TMainForm::fileExists(const std::string& name) { return services_.files.fil
 void TMainForm::invalidate(const Rect& r) { services_.frame.invalidate(r); }
 
 void TMainForm::startTimer(Control& c, int id, int ms) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const TimerSlot& s) { return s.control == &c && s.id == id; });
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const TimerSlot& s) { return s.control == &c && s.id == id; });
     if (it == timers_.end()) it = timers_.insert(timers_.end(), TimerSlot{&c, id});
     services_.frame.setTimer(static_cast<int>(it - timers_.begin()) + 1, ms);
 }

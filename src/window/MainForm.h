@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "guard/JustOne.h"
 #include "controls/ContextMenu.h"
 #include "controls/ControlSurface.h"
 #include "controls/FlatListBox.h"
@@ -12,6 +11,7 @@
 #include "controls/ImageControl.h"
 #include "controls/Panel.h"
 #include "controls/TextLabel.h"
+#include "guard/JustOne.h"
 #include "platform/Services.h"
 #include "platform/WindowEvents.h"
 #include "playback/Launch.h"
@@ -72,8 +72,8 @@ public:
     std::string ResolveMoviePath(const std::string& path);
     void ResolvePlayerPath();
     void PlayMovie(int index);
-    std::intptr_t ExecuteFile(const std::string& file, const std::string& parameters,
-                              const std::string& directory, int showCommand);
+    std::intptr_t ExecuteFile(const std::string& file, const std::string& parameters, const std::string& directory,
+                              int showCommand);
     void FlatListBox1Click();
     void Label3Click();
 

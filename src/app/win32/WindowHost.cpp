@@ -17,8 +17,7 @@ constexpr UINT kLeaveCheckMs = 50;
 // The icon image nearest to the system's size for it; shared, so it lives as long as the program.
 HICON programIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
     return static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(REELSTART_ICON), IMAGE_ICON,
-                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                                         LR_SHARED));
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
 }
 }  // namespace
 
@@ -38,8 +37,8 @@ WindowHost::WindowHost(HINSTANCE instance, Application& app, Dialogs& dialogs, G
     RegisterClassExA(&wc);
     // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.
     // The form gives the window its size while it reads its design.
-    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
-                            0, 0, 0, 0, nullptr, nullptr, instance, this);
+    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                            0, nullptr, nullptr, instance, this);
 }
 
 WindowHost::~WindowHost() {
@@ -116,7 +115,9 @@ void WindowHost::invalidate(const Rect& r) {
     InvalidateRect(hwnd_, &rect, FALSE);
 }
 
-void WindowHost::setTimer(int id, int ms) { SetTimer(hwnd_, static_cast<UINT_PTR>(id), static_cast<UINT>(ms), nullptr); }
+void WindowHost::setTimer(int id, int ms) {
+    SetTimer(hwnd_, static_cast<UINT_PTR>(id), static_cast<UINT>(ms), nullptr);
+}
 
 void WindowHost::killTimer(int id) { KillTimer(hwnd_, static_cast<UINT_PTR>(id)); }
 
@@ -149,8 +150,12 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
     MouseEvent e;
     e.pos = Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     switch (msg) {
-        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: e.button = MouseButton::Right; break;
-        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: e.button = MouseButton::Middle; break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_RBUTTONUP: e.button = MouseButton::Right; break;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_MBUTTONUP: e.button = MouseButton::Middle; break;
         default: e.button = MouseButton::Left; break;
     }
     e.doubleClick = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
@@ -191,21 +196,21 @@ void WindowHost::leaveClientArea() {
 
 LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;  // painting covers everything, double-buffered
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_NCHITTEST:
-            return events_->hitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
+        case WM_ERASEBKGND: return 1;  // painting covers everything, double-buffered
+        case WM_PAINT: paint(); return 0;
+        case WM_NCHITTEST: return events_->hitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
         case WM_SHOWWINDOW:
             if (wp) events_->shown();
             break;
-        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
-        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
-            mouseButton(msg, lp);
-            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_MBUTTONUP: mouseButton(msg, lp); return 0;
         case WM_MOUSEMOVE: {
             // Asked again on every move: when the cursor has already left by the time a move is
             // handled, Wine drops the request without the WM_MOUSELEAVE Windows posts at once.
@@ -217,18 +222,10 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             events_->mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
             return 0;
         }
-        case WM_CAPTURECHANGED:
-            captureChanged(reinterpret_cast<HWND>(lp));
-            return 0;
-        case WM_MOUSELEAVE:
-            leaveClientArea();
-            return 0;
-        case WM_MOUSEWHEEL:
-            events_->mouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
-            return 0;
-        case WM_KEYDOWN:
-            events_->keyDown(static_cast<int>(wp));
-            return 0;
+        case WM_CAPTURECHANGED: captureChanged(reinterpret_cast<HWND>(lp)); return 0;
+        case WM_MOUSELEAVE: leaveClientArea(); return 0;
+        case WM_MOUSEWHEEL: events_->mouseWheel(GET_WHEEL_DELTA_WPARAM(wp)); return 0;
+        case WM_KEYDOWN: events_->keyDown(static_cast<int>(wp)); return 0;
         case WM_TIMER:
             if (wp == kLeaveCheckTimer) {
                 if (!cursorInClientArea()) leaveClientArea();
@@ -239,11 +236,8 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_MAXIMIZE) return 0;  // a double click on the body must not maximize
             break;
-        case WM_CLOSE:
-            app_.terminate();
-            return 0;
-        default:
-            break;
+        case WM_CLOSE: app_.terminate(); return 0;
+        default: break;
     }
     return DefWindowProcA(hwnd_, msg, wp, lp);
 }
@@ -272,8 +266,8 @@ void WindowHost::paint() {
         GdiCanvas canvas(memory, fonts_);
         events_->paint(canvas, clip);
     }
-    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top,
+           memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);

@@ -31,8 +31,8 @@ bool StandInRegistry::writeString(RegistryRoot root, const std::string& key, con
                                   const std::string& data) {
     if (readOnly.count(root)) return false;
     values[{root, key + "\\" + value}] = Value{data, true};
-    happenings_.registryWrites.push_back(std::string(root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\") +
-                                         key + "\\" + value + "=" + data);
+    happenings_.registryWrites.push_back(std::string(root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\") + key +
+                                         "\\" + value + "=" + data);
     return true;
 }
 

@@ -30,8 +30,8 @@ struct Launch {
 // What the program did, in order in the log and by kind in the other fields.
 struct Happenings {
     EventLog log;
-    std::vector<std::string> messages;        // message boxes
-    std::vector<std::string> errors;          // error boxes
+    std::vector<std::string> messages;  // message boxes
+    std::vector<std::string> errors;    // error boxes
     std::vector<Launch> launches;
     std::vector<std::string> registryWrites;  // "HKLM\<key>\<value>=<data>"
     int openFileDialogs = 0;
@@ -49,8 +49,7 @@ public:
 
 class StandInPicture : public Picture {
 public:
-    StandInPicture(std::string file, int width, int height)
-        : file(std::move(file)), width_(width), height_(height) {}
+    StandInPicture(std::string file, int width, int height) : file(std::move(file)), width_(width), height_(height) {}
     int width() const override { return width_; }
     int height() const override { return height_; }
     std::string file;
@@ -78,9 +77,8 @@ public:
         bool isString = true;
     };
     std::map<std::pair<RegistryRoot, std::string>, Value> values;  // key "path\value"
-    std::set<RegistryRoot> readOnly;                                 // roots that refuse writes
-    std::optional<std::string> readString(RegistryRoot root, const std::string& key,
-                                          const std::string& value) override;
+    std::set<RegistryRoot> readOnly;                               // roots that refuse writes
+    std::optional<std::string> readString(RegistryRoot root, const std::string& key, const std::string& value) override;
     bool writeString(RegistryRoot root, const std::string& key, const std::string& value,
                      const std::string& data) override;
 
@@ -175,7 +173,9 @@ public:
 
     Rect screenRect() override { return window; }
     Point cursorPos() override { return cursor; }
-    void setClientSize(int width, int height) override { window = Rect::fromSize(window.left, window.top, width, height); }
+    void setClientSize(int width, int height) override {
+        window = Rect::fromSize(window.left, window.top, width, height);
+    }
     void setVisible(bool v) override;
     void setRoundRegion(int width, int height, int ellipse) override;
     void invalidate(const Rect& r) override;
@@ -224,8 +224,15 @@ struct StandInSystem {
 
 private:
     StandInSystem(FileSystem* callerFiles, PictureLoader* callerPictures, TextMeasure* callerMeasure)
-        : services{callerFiles ? *callerFiles : files, callerPictures ? *callerPictures : pictures,
-                   registry, shell, dialogs, app, mutexes, media, frame,
+        : services{callerFiles ? *callerFiles : files,
+                   callerPictures ? *callerPictures : pictures,
+                   registry,
+                   shell,
+                   dialogs,
+                   app,
+                   mutexes,
+                   media,
+                   frame,
                    callerMeasure ? *callerMeasure : measure} {}
 };
 

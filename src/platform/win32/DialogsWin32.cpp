@@ -92,8 +92,8 @@ int DialogsWin32::popupMenu(const std::vector<std::string>& items, Point screen)
     }
     const HWND owner = ownerWindow(owner_);
     if (owner != nullptr) SetForegroundWindow(owner);
-    const int chosen = TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
-                                      screen.x, screen.y, 0, owner, nullptr);
+    const int chosen = TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY, screen.x,
+                                      screen.y, 0, owner, nullptr);
     return chosen - 1;
 }
 

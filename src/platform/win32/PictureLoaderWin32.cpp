@@ -88,8 +88,8 @@ std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
     const std::uint32_t offset = b.u32(kFirstEntry + 12);
     std::vector<DWORD> image((size + 3) / 4);  // the system wants the image data aligned
     std::memcpy(image.data(), bytes.data() + offset, size);
-    const HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(image.data()), size, TRUE, 0x00030000, 0, 0,
-                                                LR_DEFAULTCOLOR);
+    const HICON icon =
+        CreateIconFromResourceEx(reinterpret_cast<PBYTE>(image.data()), size, TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
     return icon != nullptr ? std::make_unique<IconPicture>(icon) : nullptr;
 }
 
@@ -138,10 +138,8 @@ std::unique_ptr<Win32Picture> decodeEnhancedMetafile(const std::string& bytes) {
         return nullptr;
     }
     const ScreenResolution dpi = screenResolution();
-    const int width =
-        MulDiv(header.rclFrame.right - header.rclFrame.left, dpi.x, kHundredthsOfMillimetrePerInch);
-    const int height =
-        MulDiv(header.rclFrame.bottom - header.rclFrame.top, dpi.y, kHundredthsOfMillimetrePerInch);
+    const int width = MulDiv(header.rclFrame.right - header.rclFrame.left, dpi.x, kHundredthsOfMillimetrePerInch);
+    const int height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, dpi.y, kHundredthsOfMillimetrePerInch);
     return std::make_unique<MetafilePicture>(metafile, width > 0 ? width : 0, height > 0 ? height : 0);
 }
 
