@@ -11,13 +11,11 @@ std::string configurationWithMovies(int movies) {
     return text + "[Picture]\r\ncover.jpg\r\n[Options]\r\nshowlist\r\nshowclose1\r\n";
 }
 
-bool DriveFiles::fileExists(const std::string& name) {
-    return name.rfind("E:\\", 0) == 0 || name == "cover.jpg";
-}
+bool DriveFiles::fileExists(const std::string& name) { return name.rfind("E:\\", 0) == 0 || name == "cover.jpg"; }
 
 BenchDisc::BenchDisc(int movies) {
     files.contents["Configuration.ini"] = configurationWithMovies(movies);
-    sys.pictures.files["cover.jpg"] = {400, 300, ""};
+    pictures.files["cover.jpg"] = {400, 300, ""};
 }
 
 }  // namespace reelstart::bench

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 
 // A disc for the benchmarks: a configuration of many movies, files answered by a rule instead of
 // a table (so a look-up costs the same whatever the number of movies), and a cover picture.
@@ -12,17 +12,18 @@ namespace reelstart::bench {
 std::string configurationWithMovies(int movies);
 
 // Everything on the program's drive E: exists, and so does the cover; nothing else.
-class DriveFiles : public testing::FakeFiles {
+class DriveFiles : public standin::StandInFiles {
 public:
     bool fileExists(const std::string& name) override;
 };
 
-// The fakes of every system service, with DriveFiles for the files.
+// The stand-ins of every system service, with DriveFiles for the files.
 struct BenchDisc {
-    testing::FakeSystem sys;
     DriveFiles files;
-    Services services{files,   sys.pictures, sys.registry, sys.shell, sys.dialogs,
-                      sys.app, sys.mutexes,  sys.media,    sys.frame, sys.measure};
+    standin::StandInPictures pictures;
+    standin::StandInMeasure measure;
+    standin::StandInSystem sys{files, pictures, measure};
+    Services& services = sys.services;
 
     explicit BenchDisc(int movies);
 };

@@ -27,7 +27,8 @@ void paintList(benchmark::State& state, bool scrolled) {
     }
     CountingCanvas canvas;
     for (auto _ : state) list.paint(canvas);
-    state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(canvas.calls), benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] =
+        benchmark::Counter(static_cast<double>(canvas.calls), benchmark::Counter::kAvgIterations);
 }
 
 void PaintTitleList(benchmark::State& state) { paintList(state, false); }

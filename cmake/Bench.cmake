@@ -15,15 +15,12 @@ if(NOT REELSTART_BENCH)
 endif()
 find_package(benchmark REQUIRED)
 
-# The fakes of the system services that the window's tests use, without GoogleTest.
-add_library(reelstart_bench_fakes STATIC ${PROJECT_SOURCE_DIR}/tests/support/FakeServices.cpp)
-target_include_directories(reelstart_bench_fakes PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_bench_fakes PUBLIC reelstart_core reelstart_picture)
-
 file(GLOB reelstart_bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
 add_executable(reelstart_bench ${reelstart_bench_sources})
 target_include_directories(reelstart_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
-target_link_libraries(reelstart_bench PRIVATE reelstart_bench_fakes benchmark::benchmark benchmark::benchmark_main)
+# The program's window on the stand-ins of the system services.
+target_link_libraries(reelstart_bench PRIVATE reelstart_window reelstart_standin benchmark::benchmark
+                                              benchmark::benchmark_main)
 
 # The JPEG decoder against libjpeg: pictures generated at build time (jpeg_bench_pictures writes
 # them into bench-jpeg/), and the measuring program, which scripts/bench.sh runs on them.

@@ -2,10 +2,7 @@
 # reader, loads the program's own main window on inert services for the outcome, and draws a
 # preview: natively on a software canvas, in the Windows build with the program's GDI code.
 
-file(GLOB checker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/checker/*.cpp)
-add_library(reelstart_checker STATIC ${checker_sources})
-target_include_directories(reelstart_checker PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_checker PUBLIC reelstart_core reelstart_picture)
+reelstart_library(reelstart_checker DIRS checker DEPS reelstart_window reelstart_picture reelstart_standin)
 # The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build
 # libz-mingw-w64-dev, linked statically so that ReelstartCheck.exe needs no zlib1.dll).
 if(WIN32)

@@ -19,12 +19,6 @@ foreach(target IN LISTS reelstart_targets)
   endif()
 endforeach()
 
-# The fakes of the system services that the window's tests use, without GoogleTest.
-add_library(reelstart_fuzz_fakes STATIC ${PROJECT_SOURCE_DIR}/tests/support/FakeServices.cpp)
-target_include_directories(reelstart_fuzz_fakes PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_fuzz_fakes PUBLIC reelstart_core reelstart_picture)
-target_compile_options(reelstart_fuzz_fakes PRIVATE ${reelstart_fuzz_flags})
-
 # One executable per fuzz/Fuzz<Name>.cpp: fuzz_<name>, e.g. FuzzConfiguration.cpp -> fuzz_configuration.
 file(GLOB reelstart_fuzz_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/Fuzz*.cpp)
 foreach(source IN LISTS reelstart_fuzz_sources)
@@ -32,7 +26,8 @@ foreach(source IN LISTS reelstart_fuzz_sources)
   string(REGEX REPLACE "^Fuzz" "" name ${name})
   string(TOLOWER ${name} name)
   add_executable(fuzz_${name} ${source})
-  target_link_libraries(fuzz_${name} PRIVATE reelstart_fuzz_fakes)
+  # The program's window on the stand-ins of the system services, and the picture checks.
+  target_link_libraries(fuzz_${name} PRIVATE reelstart_window reelstart_picture reelstart_standin)
   target_compile_options(fuzz_${name} PRIVATE ${reelstart_fuzz_flags})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()

@@ -10,12 +10,6 @@ else()
   message(FATAL_ERROR "GoogleTest sources not found: install the Debian package googletest")
 endif()
 
-# Shared test helpers (fakes of the system services), portable.
-file(GLOB support_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
-add_library(reelstart_test_support STATIC ${support_sources})
-target_include_directories(reelstart_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(reelstart_test_support PUBLIC reelstart_core GTest::gtest)
-
 function(reelstart_test_folder kind folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${kind}/${folder}/*.cpp)
@@ -42,7 +36,36 @@ if(NOT WIN32)
                              REELSTART_JPEG_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
   reelstart_test_folder(native config DEPS reelstart_config)
   reelstart_test_folder(native controls DEPS reelstart_controls)
-  reelstart_test_folder(native window DEPS reelstart_core reelstart_test_support)
+  reelstart_test_folder(native catalogue DEPS reelstart_catalogue reelstart_standin)
+  reelstart_test_folder(native playback DEPS reelstart_playback reelstart_standin)
+  reelstart_test_folder(native tray DEPS reelstart_tray reelstart_standin)
+  reelstart_test_folder(native guard DEPS reelstart_guard reelstart_standin)
+  reelstart_test_folder(native window DEPS reelstart_window reelstart_standin)
+  reelstart_test_folder(native app DEPS reelstart_app reelstart_standin)
+
+  # No include runs up the house or sideways on a floor; and the check does find one that does.
+  add_test(NAME floors COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src
+                               -P ${PROJECT_SOURCE_DIR}/cmake/CheckFloors.cmake)
+  set(floor_faults
+    "upward|platform/Input.h: includes \"window/Form.h\" from a higher floor"
+    "sideways|catalogue/Repair.h: includes \"playback/Launch.h\" from another folder of its own floor"
+    "nowhere|tray/Door.h: \"tray/Gone.h\" is nowhere")
+  foreach(fault IN LISTS floor_faults)
+    string(REPLACE "|" ";" fault "${fault}")
+    list(GET fault 0 tree)
+    list(GET fault 1 expected)
+    add_test(NAME floors/finds-${tree} COMMAND ${CMAKE_COMMAND}
+             -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/tests/native/floors/${tree}
+             -P ${PROJECT_SOURCE_DIR}/cmake/CheckFloors.cmake)
+    set_tests_properties(floors/finds-${tree} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
+  endforeach()
+
+  # The sources follow .clang-format; and the check does find a file that does not.
+  add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format.sh)
+  add_test(NAME format/finds-misformatted
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format.sh ${PROJECT_SOURCE_DIR}/tests/native/format)
+  set_tests_properties(format/finds-misformatted PROPERTIES
+                       PASS_REGULAR_EXPRESSION "Misformatted.cpp:4:[0-9]+: error: code should be clang-formatted")
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -78,7 +101,7 @@ exit $status]])
     # The window host, linked with the program's resource script, in a test program of its own.
     get_target_property(host_test_sources Reelstart SOURCES)
     list(FILTER host_test_sources EXCLUDE REGEX "(WinMain|LibraryErrors|TerminateHandler)\\.cpp$")
-    reelstart_test_folder(wine host DEPS reelstart_core reelstart_system)
+    reelstart_test_folder(wine host DEPS reelstart_app reelstart_system)
     target_sources(test_wine_host PRIVATE ${host_test_sources})
     get_target_property(host_test_includes Reelstart INCLUDE_DIRECTORIES)
     target_include_directories(test_wine_host PRIVATE ${host_test_includes})

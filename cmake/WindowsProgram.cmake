@@ -15,10 +15,11 @@ else()
 endif()
 list(APPEND REELSTART_LINK_OPTIONS -Wl,--tsaware)
 
-# The window host and the entry point belong to the program alone.
-file(GLOB host_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/host/*.cpp)
+# The top of the house: the entry point, the application object and the window host, which
+# belong to the program alone.
+file(GLOB host_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/win32/*.cpp)
 add_executable(Reelstart WIN32 ${host_sources})
-target_link_libraries(Reelstart PRIVATE reelstart_core reelstart_system)
+target_link_libraries(Reelstart PRIVATE reelstart_app reelstart_system)
 target_link_options(Reelstart PRIVATE ${REELSTART_LINK_OPTIONS} -s)
 set_target_properties(Reelstart PROPERTIES OUTPUT_NAME Reelstart SUFFIX .exe)
 
@@ -42,7 +43,8 @@ target_include_directories(Reelstart PRIVATE ${resources} ${CMAKE_BINARY_DIR}/re
 set_source_files_properties(${resources}/Reelstart.rc PROPERTIES OBJECT_DEPENDS
   "${resources}/Reelstart.ico;${CMAKE_BINARY_DIR}/resources/Reelstart.manifest;${resources}/ResourceIds.h;${PROJECT_SOURCE_DIR}/src/Version.h")
 
-foreach(lib reelstart_picture reelstart_base reelstart_config reelstart_controls reelstart_core reelstart_system)
+foreach(lib reelstart_base reelstart_picture reelstart_config reelstart_controls reelstart_catalogue reelstart_playback
+            reelstart_tray reelstart_guard reelstart_window reelstart_system reelstart_app)
   # One thread only: function-local statics need no locking.
   target_compile_options(${lib} PRIVATE -ffunction-sections -fdata-sections -fno-threadsafe-statics)
 endforeach()

@@ -1,7 +1,7 @@
-// Any bytes as "Configuration.ini", loaded by the main window against the fakes of the system
-// services, then painted and hit-tested where the layout put the text commands. An AppError is what a bad file may rightly cause (an unknown picture
-// extension, a damaged picture); anything else escaping, and any memory fault or undefined
-// behaviour on the way, is a bug.
+// Any bytes as "Configuration.ini", loaded by the main window against the stand-ins of the system
+// services, then painted and hit-tested where the layout put the text commands. An AppError is what a bad file may
+// rightly cause (an unknown picture extension, a damaged picture); anything else escaping, and any memory fault or
+// undefined behaviour on the way, is a bug.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppError.h"
 #include "picture/PictureFormat.h"
-#include "support/FakeServices.h"
+#include "platform/AppError.h"
+#include "platform/standin/StandInServices.h"
 #include "window/MainForm.h"
 
 namespace reelstart::fuzzing {
 namespace {
 
-using namespace reelstart::testing;
+using namespace reelstart::standin;
 
 // FNV-1a: a stable, well-mixed hash, so a name's fate is the same in every run.
 std::uint32_t nameHash(const std::string& name) {
@@ -29,7 +29,7 @@ std::uint32_t nameHash(const std::string& name) {
 
 // About half of all names exist, whichever names the input leads the loader to ask about: the
 // movie paths as written, their repairs to the program's drive, the picture names.
-class HashedFiles : public FakeFiles {
+class HashedFiles : public StandInFiles {
 public:
     bool fileExists(const std::string& name) override { return !name.empty() && nameHash(name) % 2 == 0; }
 };
@@ -44,7 +44,7 @@ public:
         if (h % 4 == 0) throw AppError(undecodableText(kind));
         const int width = static_cast<int>(h >> 2 & 0xFFFF);
         const int height = static_cast<int>(h >> 18 & 0x3FFF) * 4;
-        return std::make_unique<FakePicture>(fileName, width, height);
+        return std::make_unique<StandInPicture>(fileName, width, height);
     }
 };
 
@@ -63,7 +63,7 @@ public:
 
 // The window's answer for the cursor at its corners and at the corners of the text commands'
 // column, wherever the configuration placed it; the cursor itself stays on a plausible screen.
-void hitTestAround(TMainForm& form, FakeFrame& frame) {
+void hitTestAround(TMainForm& form, StandInFrame& frame) {
     const Rect window = frame.screenRect();
     const Rect column{form.Label1.left(), form.Label1.top(), form.Label1.bounds().right, form.Label4.bounds().bottom};
     const auto onScreen = [](long long v) { return static_cast<int>(std::clamp(v, -32768LL, 32767LL)); };
@@ -78,14 +78,13 @@ void hitTestAround(TMainForm& form, FakeFrame& frame) {
 }
 
 void loadAndPaint(const std::string& text) {
-    FakeSystem sys;
     HashedFiles files;
     HashedPictures pictures;
+    StandInMeasure measure;
+    StandInSystem sys(files, pictures, measure);
     files.contents["Configuration.ini"] = text;
     sys.dialogs.openFileAnswer = "C:\\Players\\MDVDP.exe";  // "use microdvd" asks where the player is
-    Services services{files,          pictures,   sys.registry, sys.shell, sys.dialogs,
-                      sys.app,        sys.mutexes, sys.media,   sys.frame, sys.measure};
-    TMainForm form(services);
+    TMainForm form(sys.services);
     try {
         form.FormCreate();
     } catch (const AppError&) {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/AppError.h"
 #include "picture/Jpeg.h"
+#include "platform/AppError.h"
 
 namespace reelstart::fuzzing {
 namespace {

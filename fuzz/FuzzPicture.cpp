@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/AppError.h"
 #include "picture/PictureFormat.h"
+#include "platform/AppError.h"
 
 namespace reelstart::fuzzing {
 namespace {
@@ -23,8 +23,8 @@ const PictureKind kKinds[] = {PictureKind::Bitmap, PictureKind::Icon, PictureKin
 }
 
 bool isUsersText(const std::string& text) {
-    static const char* const fixed[] = {"Bitmap image is not valid", "Icon image is not valid",
-                                        "Metafile is not valid", "Stream read error"};
+    static const char* const fixed[] = {"Bitmap image is not valid", "Icon image is not valid", "Metafile is not valid",
+                                        "Stream read error"};
     for (const char* t : fixed) {
         if (text == t) return true;
     }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make googletest g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
           wine wine64 xvfb xauth imagemagick xdotool x11-utils clang libclang-rt-14-dev llvm-14 libbenchmark-dev
-          libjpeg-dev zlib1g-dev
+          libjpeg-dev zlib1g-dev clang-format
           # The native checker's preview draws its text with FreeType in DejaVu Sans Condensed; the
           # previews are deflated by zlib, also in ReelstartCheck.exe; libpng reads them back in tests.
           libfreetype-dev fonts-dejavu-extra libz-mingw-w64-dev libpng-dev)

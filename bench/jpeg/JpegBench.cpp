@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -57,7 +57,8 @@ Header headerOf(const std::string& bytes) {
     const long rows = (h.height + 8 * maxV - 1) / (8 * maxV);
     double blocks = 0;
     for (int c = 0; c < info.num_components; ++c) {
-        blocks += static_cast<double>(columns * info.comp_info[c].h_samp_factor) * rows * info.comp_info[c].v_samp_factor;
+        blocks +=
+            static_cast<double>(columns * info.comp_info[c].h_samp_factor) * rows * info.comp_info[c].v_samp_factor;
     }
     h.coefficientsMb = blocks * 128 / 1e6;
     jpeg_destroy_decompress(&info);

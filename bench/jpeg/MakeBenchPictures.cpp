@@ -31,7 +31,8 @@ public:
 private:
     static float smooth(float t) { return t * t * (3 - 2 * t); }
     float lattice(int x, int y) const {
-        std::uint32_t h = seed_ ^ static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
+        std::uint32_t h =
+            seed_ ^ static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
         h ^= h >> 15;
         h *= 0x2C1B3C6Du;
         h ^= h >> 12;
@@ -106,7 +107,9 @@ int main(int argc, char** argv) {
         const char* name;
         int h, v;
         bool progressive;
-    } kinds[] = {{"baseline-420", 2, 2, false}, {"baseline-422", 2, 1, false}, {"baseline-444", 1, 1, false},
+    } kinds[] = {{"baseline-420", 2, 2, false},
+                 {"baseline-422", 2, 1, false},
+                 {"baseline-444", 1, 1, false},
                  {"progressive-420", 2, 2, true}};
     for (const Size& size : sizes) {
         const std::vector<unsigned char> rgb = photo(size.width, size.height);

@@ -3,10 +3,9 @@
 #include <functional>
 
 #include "platform/Services.h"
+#include "platform/WindowEvents.h"
 
 namespace reelstart {
-
-class TMainForm;
 
 // What start-up needs from the system's side beyond the services: showing the form, reporting
 // errors that escape a handler, and the message loop.
@@ -14,7 +13,7 @@ class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
     // The form exists: route the window's messages to it from now on.
-    virtual void attach(TMainForm& form) = 0;
+    virtual void attach(WindowEvents& form) = 0;
     // The form is about to be destroyed: no more messages reach it.
     virtual void detach() = 0;
     // Runs f; whatever it throws is shown in the error box and the program carries on.

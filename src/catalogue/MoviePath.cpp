@@ -1,26 +1,37 @@
-#include "window/MainForm.h"
+#include "catalogue/MoviePath.h"
+
+#include "platform/AppError.h"
 
 namespace reelstart {
 
-// Repairs a movie path written for another machine, using the drive the program runs from: a
-// path with a drive that does not exist is tried on the program's drive, and a path without a
-// drive is tried at the root of the program's drive. An existing path is never rewritten.
-std::string TMainForm::ResolveMoviePath(const std::string& path) {
-    const std::string program = services_.app.programPath();
-    if (program.empty()) return path;
-    const char drive = program[0];
+namespace {
+bool hasDrive(const std::string& path) { return path.find(":\\") != std::string::npos; }
+}  // namespace
+
+char programDrive(const std::string& programPath) { return programPath.empty() ? '\0' : programPath[0]; }
+
+// Each step looks at the path as the step before left it: a drive swap that found the file under
+// a name without ":\" (a first character ':' replaced) still gets tried at the root.
+std::string resolveMoviePath(const std::string& path, FileSystem& files, char drive) {
+    if (drive == '\0') return path;
     std::string result = path;
-    const bool hasDrive = result.find(":\\") != std::string::npos;
-    if (!fileExists(result) && result.size() > 3 && hasDrive) {
+    if (!files.fileExists(result) && result.size() > 3 && hasDrive(result)) {
         const char written = result[0];
         result[0] = drive;
-        if (!fileExists(result)) result[0] = written;
+        if (!files.fileExists(result)) result[0] = written;
     }
-    if (result.size() > 3 && !hasDrive) {
+    if (result.size() > 3 && !hasDrive(result)) {
         std::string candidate = std::string(1, drive) + ":\\" + result;
-        if (fileExists(candidate)) result = std::move(candidate);
+        if (files.fileExists(candidate)) result = std::move(candidate);
     }
     return result;
+}
+
+const std::string& moviePathAt(const std::vector<std::string>& paths, int index) {
+    if (index < 0 || index >= static_cast<int>(paths.size())) {
+        throw AppError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return paths[static_cast<std::size_t>(index)];
 }
 
 }  // namespace reelstart

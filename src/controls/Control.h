@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
+#include "platform/Input.h"
 
 namespace reelstart {
 
@@ -23,14 +24,6 @@ public:
     virtual Color windowColor() const = 0;
     virtual const Font& windowFont() const = 0;
     virtual TextMeasure& measure() = 0;
-};
-
-enum class MouseButton { Left, Right, Middle };
-
-struct MouseEvent {
-    Point pos;  // window client coordinates
-    MouseButton button = MouseButton::Left;
-    bool doubleClick = false;  // the second press of a double click
 };
 
 // A control: bounds in the window's client coordinates, visibility, drawing through a canvas and
@@ -67,6 +60,8 @@ public:
     virtual void mouseEnter() {}
     virtual void mouseLeave() {}
     virtual void mouseWheel(int /*delta*/) {}  // delta in 120ths of a notch, positive away from the user
+    // The mouse was taken away while this control had it: a press ends without a click.
+    virtual void mouseCaptureLost() {}
     virtual void keyDown(int /*key*/) {}
     virtual void timer(int /*id*/) {}
 

@@ -6,6 +6,8 @@ namespace reelstart {
 
 namespace {
 
+unsigned bitOf(MouseButton button) { return 1u << static_cast<unsigned>(button); }
+
 bool intersects(const Rect& a, const Rect& b) {
     return std::max(a.left, b.left) < std::min(a.right, b.right) &&
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
@@ -50,6 +52,7 @@ void ControlSurface::updateHover(Point p) {
 }
 
 void ControlSurface::mouseDown(const MouseEvent& e) {
+    heldButtons_ |= bitOf(e.button);
     if (captured_) {
         captured_->mouseDown(e);
         return;
@@ -58,7 +61,6 @@ void ControlSurface::mouseDown(const MouseEvent& e) {
     updateHover(e.pos);
     if (!target) return;
     captured_ = target;
-    captureButton_ = e.button;
     if (target->focusable()) focused_ = target;
     target->mouseDown(e);
 }
@@ -70,15 +72,26 @@ void ControlSurface::mouseMove(Point p) {
 }
 
 void ControlSurface::mouseUp(const MouseEvent& e) {
+    heldButtons_ &= ~bitOf(e.button);
     if (!captured_) {
         updateHover(e.pos);
         if (Control* target = controlAt(e.pos)) target->mouseUp(e);
         return;
     }
     Control* target = captured_;
-    if (e.button == captureButton_) captured_ = nullptr;
+    if (heldButtons_ == 0) captured_ = nullptr;
     target->mouseUp(e);
     if (!captured_) updateHover(e.pos);  // the control under the cursor may now be entered
+}
+
+// No release of the held buttons will come, and no move until the mouse is back over the window:
+// the control that had the mouse drops its press, and nothing stays entered.
+void ControlSurface::captureLost() {
+    heldButtons_ = 0;
+    Control* target = captured_;
+    captured_ = nullptr;
+    if (target) target->mouseCaptureLost();
+    mouseLeaveWindow();
 }
 
 void ControlSurface::mouseLeaveWindow() {

@@ -7,9 +7,10 @@
 namespace reelstart {
 
 // The controls of one window and the routing of the window's input to them, as child windows
-// would get it: the topmost visible control under the cursor gets a press and keeps the mouse
-// until the release; enter/leave follow the cursor; keys and the wheel go to the focused control.
-// Windowed controls stack above window-less ones; within each group later controls are on top.
+// would get it: the topmost visible control under the cursor gets the first press and keeps the
+// mouse while any button is held, until the last is released or the system takes the mouse
+// away; enter/leave follow the cursor; keys and the wheel go to the focused control. Windowed
+// controls stack above window-less ones; within each group later controls are on top.
 class ControlSurface {
 public:
     void add(Control& control);
@@ -20,6 +21,8 @@ public:
     void mouseMove(Point p);
     void mouseUp(const MouseEvent& e);
     void mouseLeaveWindow();
+    // The system took the mouse away: the control that had it ends its press without a click.
+    void captureLost();
     void mouseWheel(int delta);
     void keyDown(int key);
 
@@ -32,7 +35,7 @@ private:
     Control* focused_ = nullptr;
     Control* captured_ = nullptr;
     Control* hovered_ = nullptr;
-    MouseButton captureButton_ = MouseButton::Left;  // the button whose release ends the capture
+    unsigned heldButtons_ = 0;  // one bit per button pressed in the window and not yet released
 
     void updateHover(Point p);
     Control* topmost(Point p, bool windowed) const;

@@ -6,13 +6,13 @@ namespace reelstart {
 
 namespace {
 
-constexpr int VkPageUp = 33;
-constexpr int VkPageDown = 34;
-constexpr int VkUp = 38;
-constexpr int VkDown = 40;
-constexpr int WheelDelta = 120;  // one notch
-constexpr Color EmbossLight = 0xFFFFFF;
-constexpr Color EmbossGrey = 0x808080;
+constexpr int kVkPageUp = 33;
+constexpr int kVkPageDown = 34;
+constexpr int kVkUp = 38;
+constexpr int kVkDown = 40;
+constexpr int kWheelDelta = 120;  // one notch
+constexpr Color kEmbossLight = 0xFFFFFF;
+constexpr Color kEmbossGrey = 0x808080;
 
 // A small triangle centred in r, pointing up or down.
 std::vector<Point> arrowTriangle(const Rect& r, bool up, int dx, int dy) {
@@ -26,8 +26,8 @@ std::vector<Point> arrowTriangle(const Rect& r, bool up, int dx, int dy) {
 
 TFlatListBox::TFlatListBox(ControlHost& host) : Control(host) {}
 
-// Frame, strip and one-pixel gap on each side; without the strips, frame and a one-pixel gap.
-int TFlatListBox::margin() const { return ScrollBars ? 1 + StripHeight + 1 : 2; }
+// Frame, strip and one-pixel gap on each side.
+int TFlatListBox::margin() const { return 1 + kStripHeight + 1; }
 
 int TFlatListBox::visibleRows() const {
     int rows = (height() - 2 * margin() + 2) / pitch();
@@ -52,11 +52,9 @@ int TFlatListBox::rowAt(Point p) const {
     return row;
 }
 
-Rect TFlatListBox::topStrip() const { return Rect{1, 1, width() - 1, 1 + StripHeight}; }
+Rect TFlatListBox::topStrip() const { return Rect{1, 1, width() - 1, 1 + kStripHeight}; }
 
-Rect TFlatListBox::bottomStrip() const {
-    return Rect{1, height() - 1 - StripHeight, width() - 1, height() - 1};
-}
+Rect TFlatListBox::bottomStrip() const { return Rect{1, height() - 1 - kStripHeight, width() - 1, height() - 1}; }
 
 void TFlatListBox::setBounds(int left, int top, int width, int height) {
     int fixed = 2 * margin() - 2;
@@ -75,6 +73,16 @@ void TFlatListBox::clearItems() {
     items_.clear();
     selectedIndex_ = -1;
     topIndex_ = 0;
+    invalidate();
+}
+
+void TFlatListBox::setColorItemsRect(Color c) {
+    ColorItemsRect = c;
+    invalidate();
+}
+
+void TFlatListBox::setColorItemsSelect(Color c) {
+    ColorItemsSelect = c;
     invalidate();
 }
 
@@ -119,9 +127,10 @@ void TFlatListBox::mouseDown(const MouseEvent& e) {
     pressedInside_ = true;
     ignoreNextRelease_ = e.doubleClick;
     selectAtPress(p, e.doubleClick);
-    if (!ScrollBars) return;
-    if (topStrip().contains(p)) startRepeat(-1);
-    else if (bottomStrip().contains(p)) startRepeat(+1);
+    if (topStrip().contains(p))
+        startRepeat(-1);
+    else if (bottomStrip().contains(p))
+        startRepeat(+1);
 }
 
 // Dragging with the button held neither selects nor stops a strip's repeat: the selection is the
@@ -137,47 +146,55 @@ void TFlatListBox::mouseUp(const MouseEvent& e) {
     if (click) Click();
 }
 
+// A press the list never sees released: a held strip stops, and no click comes of it. The
+// press's selection stays, as when the press is released outside.
+void TFlatListBox::mouseCaptureLost() {
+    stopRepeat();
+    pressedInside_ = false;
+    ignoreNextRelease_ = false;
+}
+
 void TFlatListBox::mouseWheel(int delta) {
     int lines = host().wheelScrollLines();
     long long rowsPerNotch = lines > 0 ? lines : pageRows();
     // A turn the other way drops what was left over from the previous direction.
     if ((delta > 0 && wheelRemainder_ < 0) || (delta < 0 && wheelRemainder_ > 0)) wheelRemainder_ = 0;
     long long total = wheelRemainder_ + static_cast<long long>(delta) * rowsPerNotch;
-    long long rows = total / WheelDelta;
-    wheelRemainder_ = static_cast<int>(total - rows * WheelDelta);
+    long long rows = total / kWheelDelta;
+    wheelRemainder_ = static_cast<int>(total - rows * kWheelDelta);
     long long target = static_cast<long long>(topIndex_) - rows;  // away from the user = up
     scrollTo(static_cast<int>(std::clamp<long long>(target, -1, count())));
 }
 
 void TFlatListBox::keyDown(int key) {
     switch (key) {
-        case VkPageUp: scrollBy(-pageRows()); break;
-        case VkPageDown: scrollBy(pageRows()); break;
-        case VkUp: scrollBy(-1); break;
-        case VkDown: scrollBy(1); break;
+        case kVkPageUp: scrollBy(-pageRows()); break;
+        case kVkPageDown: scrollBy(pageRows()); break;
+        case kVkUp: scrollBy(-1); break;
+        case kVkDown: scrollBy(1); break;
         default: break;
     }
 }
 
-// A held strip scrolls at once, again after RepeatDelayMs, then every RepeatIntervalMs.
+// A held strip scrolls at once, again after kRepeatDelayMs, then every kRepeatIntervalMs.
 void TFlatListBox::startRepeat(int direction) {
     repeatDirection_ = direction;
     repeatStarted_ = false;
     scrollBy(direction);
-    host().startTimer(*this, RepeatTimer, RepeatDelayMs);
+    host().startTimer(*this, kRepeatTimer, kRepeatDelayMs);
 }
 
 void TFlatListBox::stopRepeat() {
     if (repeatDirection_ == 0) return;
     repeatDirection_ = 0;
-    host().stopTimer(*this, RepeatTimer);
+    host().stopTimer(*this, kRepeatTimer);
 }
 
 void TFlatListBox::timer(int id) {
-    if (id != RepeatTimer || repeatDirection_ == 0) return;
+    if (id != kRepeatTimer || repeatDirection_ == 0) return;
     if (!repeatStarted_) {
         repeatStarted_ = true;
-        host().startTimer(*this, RepeatTimer, RepeatIntervalMs);
+        host().startTimer(*this, kRepeatTimer, kRepeatIntervalMs);
     }
     scrollBy(repeatDirection_);
 }
@@ -185,12 +202,11 @@ void TFlatListBox::timer(int id) {
 // ---- Drawing: only the visible rows, whatever the number of items.
 
 void TFlatListBox::paint(Canvas& canvas) {
-    int edge = ScrollBars ? 1 + StripHeight : 1;
+    int edge = 1 + kStripHeight;
     canvas.fillRect(toWindow(Rect{1, edge, width() - 1, height() - edge}), ColorItemsRect);
     canvas.frameRect(bounds(), ColorBorder);
     int rows = std::min(visibleRows(), count() - topIndex_);
     for (int row = 0; row < rows; ++row) paintRow(canvas, row);
-    if (!ScrollBars) return;
     paintStrip(canvas, toWindow(topStrip()), true, canScrollUp());
     paintStrip(canvas, toWindow(bottomStrip()), false, canScrollDown());
 }
@@ -214,8 +230,8 @@ void TFlatListBox::paintStrip(Canvas& canvas, const Rect& strip, bool up, bool e
         canvas.polygon(arrowTriangle(strip, up, 0, 0), ColorArrow);
         return;
     }
-    canvas.polygon(arrowTriangle(strip, up, 1, 1), EmbossLight);
-    canvas.polygon(arrowTriangle(strip, up, 0, 0), EmbossGrey);
+    canvas.polygon(arrowTriangle(strip, up, 1, 1), kEmbossLight);
+    canvas.polygon(arrowTriangle(strip, up, 0, 0), kEmbossGrey);
 }
 
 }  // namespace reelstart

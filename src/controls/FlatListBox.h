@@ -8,8 +8,8 @@
 namespace reelstart {
 
 // A focusable flat list of one-line items in rows of ItemHeight (17) with 2-pixel gaps, and with
-// ScrollBars on an 11-pixel arrow strip at the top and the bottom. The height snaps down to
-// 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
+// ScrollBars always on: an 11-pixel arrow strip at the top and the bottom. The height snaps down
+// to 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
 // a press off the items, or a double click's second press, leaves nothing selected.
 // OnClick fires when a left press inside is released inside; never for the second click of a
 // double click.
@@ -35,9 +35,11 @@ public:
     Font font;
     Color ColorItemsRect = 0xE1EAEB;
     Color ColorItemsSelect = 0x9CDEF7;
+    // Set the two colours above and repaint the list with them.
+    void setColorItemsRect(Color c);
+    void setColorItemsSelect(Color c);
     Color ColorBorder = 0x8396A0;
     Color ColorArrow = 0x000000;
-    bool ScrollBars = true;
     int ItemHeight = 17;
 
     void paint(Canvas& canvas) override;
@@ -45,11 +47,12 @@ public:
     void mouseMove(Point p) override;
     void mouseUp(const MouseEvent& e) override;
     void mouseWheel(int delta) override;
+    void mouseCaptureLost() override;
     void keyDown(int key) override;
     void timer(int id) override;
 
     // Geometry, relative to the control's top-left corner.
-    static constexpr int StripHeight = 11;
+    static constexpr int kStripHeight = 11;
     static constexpr int MaxSelectable = 255;  // the last item index that can be selected
     Rect rowRect(int row) const;               // the area of visible row `row` (0 = first visible)
     int rowAt(Point relative) const;           // visible row under a point, or -1
@@ -58,9 +61,9 @@ public:
     int maxTopIndex() const;
 
 private:
-    static constexpr int RepeatTimer = 1;
-    static constexpr int RepeatDelayMs = 600;
-    static constexpr int RepeatIntervalMs = 100;
+    static constexpr int kRepeatTimer = 1;
+    static constexpr int kRepeatDelayMs = 600;
+    static constexpr int kRepeatIntervalMs = 100;
 
     int margin() const;  // from the outer edge to the first row
     int pitch() const { return ItemHeight + 2; }
@@ -80,11 +83,11 @@ private:
     std::vector<std::string> items_;
     int selectedIndex_ = -1;
     int topIndex_ = 0;
-    bool pressedInside_ = false;     // a left press landed inside and may become a click
+    bool pressedInside_ = false;      // a left press landed inside and may become a click
     bool ignoreNextRelease_ = false;  // the held press is a double click's second: no click
-    int repeatDirection_ = 0;        // -1 / +1 while a strip is held, else 0
-    bool repeatStarted_ = false;     // the first 600 ms delay is over
-    int wheelRemainder_ = 0;         // partial wheel movement, in 120ths of a row
+    int repeatDirection_ = 0;         // -1 / +1 while a strip is held, else 0
+    bool repeatStarted_ = false;      // the first 600 ms delay is over
+    int wheelRemainder_ = 0;          // partial wheel movement, in 120ths of a row
 };
 
 }  // namespace reelstart

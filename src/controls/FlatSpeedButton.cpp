@@ -82,4 +82,11 @@ void TFlatSpeedButton::mouseLeave() {
     invalidate();
 }
 
+void TFlatSpeedButton::mouseCaptureLost() {
+    if (!pressed_) return;
+    pressed_ = false;
+    over_ = false;
+    invalidate();
+}
+
 }  // namespace reelstart

@@ -33,6 +33,7 @@ public:
     void mouseUp(const MouseEvent& e) override;
     void mouseEnter() override;
     void mouseLeave() override;
+    void mouseCaptureLost() override;
 
 private:
     std::string caption_;

@@ -6,9 +6,7 @@ namespace reelstart {
 
 Panel::Panel(ControlHost& host, std::string caption) : Control(host), caption_(std::move(caption)) {}
 
-void Panel::dock(int clientWidth, int clientHeight) {
-    setBounds(0, clientHeight - height(), clientWidth, height());
-}
+void Panel::dock(int clientWidth, int clientHeight) { setBounds(0, clientHeight - height(), clientWidth, height()); }
 
 void Panel::paint(Canvas& canvas) {
     canvas.fillRect(bounds(), host().windowColor());

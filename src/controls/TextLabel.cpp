@@ -6,8 +6,7 @@ namespace reelstart {
 
 // Only stores the caption: the window that hosts the label may not be fully built yet, so the
 // label is measured when its caption changes or autoSize() is called.
-TextLabel::TextLabel(ControlHost& host, std::string caption)
-    : Control(host), caption_(std::move(caption)) {}
+TextLabel::TextLabel(ControlHost& host, std::string caption) : Control(host), caption_(std::move(caption)) {}
 
 void TextLabel::setCaption(const std::string& caption) {
     if (caption == caption_) return;
@@ -22,9 +21,7 @@ void TextLabel::autoSize() {
     setBounds(left(), top(), measure.textWidth(font, caption_), measure.textHeight(font));
 }
 
-void TextLabel::paint(Canvas& canvas) {
-    canvas.text(bounds(), left(), top(), caption_, host().windowFont());
-}
+void TextLabel::paint(Canvas& canvas) { canvas.text(bounds(), left(), top(), caption_, host().windowFont()); }
 
 // The second press of a double click counts as a press, as for the speed buttons the labels
 // stand beside: a double click clicks twice.

@@ -17,6 +17,7 @@ public:
     void paint(Canvas& canvas) override;
     void mouseDown(const MouseEvent& e) override;
     void mouseUp(const MouseEvent& e) override;
+    void mouseCaptureLost() override { pressed_ = false; }
 
 private:
     std::string caption_;

@@ -60,7 +60,8 @@ bool decodeJpegInto(const std::string& bytes, const JpegDestination& destination
     markers.readToFirstScan();
     const std::size_t count = markers.components().size();
     if (count != 1 && count != 3 && count != 4) return false;
-    const std::uint64_t area = static_cast<std::uint64_t>(markers.width()) * static_cast<std::uint64_t>(markers.height());
+    const std::uint64_t area =
+        static_cast<std::uint64_t>(markers.width()) * static_cast<std::uint64_t>(markers.height());
     if (area > pixelLimit) return false;
     const FrameLayout layout(markers);
     if (markers.progressive() || markers.scan().size() != count) {

@@ -86,7 +86,7 @@ bool BitReader::restart(int expected) {
         if (code < 0) return false;  // the end of the data: nothing more to read
         if (!isRestartMarker(code)) {
             if (code >= 0xC0) return false;  // a real marker: the scan's data is over
-            skipMarker();                     // not a marker at all: look further
+            skipMarker();                    // not a marker at all: look further
             continue;
         }
         const int ahead = (code - 0xD0 - expected) & 7;
@@ -102,7 +102,8 @@ bool BitReader::restart(int expected) {
 void HuffmanDecoder::build(const HuffmanTable& table) {
     std::fill(std::begin(fast_), std::end(fast_), std::uint16_t{0});
     std::fill(std::begin(values_), std::end(values_), std::uint8_t{0});
-    for (std::size_t i = 0; i < table.values.size() && i < 256; ++i) values_[i] = static_cast<std::uint8_t>(table.values[i]);
+    for (std::size_t i = 0; i < table.values.size() && i < 256; ++i)
+        values_[i] = static_cast<std::uint8_t>(table.values[i]);
     int code = 0;
     int k = 0;
     for (int l = 1; l <= 16; ++l) {

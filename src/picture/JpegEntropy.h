@@ -77,8 +77,8 @@ class HuffmanDecoder {
 public:
     static constexpr int kFastBits = 9;
     struct ShortCode {
-        std::int16_t value;  // the coefficient
-        std::uint8_t run;    // zeros before it
+        std::int16_t value;   // the coefficient
+        std::uint8_t run;     // zeros before it
         std::uint8_t length;  // bits of code and value; 0: not a short code with a value
     };
 

@@ -15,8 +15,7 @@ void throwJpegError(int number) { throw AppError("JPEG error #" + std::to_string
 void JpegMarkers::readToFirstScan() {
     if (in_.bytes().empty()) throwJpegError(jpegerror::InputEmpty);
     if (in_.byte() != 0xFF || in_.byte() != 0xD8) throwJpegError(jpegerror::NoSoi);
-    while (!segment(nextMarker())) {
-    }
+    while (!segment(nextMarker())) {}
     checkFrameSetup();
     checkScanSetup();
 }

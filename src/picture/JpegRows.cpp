@@ -13,7 +13,10 @@ RowWriter::RowWriter(const FrameLayout& layout, const std::vector<Component>& co
     : layout_(layout), space_(space), pixels_(pixels), alpha_(alpha) {
     for (std::size_t i = 0; i < layout.components.size(); ++i) {
         const ComponentLayout& c = layout.components[i];
-        Plane plane{c.usedBlocksPerLine * 8, c.v * 8, {}, upsamplingFor(c.h, c.v, layout.maxH, layout.maxV, c.width),
+        Plane plane{c.usedBlocksPerLine * 8,
+                    c.v * 8,
+                    {},
+                    upsamplingFor(c.h, c.v, layout.maxH, layout.maxV, c.width),
                     Dequantizer(components[i].quant.data())};
         plane.samples.resize(static_cast<std::size_t>(plane.stride) * plane.rowsPerMcu * kMcuRowsHeld);
         planes_.push_back(std::move(plane));
@@ -35,7 +38,8 @@ void RowWriter::addMcuRow(const CoefficientStore& store, int mcuRow) {
     for (std::size_t i = 0; i < planes_.size(); ++i) {
         const ComponentLayout& c = layout_.components[i];
         Plane& plane = planes_[i];
-        std::uint8_t* slot = &plane.samples[static_cast<std::size_t>(mcuRow % kMcuRowsHeld) * plane.rowsPerMcu * plane.stride];
+        std::uint8_t* slot =
+            &plane.samples[static_cast<std::size_t>(mcuRow % kMcuRowsHeld) * plane.rowsPerMcu * plane.stride];
         const int firstRow = mcuRow * c.v;
         const int rows = std::min(c.v, c.usedBlocksPerColumn - firstRow);
         for (int y = 0; y < rows; ++y) {
@@ -70,7 +74,8 @@ void RowWriter::writeRow(int y) {
             rows[i] = row;
             continue;
         }
-        const std::uint8_t* other = u.smoothY ? sampleRow(static_cast<int>(i), y % 2 == 0 ? sourceY - 1 : sourceY + 1) : row;
+        const std::uint8_t* other =
+            u.smoothY ? sampleRow(static_cast<int>(i), y % 2 == 0 ? sourceY - 1 : sourceY + 1) : row;
         std::uint8_t* line = &lines_[i * lineSize];
         upsampleRow(u, row, other, y, layout_.components[i].width, layout_.width, line);
         rows[i] = line;

@@ -28,8 +28,8 @@ public:
 
 private:
     struct Plane {
-        int stride = 0;       // bytes of a sample row
-        int rowsPerMcu = 0;   // sample rows of an MCU row
+        int stride = 0;                     // bytes of a sample row
+        int rowsPerMcu = 0;                 // sample rows of an MCU row
         std::vector<std::uint8_t> samples;  // three MCU rows, one after the other
         Upsampling upsampling;
         Dequantizer dequantizer;

@@ -12,10 +12,10 @@ namespace reelstart {
 
 namespace {
 
-const char* const streamReadError = "Stream read error";
-const char* const bitmapNotValid = "Bitmap image is not valid";
-const char* const iconNotValid = "Icon image is not valid";
-const char* const metafileNotValid = "Metafile is not valid";
+const char* const kStreamReadError = "Stream read error";
+const char* const kBitmapNotValid = "Bitmap image is not valid";
+const char* const kIconNotValid = "Icon image is not valid";
+const char* const kMetafileNotValid = "Metafile is not valid";
 
 [[noreturn]] void fail(const char* text) { throw AppError(text); }
 
@@ -34,7 +34,7 @@ std::string asciiLower(std::string text) {
 
 // ---- Bitmap (.bmp): file header, DIB header, colour table, pixel rows ----
 
-constexpr std::uint64_t bitmapFileHeaderSize = 14;
+constexpr std::uint64_t kBitmapFileHeaderSize = 14;
 
 struct DibHeader {
     std::uint32_t size = 0;
@@ -78,9 +78,7 @@ bool plausibleDib(const DibHeader& h) {
     const unsigned bpp = h.bitCount;
     if (bpp <= 8 && h.colorsUsed > (1u << bpp)) return false;
     switch (h.compression) {
-        case Rgb:
-            return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 ||
-                   (h.size != 12 && (bpp == 16 || bpp == 32));
+        case Rgb: return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || (h.size != 12 && (bpp == 16 || bpp == 32));
         case Rle8: return bpp == 8 && h.height > 0;
         case Rle4: return bpp == 4 && h.height > 0;
         case BitFields: return bpp == 16 || bpp == 32;
@@ -90,7 +88,7 @@ bool plausibleDib(const DibHeader& h) {
 
 // End of the headers, the colour masks and the colour table.
 std::uint64_t dibTablesEnd(const DibHeader& h) {
-    std::uint64_t end = bitmapFileHeaderSize + h.size;
+    std::uint64_t end = kBitmapFileHeaderSize + h.size;
     if (h.compression == BitFields && h.size == 40) end += 12;  // masks follow the short header
     if (h.bitCount <= 8) {
         const std::uint64_t entries = h.colorsUsed != 0 ? h.colorsUsed : (1u << h.bitCount);
@@ -100,35 +98,35 @@ std::uint64_t dibTablesEnd(const DibHeader& h) {
 }
 
 void checkBitmap(const ByteView& b) {
-    if (!b.has(0, bitmapFileHeaderSize)) fail(streamReadError);
-    if (b.u8(0) != 'B' || b.u8(1) != 'M') fail(bitmapNotValid);
-    if (!b.has(bitmapFileHeaderSize, 4)) fail(streamReadError);
-    const std::uint32_t headerSize = b.u32(bitmapFileHeaderSize);
-    if (!knownDibHeaderSize(headerSize)) fail(bitmapNotValid);
-    if (!b.has(bitmapFileHeaderSize, headerSize)) fail(streamReadError);
-    const DibHeader h = readDibHeader(b, bitmapFileHeaderSize);
-    if (!plausibleDib(h)) fail(bitmapNotValid);
+    if (!b.has(0, kBitmapFileHeaderSize)) fail(kStreamReadError);
+    if (b.u8(0) != 'B' || b.u8(1) != 'M') fail(kBitmapNotValid);
+    if (!b.has(kBitmapFileHeaderSize, 4)) fail(kStreamReadError);
+    const std::uint32_t headerSize = b.u32(kBitmapFileHeaderSize);
+    if (!knownDibHeaderSize(headerSize)) fail(kBitmapNotValid);
+    if (!b.has(kBitmapFileHeaderSize, headerSize)) fail(kStreamReadError);
+    const DibHeader h = readDibHeader(b, kBitmapFileHeaderSize);
+    if (!plausibleDib(h)) fail(kBitmapNotValid);
     const std::uint64_t tablesEnd = dibTablesEnd(h);
-    if (!b.has(0, tablesEnd)) fail(streamReadError);
+    if (!b.has(0, tablesEnd)) fail(kStreamReadError);
     const std::uint64_t declared = b.u32(10);
     const std::uint64_t pixels = declared != 0 ? declared : tablesEnd;
-    if (pixels > b.size()) fail(streamReadError);
+    if (pixels > b.size()) fail(kStreamReadError);
     if (h.compression == Rle8 || h.compression == Rle4) {
         // Run-length data has no size of its own: the header must give it. The runs are the
         // decoder's part.
-        if (h.imageSize == 0) fail(bitmapNotValid);
-        if (h.imageSize > b.size() - pixels) fail(streamReadError);
+        if (h.imageSize == 0) fail(kBitmapNotValid);
+        if (h.imageSize > b.size() - pixels) fail(kStreamReadError);
         return;
     }
     const std::uint64_t stride = (static_cast<std::uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
     const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -h.height : h.height);
-    if (rows > (b.size() - pixels) / stride) fail(streamReadError);
+    if (rows > (b.size() - pixels) / stride) fail(kStreamReadError);
 }
 
 // ---- Icon (.ico): directory of images, each a DIB (colour and mask) or a PNG ----
 
-constexpr std::uint64_t iconHeaderSize = 6;
-constexpr std::uint64_t iconEntrySize = 16;
+constexpr std::uint64_t kIconHeaderSize = 6;
+constexpr std::uint64_t kIconEntrySize = 16;
 
 bool isPng(const ByteView& b, std::uint64_t at, std::uint64_t size) {
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -151,67 +149,67 @@ bool plausibleIconImage(const ByteView& b, std::uint64_t at, std::uint64_t size)
 }
 
 void checkIcon(const ByteView& b) {
-    if (!b.has(0, iconHeaderSize)) fail(streamReadError);
+    if (!b.has(0, kIconHeaderSize)) fail(kStreamReadError);
     const unsigned count = b.u16(4);
-    if (b.u16(0) != 0 || b.u16(2) != 1 || count == 0) fail(iconNotValid);
-    if (!b.has(iconHeaderSize, iconEntrySize * count)) fail(streamReadError);
+    if (b.u16(0) != 0 || b.u16(2) != 1 || count == 0) fail(kIconNotValid);
+    if (!b.has(kIconHeaderSize, kIconEntrySize * count)) fail(kStreamReadError);
     for (unsigned i = 0; i < count; ++i) {
-        const std::uint64_t entry = iconHeaderSize + iconEntrySize * i;
+        const std::uint64_t entry = kIconHeaderSize + kIconEntrySize * i;
         const std::uint64_t size = b.u32(entry + 8);
         const std::uint64_t offset = b.u32(entry + 12);
-        if (!b.has(offset, size)) fail(streamReadError);
-        if (!plausibleIconImage(b, offset, size)) fail(iconNotValid);
+        if (!b.has(offset, size)) fail(kStreamReadError);
+        if (!plausibleIconImage(b, offset, size)) fail(kIconNotValid);
     }
 }
 
 // ---- Metafiles (.wmf, .emf): a placeable Windows metafile or an enhanced metafile ----
 
-constexpr std::uint32_t placeableKey = 0x9AC6CDD7u;
-constexpr std::uint32_t enhancedHeaderType = 1;
-constexpr std::uint32_t enhancedSignature = 0x464D4520u;  // " EMF"
-constexpr std::uint64_t enhancedHeaderMinimum = 88;
-constexpr std::uint64_t windowsMetaHeaderSize = 18;
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7u;
+constexpr std::uint32_t kEnhancedHeaderType = 1;
+constexpr std::uint32_t kEnhancedSignature = 0x464D4520u;  // " EMF"
+constexpr std::uint64_t kEnhancedHeaderMinimum = 88;
+constexpr std::uint64_t kWindowsMetaHeaderSize = 18;
 
 void checkPlaceable(const ByteView& b) {
-    if (!b.has(0, placeableHeaderSize)) fail(streamReadError);
+    if (!b.has(0, kPlaceableHeaderSize)) fail(kStreamReadError);
     unsigned checksum = 0;
     for (int word = 0; word < 10; ++word) checksum ^= b.u16(2 * word);
-    if (checksum != b.u16(20) || b.u16(14) == 0) fail(metafileNotValid);
-    if (!b.has(placeableHeaderSize, windowsMetaHeaderSize)) fail(streamReadError);
-    const unsigned type = b.u16(placeableHeaderSize);
-    const unsigned headerWords = b.u16(placeableHeaderSize + 2);
-    const std::uint64_t totalWords = b.u32(placeableHeaderSize + 6);
-    if ((type != 1 && type != 2) || headerWords != 9 || totalWords < 9) fail(metafileNotValid);
-    if (!b.has(placeableHeaderSize, totalWords * 2)) fail(streamReadError);
+    if (checksum != b.u16(20) || b.u16(14) == 0) fail(kMetafileNotValid);
+    if (!b.has(kPlaceableHeaderSize, kWindowsMetaHeaderSize)) fail(kStreamReadError);
+    const unsigned type = b.u16(kPlaceableHeaderSize);
+    const unsigned headerWords = b.u16(kPlaceableHeaderSize + 2);
+    const std::uint64_t totalWords = b.u32(kPlaceableHeaderSize + 6);
+    if ((type != 1 && type != 2) || headerWords != 9 || totalWords < 9) fail(kMetafileNotValid);
+    if (!b.has(kPlaceableHeaderSize, totalWords * 2)) fail(kStreamReadError);
 }
 
 void checkEnhanced(const ByteView& b) {
-    if (!b.has(0, enhancedHeaderMinimum)) fail(streamReadError);
+    if (!b.has(0, kEnhancedHeaderMinimum)) fail(kStreamReadError);
     const std::uint64_t headerSize = b.u32(4);
     const std::uint64_t totalSize = b.u32(48);
-    if (b.u32(40) != enhancedSignature || headerSize < enhancedHeaderMinimum || headerSize % 4 != 0 ||
+    if (b.u32(40) != kEnhancedSignature || headerSize < kEnhancedHeaderMinimum || headerSize % 4 != 0 ||
         totalSize < headerSize) {
-        fail(metafileNotValid);
+        fail(kMetafileNotValid);
     }
-    if (!b.has(0, totalSize)) fail(streamReadError);
+    if (!b.has(0, totalSize)) fail(kStreamReadError);
     // The records after the header must tile the rest exactly.
     for (std::uint64_t at = headerSize; at < totalSize;) {
-        if (totalSize - at < 8) fail(metafileNotValid);
+        if (totalSize - at < 8) fail(kMetafileNotValid);
         const std::uint64_t size = b.u32(at + 4);
-        if (size < 8 || size % 4 != 0 || size > totalSize - at) fail(metafileNotValid);
+        if (size < 8 || size % 4 != 0 || size > totalSize - at) fail(kMetafileNotValid);
         at += size;
     }
 }
 
 void checkMetafile(const ByteView& b) {
-    if (!b.has(0, 4)) fail(streamReadError);
+    if (!b.has(0, 4)) fail(kStreamReadError);
     const std::uint32_t key = b.u32(0);
-    if (key == placeableKey) {
+    if (key == kPlaceableKey) {
         checkPlaceable(b);
-    } else if (key == enhancedHeaderType) {
+    } else if (key == kEnhancedHeaderType) {
         checkEnhanced(b);
     } else {
-        fail(metafileNotValid);
+        fail(kMetafileNotValid);
     }
 }
 
@@ -239,9 +237,9 @@ void checkPictureContent(PictureKind kind, const std::string& bytes) {
 
 std::string undecodableText(PictureKind kind) {
     switch (kind) {
-        case PictureKind::Bitmap: return bitmapNotValid;
-        case PictureKind::Icon: return iconNotValid;
-        case PictureKind::Metafile: return metafileNotValid;
+        case PictureKind::Bitmap: return kBitmapNotValid;
+        case PictureKind::Icon: return kIconNotValid;
+        case PictureKind::Metafile: return kMetafileNotValid;
         case PictureKind::Jpeg: break;
     }
     // The header was sound but no image came out of the system's decoder.
@@ -250,13 +248,13 @@ std::string undecodableText(PictureKind kind) {
 
 bool isPlaceableMetafile(const std::string& bytes) {
     const ByteView b(bytes);
-    return b.has(0, 4) && b.u32(0) == placeableKey;
+    return b.has(0, 4) && b.u32(0) == kPlaceableKey;
 }
 
 PlaceableFrame placeableFrame(const std::string& bytes) {
     const ByteView b(bytes);
     PlaceableFrame frame;
-    if (!b.has(0, placeableHeaderSize)) return frame;
+    if (!b.has(0, kPlaceableHeaderSize)) return frame;
     frame.width = std::abs(b.i16(10) - b.i16(6));
     frame.height = std::abs(b.i16(12) - b.i16(8));
     frame.unitsPerInch = static_cast<int>(b.u16(14));

@@ -38,6 +38,6 @@ struct PlaceableFrame {
 PlaceableFrame placeableFrame(const std::string& bytes);
 
 // Where the Windows metafile itself starts in a placeable metafile.
-constexpr std::size_t placeableHeaderSize = 22;
+constexpr std::size_t kPlaceableHeaderSize = 22;
 
 }  // namespace reelstart

@@ -35,8 +35,8 @@ public:
 class Canvas : public TextMeasure {
 public:
     virtual void fillRect(const Rect& r, Color c) = 0;
-    virtual void frameRect(const Rect& r, Color c) = 0;           // one-pixel frame inside r
-    virtual void line(Point from, Point to, Color c) = 0;          // end point not drawn
+    virtual void frameRect(const Rect& r, Color c) = 0;                   // one-pixel frame inside r
+    virtual void line(Point from, Point to, Color c) = 0;                 // end point not drawn
     virtual void polygon(const std::vector<Point>& points, Color c) = 0;  // filled and outlined in c
     // Draws one line of text with its top-left at (x, y), transparent, clipped to clip; '&' is plain.
     virtual void text(const Rect& clip, int x, int y, const std::string& s, const Font& font) = 0;

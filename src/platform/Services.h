@@ -54,11 +54,10 @@ public:
     virtual ~Shell() = default;
     // The shell's default action on file, owned by the main window. Returns the shell's result
     // code (32 or less is a failure).
-    virtual std::intptr_t execute(const std::string& file, const std::string& parameters,
-                                  const std::string& directory, int showCommand) = 0;
+    virtual std::intptr_t execute(const std::string& file, const std::string& parameters, const std::string& directory,
+                                  int showCommand) = 0;
     // Starts program (an exact file name, never searched for) with the given full command line.
-    virtual bool startProgram(const std::string& program, const std::string& commandLine,
-                              int showCommand) = 0;
+    virtual bool startProgram(const std::string& program, const std::string& commandLine, int showCommand) = 0;
 };
 
 class Dialogs {
@@ -93,7 +92,7 @@ class MutexService {
 public:
     virtual ~MutexService() = default;
     struct Result {
-        std::uintptr_t handle = 0;   // 0 when the system returned none
+        std::uintptr_t handle = 0;    // 0 when the system returned none
         bool alreadyExisted = false;  // last error was "already exists"
     };
     virtual Result create(const std::string& name) = 0;

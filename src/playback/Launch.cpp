@@ -1,7 +1,4 @@
-#include <string>
-
-#include "platform/AppError.h"
-#include "window/MainForm.h"
+#include "playback/Launch.h"
 
 namespace reelstart {
 
@@ -9,59 +6,34 @@ namespace {
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
-const std::string& TMainForm::moviePath(int index) const {
-    if (index < 0 || index >= static_cast<int>(MoviePaths.size())) {
-        throw AppError("List index out of bounds (" + std::to_string(index) + ")");
-    }
-    return MoviePaths[static_cast<size_t>(index)];
-}
-
-void TMainForm::PlayMovie(int index) {
-    const std::string& movie = moviePath(index);
-    services_.app.minimize();
-    if (!UseMicroDvd || !fileExists(PlayerPath)) ExecuteFile(movie, "", "", kShowCommand);
-    if (UseMicroDvd && fileExists(PlayerPath)) {
-        // Both quoted: a player under "Program Files" and a movie path with blanks stay whole.
-        services_.shell.startProgram(PlayerPath, quoted(PlayerPath) + " " + quoted(movie), kShowCommand);
-    }
-    if (AutoTerminate) services_.app.terminate();
-}
-
-std::intptr_t TMainForm::ExecuteFile(const std::string& file, const std::string& parameters,
-                                     const std::string& directory, int showCommand) {
+std::intptr_t executeFile(Shell& shell, const std::string& file, const std::string& parameters,
+                          const std::string& directory, int showCommand) {
     try {
-        return services_.shell.execute(file, parameters, directory, showCommand);
+        return shell.execute(file, parameters, directory, showCommand);
     } catch (...) {
-        return 0;  // launching is best effort; the program has already minimized itself
+        return 0;  // the program has already minimized itself
     }
 }
 
-void TMainForm::showMovieMissing(const std::string& path) {
-    services_.dialogs.showMessage("Error, \"" + path + "\" does not exist!");
+// The player's file is looked at twice, as the two ways are two steps: exactly one launches.
+void MovieLauncher::play(const std::string& movie, const PlaySettings& settings) {
+    app_.minimize();
+    if (!settings.useMicroDvd || !files_.fileExists(settings.playerPath)) {
+        executeFile(shell_, movie, "", "", kShowCommand);
+    }
+    if (settings.useMicroDvd && files_.fileExists(settings.playerPath)) {
+        // Both quoted: a player under "Program Files" and a movie path with blanks stay whole.
+        shell_.startProgram(settings.playerPath, quoted(settings.playerPath) + " " + quoted(movie), kShowCommand);
+    }
+    if (settings.autoTerminate) app_.terminate();
 }
 
-void TMainForm::FlatListBox1Click() {
-    int sel = -1;
-    for (int i = 0; i < FlatListBox1.count(); ++i) {
-        if (FlatListBox1.selected(i)) sel = i;
-    }
-    if (sel == -1) return;
-    FlatListBox1.setSelected(sel, false);
-    const std::string& movie = moviePath(sel);
-    if (!fileExists(movie)) {
-        showMovieMissing(movie);
+void MovieLauncher::playIfPresent(const std::string& movie, const PlaySettings& settings) {
+    if (!files_.fileExists(movie)) {
+        dialogs_.showMessage("Error, \"" + movie + "\" does not exist!");
         return;
     }
-    PlayMovie(sel);
-}
-
-void TMainForm::Label3Click() {
-    const std::string& movie = moviePath(0);
-    if (fileExists(movie)) {
-        PlayMovie(0);
-    } else {
-        showMovieMissing(movie);
-    }
+    play(movie, settings);
 }
 
 }  // namespace reelstart

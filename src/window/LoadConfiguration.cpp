@@ -33,8 +33,8 @@ public:
             b->font.color = c;
         }
     }
-    void setListColor(Color c) override { form_.FlatListBox1.ColorItemsRect = c; }
-    void setSelectedColor(Color c) override { form_.FlatListBox1.ColorItemsSelect = c; }
+    void setListColor(Color c) override { form_.FlatListBox1.setColorItemsRect(c); }
+    void setSelectedColor(Color c) override { form_.FlatListBox1.setColorItemsSelect(c); }
     void setOption(Option option) override {
         switch (option) {
             case Option::ShowList: form_.ShowList = true; break;

@@ -22,7 +22,8 @@ TMainForm::TMainForm(Services& services)
       PopupMenu(services.dialogs),
       Label2(*this, "Eject"),
       Label4(*this, "Exit"),
-      Label3(*this, "Play") {
+      Label3(*this, "Play"),
+      launcher_(services.app, services.shell, services.files, services.dialogs) {
     // Design values. The picture has no size until one is loaded.
     Image.setBounds(74, 8, 0, 0);
     struct ButtonDesign {
@@ -41,8 +42,8 @@ TMainForm::TMainForm(Services& services)
         TextLabel& label;
         int top;
     };
-    for (const LabelDesign& d : {LabelDesign{Label1, 40}, LabelDesign{Label2, 64}, LabelDesign{Label3, 88},
-                                 LabelDesign{Label4, 112}}) {
+    for (const LabelDesign& d :
+         {LabelDesign{Label1, 40}, LabelDesign{Label2, 64}, LabelDesign{Label3, 88}, LabelDesign{Label4, 112}}) {
         d.label.setLeft(8);
         d.label.setTop(d.top);
         d.label.setVisible(false);
@@ -104,14 +105,20 @@ void TMainForm::paint(Canvas& canvas, const Rect& clip) {
     surface_.paint(canvas, clip);
 }
 
+// The window sees every key before the focused control.
+void TMainForm::keyDown(int key) {
+    FormKeyDown(key);
+    surface_.keyDown(key);
+}
+
 bool TMainForm::fileExists(const std::string& name) { return services_.files.fileExists(name); }
 
 // ControlHost: timers of all controls share the window's timer ids.
 void TMainForm::invalidate(const Rect& r) { services_.frame.invalidate(r); }
 
 void TMainForm::startTimer(Control& c, int id, int ms) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const TimerSlot& s) { return s.control == &c && s.id == id; });
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const TimerSlot& s) { return s.control == &c && s.id == id; });
     if (it == timers_.end()) it = timers_.insert(timers_.end(), TimerSlot{&c, id});
     services_.frame.setTimer(static_cast<int>(it - timers_.begin()) + 1, ms);
 }
@@ -122,7 +129,7 @@ void TMainForm::stopTimer(Control& c, int id) {
     }
 }
 
-void TMainForm::timerFired(int id) {
+void TMainForm::timer(int id) {
     if (id < 1 || id > static_cast<int>(timers_.size())) return;
     const TimerSlot& slot = timers_[id - 1];
     slot.control->timer(slot.id);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/JustOne.h"
 #include "controls/ContextMenu.h"
 #include "controls/ControlSurface.h"
 #include "controls/FlatListBox.h"
@@ -12,20 +11,19 @@
 #include "controls/ImageControl.h"
 #include "controls/Panel.h"
 #include "controls/TextLabel.h"
+#include "guard/JustOne.h"
 #include "platform/Services.h"
+#include "platform/WindowEvents.h"
+#include "playback/Launch.h"
 
 namespace reelstart {
 
-// Hit-test answers of the window procedure, the show command of every launch, the Escape key.
-constexpr int kHitClient = 1;
-constexpr int kHitCaption = 2;
-constexpr int kShowCommand = 5;
 constexpr int kEscapeKey = 27;
 
 // The one window: the disc's picture, the title list, the small buttons, the text commands and
 // the status strip, with the handlers that give them their behaviour. The window's logic is
-// portable; the system window that shows it is the host's (see platform/win32/WindowHost).
-class TMainForm : public ControlHost {
+// portable; the system window that shows it knows it only by its events (WindowEvents).
+class TMainForm : public ControlHost, public WindowEvents {
     // Declared first: the controls below use them while they are built.
     Services& services_;
 
@@ -74,8 +72,8 @@ public:
     std::string ResolveMoviePath(const std::string& path);
     void ResolvePlayerPath();
     void PlayMovie(int index);
-    std::intptr_t ExecuteFile(const std::string& file, const std::string& parameters,
-                              const std::string& directory, int showCommand);
+    std::intptr_t ExecuteFile(const std::string& file, const std::string& parameters, const std::string& directory,
+                              int showCommand);
     void FlatListBox1Click();
     void Label3Click();
 
@@ -96,11 +94,22 @@ public:
     void FlatSpeedButton1Click();
     void Label2Click();
 
-    // The window's controls, for painting and input routing by the host.
+    // The window's controls, in their stacking order, with the routing of input to them.
     ControlSurface& surface() { return surface_; }
-    void paint(Canvas& canvas, const Rect& clip);
-    void timerFired(int id);
     Services& services() { return services_; }
+
+    // WindowEvents: the system window's messages, as the form's handlers and its controls' events.
+    void paint(Canvas& canvas, const Rect& clip) override;
+    void mouseDown(const MouseEvent& e) override { surface_.mouseDown(e); }
+    void mouseMove(Point p) override { surface_.mouseMove(p); }
+    void mouseUp(const MouseEvent& e) override { surface_.mouseUp(e); }
+    void mouseLeave() override { surface_.mouseLeaveWindow(); }
+    void mouseWheel(int delta) override { surface_.mouseWheel(delta); }
+    void captureLost() override { surface_.captureLost(); }
+    void keyDown(int key) override;
+    void timer(int id) override;
+    int hitTest(int defaultResult) override { return WndProcHitTest(defaultResult); }
+    void shown() override { FormShow(); }
 
     // ControlHost
     void invalidate(const Rect& r) override;
@@ -115,11 +124,10 @@ public:
     void setFontColor(Color c);
 
 private:
-    // MoviePaths[index], or the list-index error when there is no such movie.
-    const std::string& moviePath(int index) const;
-    void showMovieMissing(const std::string& path);
+    PlaySettings playSettings() const { return PlaySettings{UseMicroDvd, AutoTerminate, PlayerPath}; }
     bool fileExists(const std::string& name);
 
+    MovieLauncher launcher_;
     ControlSurface surface_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;

@@ -9,8 +9,7 @@ namespace reelstart {
 // handlers need, and leaves it again if this call entered it.
 class ComApartment {
 public:
-    ComApartment()
-        : entered_(enter()) {}
+    ComApartment() : entered_(enter()) {}
     ~ComApartment() {
         if (entered_) SYSTEM_FUNCTION(ole32.dll, CoUninitialize)();
     }

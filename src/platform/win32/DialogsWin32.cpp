@@ -10,7 +10,7 @@ namespace reelstart {
 
 namespace {
 
-const char* const caption = "Reelstart";
+const char* const kCaption = "Reelstart";
 
 class PopupMenuHandle {
 public:
@@ -48,11 +48,11 @@ DialogsWin32::DialogsWin32(HWND const* owner) : owner_(owner) {
 // Owned by the main window, so it is modal to it; the system places an owned message box in the
 // middle of the screen, not over its owner.
 void DialogsWin32::showMessage(const std::string& text) {
-    MessageBoxA(ownerWindow(owner_), withoutMnemonicMarks(text).c_str(), caption, MB_OK);
+    MessageBoxA(ownerWindow(owner_), withoutMnemonicMarks(text).c_str(), kCaption, MB_OK);
 }
 
 void DialogsWin32::showError(const std::string& text) {
-    MessageBoxA(ownerWindow(owner_), text.c_str(), caption, MB_OK | MB_ICONSTOP);
+    MessageBoxA(ownerWindow(owner_), text.c_str(), kCaption, MB_OK | MB_ICONSTOP);
 }
 
 // No filter, no title and no initial folder: the system chooses them. A typed name that does
@@ -92,8 +92,8 @@ int DialogsWin32::popupMenu(const std::vector<std::string>& items, Point screen)
     }
     const HWND owner = ownerWindow(owner_);
     if (owner != nullptr) SetForegroundWindow(owner);
-    const int chosen = TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
-                                      screen.x, screen.y, 0, owner, nullptr);
+    const int chosen = TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY, screen.x,
+                                      screen.y, 0, owner, nullptr);
     return chosen - 1;
 }
 

@@ -4,8 +4,7 @@ namespace reelstart {
 
 int gdiTextWidth(HDC dc, const std::string& text) {
     SIZE size{};
-    if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size))
-        return 0;
+    if (text.empty() || !GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size)) return 0;
     return size.cx;
 }
 

@@ -20,8 +20,8 @@ namespace reelstart {
 
 namespace {
 
-constexpr int hundredthsOfMillimetrePerInch = 2540;
-constexpr std::size_t fileHeaderSize = 14;
+constexpr int kHundredthsOfMillimetrePerInch = 2540;
+constexpr std::size_t kFileHeaderSize = 14;
 
 struct ScreenResolution {
     int x = 96;
@@ -44,24 +44,24 @@ ScreenResolution screenResolution() {
 // for true-colour depths, so GDI reads nothing beyond what the checks measured.
 std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
     const ByteView b(bytes);
-    const std::uint32_t headerSize = b.u32(fileHeaderSize);
+    const std::uint32_t headerSize = b.u32(kFileHeaderSize);
     const bool core = headerSize == 12;
-    const int width = core ? static_cast<int>(b.u16(fileHeaderSize + 4)) : b.i32(fileHeaderSize + 4);
-    const int rawHeight = core ? static_cast<int>(b.u16(fileHeaderSize + 6)) : b.i32(fileHeaderSize + 8);
-    const int bitCount = static_cast<int>(b.u16(fileHeaderSize + (core ? 10 : 14)));
-    const std::uint32_t compression = core ? BI_RGB : b.u32(fileHeaderSize + 16);
+    const int width = core ? static_cast<int>(b.u16(kFileHeaderSize + 4)) : b.i32(kFileHeaderSize + 4);
+    const int rawHeight = core ? static_cast<int>(b.u16(kFileHeaderSize + 6)) : b.i32(kFileHeaderSize + 8);
+    const int bitCount = static_cast<int>(b.u16(kFileHeaderSize + (core ? 10 : 14)));
+    const std::uint32_t compression = core ? BI_RGB : b.u32(kFileHeaderSize + 16);
     std::size_t tableBytes = 0;
     if (bitCount <= 8) {
-        const std::uint32_t used = core ? 0 : b.u32(fileHeaderSize + 32);
+        const std::uint32_t used = core ? 0 : b.u32(kFileHeaderSize + 32);
         tableBytes = (used != 0 ? used : 1u << bitCount) * (core ? 3 : 4);
     }
     const std::size_t masks = compression == BI_BITFIELDS && headerSize == 40 ? 12 : 0;
     std::vector<DWORD> header((headerSize + masks + tableBytes + 3) / 4);
-    std::memcpy(header.data(), bytes.data() + fileHeaderSize, headerSize + masks + tableBytes);
+    std::memcpy(header.data(), bytes.data() + kFileHeaderSize, headerSize + masks + tableBytes);
     if (!core && bitCount > 8) reinterpret_cast<BITMAPINFOHEADER*>(header.data())->biClrUsed = 0;
 
     const std::uint32_t declared = b.u32(10);
-    const std::size_t pixelsAt = declared != 0 ? declared : fileHeaderSize + headerSize + masks + tableBytes;
+    const std::size_t pixelsAt = declared != 0 ? declared : kFileHeaderSize + headerSize + masks + tableBytes;
     const int height = rawHeight < 0 ? -rawHeight : rawHeight;
     std::uint32_t* pixels = nullptr;
     const HBITMAP bitmap = createTrueColorBitmap(width, height, &pixels);
@@ -82,14 +82,14 @@ std::unique_ptr<Win32Picture> decodeBitmap(const std::string& bytes) {
 // The first image of an icon file, at its own size, made by the system from its colour and mask
 // bitmaps (or its PNG data).
 std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
-    constexpr std::size_t firstEntry = 6;
+    constexpr std::size_t kFirstEntry = 6;
     const ByteView b(bytes);
-    const std::uint32_t size = b.u32(firstEntry + 8);
-    const std::uint32_t offset = b.u32(firstEntry + 12);
+    const std::uint32_t size = b.u32(kFirstEntry + 8);
+    const std::uint32_t offset = b.u32(kFirstEntry + 12);
     std::vector<DWORD> image((size + 3) / 4);  // the system wants the image data aligned
     std::memcpy(image.data(), bytes.data() + offset, size);
-    const HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(image.data()), size, TRUE, 0x00030000, 0, 0,
-                                                LR_DEFAULTCOLOR);
+    const HICON icon =
+        CreateIconFromResourceEx(reinterpret_cast<PBYTE>(image.data()), size, TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
     return icon != nullptr ? std::make_unique<IconPicture>(icon) : nullptr;
 }
 
@@ -116,11 +116,11 @@ std::unique_ptr<Win32Picture> decodeWindowsMetafile(const std::string& bytes) {
     const PlaceableFrame frame = placeableFrame(bytes);
     METAFILEPICT picture{};
     picture.mm = MM_ANISOTROPIC;
-    picture.xExt = MulDiv(frame.width, hundredthsOfMillimetrePerInch, frame.unitsPerInch);
-    picture.yExt = MulDiv(frame.height, hundredthsOfMillimetrePerInch, frame.unitsPerInch);
-    const auto* records = reinterpret_cast<const BYTE*>(bytes.data()) + placeableHeaderSize;
+    picture.xExt = MulDiv(frame.width, kHundredthsOfMillimetrePerInch, frame.unitsPerInch);
+    picture.yExt = MulDiv(frame.height, kHundredthsOfMillimetrePerInch, frame.unitsPerInch);
+    const auto* records = reinterpret_cast<const BYTE*>(bytes.data()) + kPlaceableHeaderSize;
     const HENHMETAFILE metafile =
-        SetWinMetaFileBits(static_cast<UINT>(bytes.size() - placeableHeaderSize), records, nullptr, &picture);
+        SetWinMetaFileBits(static_cast<UINT>(bytes.size() - kPlaceableHeaderSize), records, nullptr, &picture);
     if (metafile == nullptr) return nullptr;
     const ScreenResolution dpi = screenResolution();
     return std::make_unique<MetafilePicture>(metafile, MulDiv(frame.width, dpi.x, frame.unitsPerInch),
@@ -138,10 +138,8 @@ std::unique_ptr<Win32Picture> decodeEnhancedMetafile(const std::string& bytes) {
         return nullptr;
     }
     const ScreenResolution dpi = screenResolution();
-    const int width =
-        MulDiv(header.rclFrame.right - header.rclFrame.left, dpi.x, hundredthsOfMillimetrePerInch);
-    const int height =
-        MulDiv(header.rclFrame.bottom - header.rclFrame.top, dpi.y, hundredthsOfMillimetrePerInch);
+    const int width = MulDiv(header.rclFrame.right - header.rclFrame.left, dpi.x, kHundredthsOfMillimetrePerInch);
+    const int height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, dpi.y, kHundredthsOfMillimetrePerInch);
     return std::make_unique<MetafilePicture>(metafile, width > 0 ? width : 0, height > 0 ? height : 0);
 }
 

@@ -35,9 +35,7 @@ private:
     HKEY key_ = nullptr;
 };
 
-HKEY rootKey(RegistryRoot root) {
-    return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
-}
+HKEY rootKey(RegistryRoot root) { return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
 
 // Key names are relative to the root; a leading backslash names the same key.
 std::string relativeKey(const std::string& key) {

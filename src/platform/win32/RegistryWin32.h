@@ -14,8 +14,7 @@ public:
     // that 32-bit programs see on 64-bit Windows.
     explicit RegistryWin32(REGSAM view = 0) : view_(view) {}
 
-    std::optional<std::string> readString(RegistryRoot root, const std::string& key,
-                                          const std::string& value) override;
+    std::optional<std::string> readString(RegistryRoot root, const std::string& key, const std::string& value) override;
     bool writeString(RegistryRoot root, const std::string& key, const std::string& value,
                      const std::string& data) override;
 

@@ -14,8 +14,8 @@ const char* textOrNull(const std::string& text) { return text.empty() ? nullptr 
 
 }  // namespace
 
-std::intptr_t ShellWin32::execute(const std::string& file, const std::string& parameters,
-                                  const std::string& directory, int showCommand) {
+std::intptr_t ShellWin32::execute(const std::string& file, const std::string& parameters, const std::string& directory,
+                                  int showCommand) {
     const auto shellExecute = SYSTEM_FUNCTION(shell32.dll, ShellExecuteA);
     if (shellExecute == nullptr) return 0;
     ComApartment com;
@@ -33,8 +33,8 @@ bool ShellWin32::startProgram(const std::string& program, const std::string& com
     startup.wShowWindow = static_cast<WORD>(showCommand);
     PROCESS_INFORMATION process{};
     std::string line = commandLine;  // the system may write into it
-    if (!CreateProcessA(program.c_str(), line.empty() ? nullptr : &line[0], nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessA(program.c_str(), line.empty() ? nullptr : &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
         return false;
     }
     CloseHandle(process.hThread);

@@ -25,10 +25,10 @@ Function systemFunction(const char* dll, const char* name) {
 
 // Binds once per call site: `SYSTEM_FUNCTION(shell32.dll, ShellExecuteA)` is a pointer with
 // ShellExecuteA's type, or null.
-#define SYSTEM_FUNCTION(dll, name)                                                               \
-    ([] {                                                                                        \
+#define SYSTEM_FUNCTION(dll, name)                                                             \
+    ([] {                                                                                      \
         static const auto bound = ::reelstart::systemFunction<decltype(&::name)>(#dll, #name); \
-        return bound;                                                                            \
+        return bound;                                                                          \
     }())
 
 }  // namespace reelstart

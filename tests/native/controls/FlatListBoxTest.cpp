@@ -391,6 +391,31 @@ TEST(FlatListBox, PaintsFrameItemAreaSelectedRowAndText) {
     EXPECT_NE(t.font.color, s.host.font.color);
 }
 
+// The configuration sets the two list colours on a list that may already be on screen: each
+// must repaint the list, and the next paint must use it.
+TEST(FlatListBox, SettingAListColourRepaintsTheList) {
+    struct Case { const char* name; void (TFlatListBox::*set)(Color); Color TFlatListBox::*field; };
+    const Case cases[] = {
+        {"item area", &TFlatListBox::setColorItemsRect, &TFlatListBox::ColorItemsRect},
+        {"selected row", &TFlatListBox::setColorItemsSelect, &TFlatListBox::ColorItemsSelect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListScene s(3);
+        s.list.setSelected(1, true);
+        s.host.invalidated.clear();
+        (s.list.*c.set)(0x00123456);
+        EXPECT_EQ(s.list.*c.field, 0x00123456);
+        ASSERT_EQ(s.host.invalidated.size(), 1u);
+        EXPECT_EQ(s.host.invalidated[0], s.list.bounds());
+        FakeCanvas canvas;
+        s.list.paint(canvas);
+        EXPECT_TRUE(std::any_of(canvas.ops.begin(), canvas.ops.end(), [](const DrawOp& op) {
+            return op.kind == DrawOp::Fill && op.color == 0x00123456;
+        }));
+    }
+}
+
 TEST(FlatListBox, ArrowsAreBlackWhenTheyCanScrollElseEmbossed) {
     struct Case { const char* name; int items; int pagesDown; bool upActive, downActive; };
     const Case cases[] = {

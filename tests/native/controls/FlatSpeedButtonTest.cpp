@@ -37,7 +37,7 @@ struct ButtonScene {
     }
 };
 
-enum class Act { Move, Down, DoubleDown, Up, RightDown, RightUp, LeaveWindow };
+enum class Act { Move, Down, DoubleDown, Up, RightDown, RightUp, LeaveWindow, CaptureLost };
 
 struct Step {
     const char* name;
@@ -58,6 +58,7 @@ void play(ButtonScene& s, const std::vector<Step>& steps) {
             case Act::RightDown: s.surface.mouseDown({step.at, MouseButton::Right, false}); break;
             case Act::RightUp: s.surface.mouseUp({step.at, MouseButton::Right, false}); break;
             case Act::LeaveWindow: s.surface.mouseLeaveWindow(); break;
+            case Act::CaptureLost: s.surface.captureLost(); break;
         }
         EXPECT_EQ(s.button.look(), step.look);
         EXPECT_EQ(s.clicks, step.clicks);
@@ -121,6 +122,19 @@ TEST(FlatSpeedButton, HoverEndsWhenTheCursorLeavesTheWindow) {
     EXPECT_FALSE(s.host.invalidated.empty());
     EXPECT_EQ(s.host.invalidated.back(), s.button.bounds());
     EXPECT_EQ(s.painted().of(DrawOp::Fill).at(0).color, s.host.color);
+}
+
+// The system takes the mouse away in mid-press: the button is no longer pressed, and a release
+// over it that still reaches the window clicks nothing.
+TEST(FlatSpeedButton, ALostMouseEndsThePressWithoutAClick) {
+    ButtonScene s;
+    play(s, {
+        {"press", Act::Down, Over, Look::Pressed, 0},
+        {"the mouse taken away", Act::CaptureLost, {}, Look::Normal, 0},
+        {"released over it", Act::Up, Over, Look::Hover, 0},
+        {"a click again", Act::Down, Over, Look::Pressed, 0},
+        {"released", Act::Up, Over, Look::Hover, 1},
+    });
 }
 
 TEST(FlatSpeedButton, ClickFromCodeRunsEvenWhenHidden) {

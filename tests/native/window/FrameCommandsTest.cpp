@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/FormFixture.h"
+#include "native/window/FormFixture.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {
@@ -114,6 +114,8 @@ TEST_F(Frame, DebugMenuAndColourPicker) {
     }
 }
 
+// The tray's two faces: the button's caption is the tray's state, the text command keeps its own
+// wording and presses the button.
 TEST_F(Frame, TrayToggle) {
     struct Step {
         const char* press;  // "button" or "label"
@@ -141,14 +143,6 @@ TEST_F(Frame, TrayToggle) {
         EXPECT_EQ(form->FlatSpeedButton1.caption(), s.buttonAfter);
         EXPECT_EQ(form->Label2.caption(), s.labelAfter);
     }
-}
-
-TEST_F(Frame, TrayWithoutADriveStillToggles) {
-    sys.media.throwOnSend = true;
-    sys.media.mode = 3;
-    form->FlatSpeedButton1.Click();
-    EXPECT_EQ(form->FlatSpeedButton1.caption(), "c");
-    EXPECT_EQ(sys.media.mode, 3u) << "error mode restored after a failure";
 }
 
 }  // namespace

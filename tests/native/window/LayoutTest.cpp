@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeServices.h"
+#include "platform/standin/StandInServices.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 // Text is 6 pixels a character in the fakes: "Minimize" is 48 wide.
@@ -44,7 +47,7 @@ const LayoutCase kCases[] = {
 TEST(Layout, Table) {
     for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(c.note);
-        FakeSystem sys;
+        StandInSystem sys;
         TMainForm f(sys.services);
         if (c.pictureWidth) {
             sys.pictures.files["p.bmp"] = {c.pictureWidth, c.pictureHeight, ""};
@@ -88,7 +91,7 @@ namespace {
 // Positions at the ends of the integer range wrap as the system's 32-bit arithmetic does, instead
 // of overflowing (undefined behaviour the sanitizers of the native build would report).
 TEST(Layout, TextPositionsAtTheEndsOfTheRange) {
-    FakeSystem sys;
+    StandInSystem sys;
     TMainForm f(sys.services);
     f.Label3.setVisible(true);
     f.Label4.setVisible(true);

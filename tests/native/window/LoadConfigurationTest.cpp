@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeServices.h"
+#include "platform/AppError.h"
+#include "platform/standin/StandInServices.h"
 #include "window/MainForm.h"
 
 namespace reelstart::testing {
+
+using namespace standin;
+
 namespace {
 
 struct Loaded {
-    FakeSystem sys;
+    StandInSystem sys;
     std::unique_ptr<TMainForm> form;
     explicit Loaded(const std::string& text, const std::vector<std::string>& files = {}) {
         sys.configuration(text);

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "app/win32/resources/ResourceIds.h"
+#include "app/win32/Win32Application.h"
 #include "platform/win32/DialogsWin32.h"
 #include "platform/win32/GdiFontCache.h"
-#include "platform/win32/host/Win32Application.h"
-#include "platform/win32/host/WindowHost.h"
 
 namespace reelstart {
 namespace {
@@ -49,10 +48,10 @@ std::vector<COLORREF> programIconPixels(int size) {
 
 TEST(WindowIcon, ClassCarriesTheProgramIconLargeAndSmall) {
     HWND owner = nullptr;
-    Win32Application app;
     DialogsWin32 dialogs(&owner);
     GdiFontCache fonts;
-    WindowHost host(GetModuleHandleA(nullptr), app, dialogs, fonts);
+    Win32Application app(GetModuleHandleA(nullptr), dialogs, fonts);
+    WindowHost& host = app.window();
     ASSERT_NE(host.hwnd(), nullptr);
     const std::vector<COLORREF> generic = pixelsOf(LoadIcon(nullptr, IDI_APPLICATION), 32);
     const struct {

@@ -1,12 +1,9 @@
-#include "platform/win32/host/Win32Application.h"
-
-#include "platform/win32/host/WindowHost.h"
+#include "app/win32/Win32Application.h"
 
 namespace reelstart {
 
-void Win32Application::minimize() {
-    if (host_) host_->minimize();
-}
+Win32Application::Win32Application(HINSTANCE instance, Dialogs& dialogs, GdiFontCache& fonts)
+    : dialogs_(dialogs), window_(instance, *this, dialogs, fonts) {}
 
 void Win32Application::terminate() {
     terminated_ = true;
@@ -20,7 +17,7 @@ std::string Win32Application::programPath() {
 }
 
 void Win32Application::run() {
-    if (host_) host_->setVisible(true);
+    window_.setVisible(true);
     running_ = true;
     MSG msg;
     while (!terminated_ && GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -1,14 +1,10 @@
-#include "platform/win32/host/WindowHost.h"
+#include "app/win32/WindowHost.h"
 
 #include <windowsx.h>
 
-#include <exception>
-
+#include "app/win32/ErrorBox.h"
 #include "app/win32/resources/ResourceIds.h"
-#include "platform/AppError.h"
 #include "platform/win32/GdiCanvas.h"
-#include "platform/win32/host/Win32Application.h"
-#include "window/MainForm.h"
 
 namespace reelstart {
 
@@ -21,12 +17,11 @@ constexpr UINT kLeaveCheckMs = 50;
 // The icon image nearest to the system's size for it; shared, so it lives as long as the program.
 HICON programIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
     return static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(REELSTART_ICON), IMAGE_ICON,
-                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                                         LR_SHARED));
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
 }
 }  // namespace
 
-WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts)
+WindowHost::WindowHost(HINSTANCE instance, Application& app, Dialogs& dialogs, GdiFontCache& fonts)
     : app_(app), dialogs_(dialogs), fonts_(fonts) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -42,29 +37,13 @@ WindowHost::WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialo
     RegisterClassExA(&wc);
     // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.
     // The form gives the window its size while it reads its design.
-    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
-                            0, 0, 0, 0, nullptr, nullptr, instance, this);
-    app_.setMainWindow(this);
+    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                            0, nullptr, nullptr, instance, this);
 }
 
 WindowHost::~WindowHost() {
-    app_.setMainWindow(nullptr);
     if (hwnd_) DestroyWindow(hwnd_);
 }
-
-void WindowHost::attach(TMainForm& form) { form_ = &form; }
-
-void WindowHost::guarded(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        dialogs_.showError(errorBoxText(e.what()));
-    } catch (...) {
-        dialogs_.showError(errorBoxText("Unexpected error"));
-    }
-}
-
-void WindowHost::run() { app_.run(); }
 
 void WindowHost::minimize() {
     if (IsWindowVisible(hwnd_)) {
@@ -136,7 +115,9 @@ void WindowHost::invalidate(const Rect& r) {
     InvalidateRect(hwnd_, &rect, FALSE);
 }
 
-void WindowHost::setTimer(int id, int ms) { SetTimer(hwnd_, static_cast<UINT_PTR>(id), static_cast<UINT>(ms), nullptr); }
+void WindowHost::setTimer(int id, int ms) {
+    SetTimer(hwnd_, static_cast<UINT_PTR>(id), static_cast<UINT>(ms), nullptr);
+}
 
 void WindowHost::killTimer(int id) { KillTimer(hwnd_, static_cast<UINT_PTR>(id)); }
 
@@ -155,10 +136,10 @@ LRESULT CALLBACK WindowHost::windowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         static_cast<WindowHost*>(create->lpCreateParams)->hwnd_ = hwnd;
     }
     auto* self = reinterpret_cast<WindowHost*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!self || !self->form_) return DefWindowProcA(hwnd, msg, wp, lp);
+    if (!self || !self->events_) return DefWindowProcA(hwnd, msg, wp, lp);
     LRESULT result = 0;
     bool handled = false;
-    self->guarded([&] {
+    reportErrors(self->dialogs_, [&] {
         result = self->handle(msg, wp, lp);
         handled = true;
     });
@@ -169,19 +150,34 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
     MouseEvent e;
     e.pos = Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
     switch (msg) {
-        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: e.button = MouseButton::Right; break;
-        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP: e.button = MouseButton::Middle; break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_RBUTTONUP: e.button = MouseButton::Right; break;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_MBUTTONUP: e.button = MouseButton::Middle; break;
         default: e.button = MouseButton::Left; break;
     }
     e.doubleClick = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
-    ControlSurface& surface = form_->surface();
+    const unsigned bit = 1u << static_cast<unsigned>(e.button);
     if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
-        if (GetCapture() == hwnd_) ReleaseCapture();
-        surface.mouseUp(e);
+        // Cleared first: the capture-changed message our own release brings is then no loss.
+        heldButtons_ &= ~bit;
+        if (heldButtons_ == 0 && GetCapture() == hwnd_) ReleaseCapture();
+        events_->mouseUp(e);
     } else {
-        SetCapture(hwnd_);
-        surface.mouseDown(e);
+        if (heldButtons_ == 0 && GetCapture() != hwnd_) SetCapture(hwnd_);
+        heldButtons_ |= bit;
+        events_->mouseDown(e);
     }
+}
+
+// Another window took the mouse (a system menu, a window of another program) while buttons were
+// held: their releases will go there, so the window ends what they pressed now.
+void WindowHost::captureChanged(HWND gaining) {
+    if (heldButtons_ == 0 || gaining == hwnd_) return;
+    heldButtons_ = 0;
+    events_->captureLost();
 }
 
 // Over this window and where it is clicked, not dragged. While the mouse is held, the control
@@ -195,26 +191,26 @@ bool WindowHost::cursorInClientArea() {
 
 void WindowHost::leaveClientArea() {
     KillTimer(hwnd_, kLeaveCheckTimer);
-    form_->surface().mouseLeaveWindow();
+    events_->mouseLeave();
 }
 
 LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;  // painting covers everything, double-buffered
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_NCHITTEST:
-            return form_->WndProcHitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
+        case WM_ERASEBKGND: return 1;  // painting covers everything, double-buffered
+        case WM_PAINT: paint(); return 0;
+        case WM_NCHITTEST: return events_->hitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
         case WM_SHOWWINDOW:
-            if (wp) form_->FormShow();
+            if (wp) events_->shown();
             break;
-        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP:
-        case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
-            mouseButton(msg, lp);
-            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_MBUTTONUP: mouseButton(msg, lp); return 0;
         case WM_MOUSEMOVE: {
             // Asked again on every move: when the cursor has already left by the time a move is
             // handled, Wine drops the request without the WM_MOUSELEAVE Windows posts at once.
@@ -223,35 +219,25 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             // Wine notices the cursor leaving only on its tracking timer, after up to the
             // 400 ms hover time: a check of our own ends a mouse-over look in time.
             SetTimer(hwnd_, kLeaveCheckTimer, kLeaveCheckMs, nullptr);
-            form_->surface().mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+            events_->mouseMove(Point{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
             return 0;
         }
-        case WM_MOUSELEAVE:
-            leaveClientArea();
-            return 0;
-        case WM_MOUSEWHEEL:
-            form_->surface().mouseWheel(GET_WHEEL_DELTA_WPARAM(wp));
-            return 0;
-        case WM_KEYDOWN:
-            // The window sees every key before the focused control.
-            form_->FormKeyDown(static_cast<int>(wp));
-            form_->surface().keyDown(static_cast<int>(wp));
-            return 0;
+        case WM_CAPTURECHANGED: captureChanged(reinterpret_cast<HWND>(lp)); return 0;
+        case WM_MOUSELEAVE: leaveClientArea(); return 0;
+        case WM_MOUSEWHEEL: events_->mouseWheel(GET_WHEEL_DELTA_WPARAM(wp)); return 0;
+        case WM_KEYDOWN: events_->keyDown(static_cast<int>(wp)); return 0;
         case WM_TIMER:
             if (wp == kLeaveCheckTimer) {
                 if (!cursorInClientArea()) leaveClientArea();
                 return 0;
             }
-            form_->timerFired(static_cast<int>(wp));
+            events_->timer(static_cast<int>(wp));
             return 0;
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_MAXIMIZE) return 0;  // a double click on the body must not maximize
             break;
-        case WM_CLOSE:
-            app_.terminate();
-            return 0;
-        default:
-            break;
+        case WM_CLOSE: app_.terminate(); return 0;
+        default: break;
     }
     return DefWindowProcA(hwnd_, msg, wp, lp);
 }
@@ -266,7 +252,7 @@ void WindowHost::paint() {
         paintedOnce_ = true;
         {
             GdiCanvas canvas(dc, fonts_);
-            form_->paint(canvas, clip);
+            events_->paint(canvas, clip);
         }
         EndPaint(hwnd_, &ps);
         return;
@@ -278,10 +264,10 @@ void WindowHost::paint() {
     HGDIOBJ old = SelectObject(memory, bitmap);
     {
         GdiCanvas canvas(memory, fonts_);
-        form_->paint(canvas, clip);
+        events_->paint(canvas, clip);
     }
-    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-           ps.rcPaint.bottom - ps.rcPaint.top, memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+    BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top,
+           memory, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);

@@ -1,4 +1,4 @@
-#include "app/JustOne.h"
+#include "guard/JustOne.h"
 
 namespace reelstart {
 

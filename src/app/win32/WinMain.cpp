@@ -1,7 +1,9 @@
-// Reelstart's entry: the system services, the window host, then the program's start-up order.
+// Reelstart's entry, the top of the house: the system's services and the application object with
+// its window host, handed to the program's start-up order.
 #include <windows.h>
 
 #include "app/Startup.h"
+#include "app/win32/Win32Application.h"
 #include "platform/win32/DialogsWin32.h"
 #include "platform/win32/FileSystemWin32.h"
 #include "platform/win32/GdiFontCache.h"
@@ -11,15 +13,12 @@
 #include "platform/win32/PictureLoaderWin32.h"
 #include "platform/win32/RegistryWin32.h"
 #include "platform/win32/ShellWin32.h"
-#include "platform/win32/host/Win32Application.h"
-#include "platform/win32/host/WindowHost.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     using namespace reelstart;
     // Every dialog and launch is owned by the main window, once it exists.
     HWND mainWindow = nullptr;
 
-    Win32Application app;
     FileSystemWin32 files;
     PictureLoaderWin32 pictures;
     // The player and earlier versions of this program are 32-bit: read and remember in the 32-bit view.
@@ -31,9 +30,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     GdiFontCache fonts;
     GdiTextMeasure measure(fonts);
 
-    WindowHost host(instance, app, dialogs, fonts);
-    mainWindow = host.hwnd();
-    Services services{files, pictures, registry, shell, dialogs, app, mutexes, media, host, measure};
-    runProgram(services, host);
+    Win32Application app(instance, dialogs, fonts);
+    mainWindow = app.window().hwnd();
+    Services services{files, pictures, registry, shell, dialogs, app, mutexes, media, app.window(), measure};
+    runProgram(services, app);
     return 0;
 }

@@ -2,36 +2,32 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <optional>
 
-#include "app/Startup.h"
 #include "platform/Services.h"
+#include "platform/WindowEvents.h"
 #include "platform/win32/GdiFontCache.h"
 
 namespace reelstart {
 
-class TMainForm;
-class Win32Application;
-
-// The system window that shows the main form: turns window messages into the form's events,
-// paints it double-buffered, and provides the form's view of its own frame. Anything an event
-// handler throws is shown in the error box and the program carries on.
-class WindowHost : public WindowFrame, public ProgramHost {
+// The system window that shows the main form. One window procedure binds the window to its
+// host when the window is created and turns the window's messages into the form's events;
+// painting is double-buffered, and the host is the form's view of its own frame. Anything an
+// event handler throws is shown in the error box and the program carries on.
+class WindowHost : public WindowFrame {
 public:
-    WindowHost(HINSTANCE instance, Win32Application& app, Dialogs& dialogs, GdiFontCache& fonts);
+    // app: asked to end when the window is closed; dialogs: the error box.
+    WindowHost(HINSTANCE instance, Application& app, Dialogs& dialogs, GdiFontCache& fonts);
     ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
 
     HWND hwnd() const { return hwnd_; }
-    HWND const* hwndSlot() const { return &hwnd_; }
+    // Where the window's messages go from now on; null: nowhere (the default handling only).
+    void attach(WindowEvents* events) { events_ = events; }
     void minimize();
 
-    // ProgramHost
-    void attach(TMainForm& form) override;
-    void detach() override { form_ = nullptr; }
-    void guarded(const std::function<void()>& f) override;
-    void run() override;
-
+    // WindowFrame
     Rect screenRect() override;
     Point cursorPos() override;
     void setClientSize(int width, int height) override;
@@ -47,15 +43,19 @@ private:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     void paint();
     void mouseButton(UINT msg, LPARAM lp);
+    void captureChanged(HWND gaining);
     bool cursorInClientArea();
     void leaveClientArea();
     void centreOnScreen();
 
     HWND hwnd_ = nullptr;
-    Win32Application& app_;
+    Application& app_;
     Dialogs& dialogs_;
     GdiFontCache& fonts_;
-    TMainForm* form_ = nullptr;
+    WindowEvents* events_ = nullptr;
+    // The mouse is the window's from the first button pressed over it until the last is released:
+    // one bit per button held.
+    unsigned heldButtons_ = 0;
     bool shownOnce_ = false;
     bool paintedOnce_ = false;
     std::optional<SIZE> pendingSize_;  // set before the first show

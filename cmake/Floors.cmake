@@ -1,0 +1,47 @@
+# The floors of the house (the folders of src/), lowest first. Code may include the headers of its
+# own folder and of folders on lower floors: never of a higher floor, nor of another folder on its
+# own floor. A library links only libraries of lower floors, so no two depend on each other.
+# A folder not named here stands on the floor of its nearest named parent; "." is src/ itself.
+#
+#   . ............................................ the name and version of the program
+#   platform ..................................... the interfaces and value types of the system's services
+#   picture, config, controls, catalogue, ........ the subsystems, each on its own; the stand-in
+#     playback, tray, guard, platform/native,      services and the native stand-in of the system
+#     platform/standin
+#   window, platform/win32 ....................... the main window; the real services on Windows
+#   app, checker ................................. the program's start-up order; the disc author's checker
+#   app/win32 .................................... the entry point, the application object, the window host
+set(REELSTART_FLOORS
+  "."
+  "platform"
+  "picture config controls catalogue playback tray guard platform/native platform/standin"
+  "window platform/win32"
+  "app checker"
+  "app/win32")
+
+# The floor (its index in REELSTART_FLOORS) of a folder of src/; -1 when it has none.
+function(reelstart_floor_of folder out)
+  set(at "${folder}")
+  if(at STREQUAL "")
+    set(at ".")
+  endif()
+  while(NOT at STREQUAL "")
+    set(index 0)
+    foreach(floor IN LISTS REELSTART_FLOORS)
+      string(REPLACE " " ";" folders "${floor}")
+      if(at IN_LIST folders)
+        set(${out} ${index} PARENT_SCOPE)
+        return()
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
+    if(at STREQUAL ".")
+      break()
+    endif()
+    get_filename_component(at "${at}" DIRECTORY)
+    if(at STREQUAL "")
+      set(at ".")
+    endif()
+  endwhile()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
