@@ -2,14 +2,22 @@
 # reader, loads the program's own main window on inert services for the outcome, and draws a
 # preview: natively on a software canvas, in the Windows build with the program's GDI code.
 
-reelstart_library(reelstart_checker DIRS checker DEPS reelstart_window reelstart_picture reelstart_standin)
+# Three parts: what both halves share (the disc's files, pictures decoded once, code pages, the
+# window's outline, the inert system the window runs on, the platform interface), the linting (the
+# line-by-line explanation, the warnings and their re-checked fixes, the report) and the preview (a
+# software canvas, picture decoding and the PNG writer); the command on top runs them.
+reelstart_library(reelstart_checker_common DIRS checker/common
+                  DEPS reelstart_window reelstart_picture reelstart_standin)
+reelstart_library(reelstart_checker_linting DIRS checker/linting DEPS reelstart_checker_common)
+reelstart_library(reelstart_checker_preview DIRS checker/preview DEPS reelstart_checker_common)
 # The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build
 # libz-mingw-w64-dev, linked statically so that ReelstartCheck.exe needs no zlib1.dll).
 if(WIN32)
   set(ZLIB_USE_STATIC_LIBS ON)
 endif()
 find_package(ZLIB REQUIRED)
-target_link_libraries(reelstart_checker PRIVATE ZLIB::ZLIB)
+target_link_libraries(reelstart_checker_preview PRIVATE ZLIB::ZLIB)
+reelstart_library(reelstart_checker DIRS checker DEPS reelstart_checker_linting reelstart_checker_preview)
 
 if(WIN32)
   file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/win32/*.cpp)

@@ -9,15 +9,19 @@
 #     playback, tray, guard, platform/native,      services and the native stand-in of the system
 #     platform/standin
 #   window, platform/win32 ....................... the main window; the real services on Windows
-#   app, checker ................................. the program's start-up order; the disc author's checker
-#   app/win32 .................................... the entry point, the application object, the window host
+#   app, checker/common .......................... the program's start-up order; what the disc
+#                                                  author's checker shares between its two halves
+#   checker/linting, checker/preview ............. the checker's explanation and warnings; its preview
+#   app/win32, checker ........................... the entry point, the application object, the
+#                                                  window host; the checker's command
 set(REELSTART_FLOORS
   "."
   "platform"
   "picture config controls catalogue playback tray guard platform/native platform/standin"
   "window platform/win32"
-  "app checker"
-  "app/win32")
+  "app checker/common"
+  "checker/linting checker/preview"
+  "app/win32 checker")
 
 # The floor (its index in REELSTART_FLOORS) of a folder of src/; -1 when it has none.
 function(reelstart_floor_of folder out)

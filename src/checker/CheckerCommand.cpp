@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "Version.h"
-#include "checker/AutorunCheck.h"
-#include "checker/CheckRun.h"
-#include "checker/CodePages.h"
-#include "checker/ReportText.h"
-#include "checker/SoftPreview.h"
+#include "checker/linting/AutorunCheck.h"
+#include "checker/linting/CheckRun.h"
+#include "checker/common/CodePages.h"
+#include "checker/linting/ReportText.h"
+#include "checker/preview/SoftPreview.h"
 #include "platform/AnsiText.h"
 
 namespace reelstart::checker {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/CheckerPlatform.h"
+#include "checker/common/CheckerPlatform.h"
 
 namespace reelstart::checker {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "checker/CheckerPlatform.h"
+#include "checker/common/CheckerPlatform.h"
 
 // The platform of this build of ReelstartCheck: the native one (software canvas) or the Windows
 // one (the program's own GDI drawing and picture loading).

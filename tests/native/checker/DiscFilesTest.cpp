@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDisc.h"
-#include "checker/DiscFiles.h"
+#include "checker/common/DiscFiles.h"
 #include "platform/AppError.h"
 
 namespace reelstart::checker::test {

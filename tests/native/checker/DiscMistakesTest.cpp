@@ -9,8 +9,8 @@
 
 #include "TempDisc.h"
 #include "checker/CheckerCommand.h"
-#include "checker/ContrastWarnings.h"
-#include "checker/LineEdits.h"
+#include "checker/linting/ContrastWarnings.h"
+#include "checker/linting/LineEdits.h"
 #include "config/LineSplitter.h"
 
 namespace reelstart::checker::test {

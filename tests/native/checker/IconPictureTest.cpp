@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/DibDecoder.h"
+#include "checker/preview/DibDecoder.h"
 #include "native/platform/PictureBytes.h"
 
 namespace reelstart::checker::test {

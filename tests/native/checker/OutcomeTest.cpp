@@ -4,7 +4,7 @@
 
 #include "TempDisc.h"
 #include "checker/CheckerCommand.h"
-#include "checker/ReportText.h"
+#include "checker/linting/ReportText.h"
 
 namespace reelstart::checker::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <png.h>
 #include <zlib.h>
 
-#include "checker/PngWriter.h"
+#include "checker/preview/PngWriter.h"
 
 namespace reelstart::checker::test {
 namespace {

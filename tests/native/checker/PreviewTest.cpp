@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TempDisc.h"
-#include "checker/RoundOutline.h"
-#include "checker/SoftwareCanvas.h"
+#include "checker/common/RoundOutline.h"
+#include "checker/preview/SoftwareCanvas.h"
 
 namespace reelstart::checker::test {
 namespace {

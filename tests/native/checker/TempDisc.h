@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "FreeTypeText.h"
-#include "checker/CheckRun.h"
+#include "checker/linting/CheckRun.h"
 #include "checker/CheckerCommand.h"
-#include "checker/SoftPreview.h"
+#include "checker/preview/SoftPreview.h"
 
 namespace reelstart::checker::test {
 

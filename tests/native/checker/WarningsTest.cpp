@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TempDisc.h"
-#include "checker/Vocabulary.h"
+#include "checker/linting/Vocabulary.h"
 
 namespace reelstart::checker::test {
 namespace {

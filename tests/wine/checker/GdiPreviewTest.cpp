@@ -7,8 +7,8 @@
 #include <string>
 
 #include "CheckerMain.h"
-#include "checker/CheckRun.h"
-#include "checker/SoftPreview.h"
+#include "checker/linting/CheckRun.h"
+#include "checker/preview/SoftPreview.h"
 #include "win32/GdiPreview.h"
 
 namespace reelstart::checker::test {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "checker/RoundOutline.h"
+#include "checker/common/RoundOutline.h"
 
 namespace reelstart::checker::test {
 namespace {

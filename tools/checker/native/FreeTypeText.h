@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "checker/TextRaster.h"
+#include "checker/preview/TextRaster.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

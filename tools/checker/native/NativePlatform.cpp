@@ -6,7 +6,7 @@
 
 #include "CheckerMain.h"
 #include "FreeTypeText.h"
-#include "checker/SoftPreview.h"
+#include "checker/preview/SoftPreview.h"
 #include "picture/Jpeg.h"
 
 namespace {

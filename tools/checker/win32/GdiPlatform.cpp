@@ -7,8 +7,8 @@
 
 #include "CheckerMain.h"
 #include "GdiPreview.h"
-#include "checker/PngWriter.h"
-#include "checker/SoftPreview.h"
+#include "checker/preview/PngWriter.h"
+#include "checker/preview/SoftPreview.h"
 #include "platform/AppError.h"
 #include "picture/PictureFormat.h"
 #include "platform/win32/GdiFontCache.h"

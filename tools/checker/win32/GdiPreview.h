@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checker/RgbaImage.h"
+#include "checker/common/RgbaImage.h"
 #include "platform/win32/GdiFontCache.h"
 
 namespace reelstart {

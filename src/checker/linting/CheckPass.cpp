@@ -1,0 +1,112 @@
+#include "checker/linting/CheckPass.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "checker/linting/DiscWarnings.h"
+#include "checker/linting/ExplainingTarget.h"
+#include "checker/linting/LineWarnings.h"
+#include "checker/linting/OutcomeWarnings.h"
+#include "platform/AppError.h"
+
+namespace reelstart::checker {
+
+namespace {
+const char kConfiguration[] = "Configuration.ini";
+}
+
+CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,
+                     PicturePixels pixels, const std::optional<PictureResize>& resize)
+    : disc_(disc),
+      pictures_(pictures),
+      settings_(settings),
+      pixels_(std::move(pixels)),
+      shown_(pictures),
+      system_(disc_, shown_, measure, settings.drive),
+      form_(std::make_unique<TMainForm>(system_.services)) {
+    if (resize) shown_.resize(resize->name, resize->width, resize->height);
+    try {
+        text_ = disc_.readTextFile(kConfiguration);
+        lines_ = explainLines(text_, disc_, pictures_,
+                              [this](const std::string& path) { return form_->ResolveMoviePath(path); });
+    } catch (const AppError& error) {
+        readError_ = errorBoxText(error.what());
+    }
+    load();
+    if (readError_) return;
+    tryPlay();
+    warn();
+}
+
+// The program's own start: create handler (which loads the configuration), then the outline.
+void CheckPass::load() {
+    try {
+        form_->FormCreate();
+    } catch (const std::exception& error) {
+        loadError_ = errorBoxText(error.what());
+    }
+    form_->FormShow();
+    startup_ = system_.happenings;
+}
+
+// A click on "Play", when it is shown, to learn whether it ends in an error box.
+void CheckPass::tryPlay() {
+    if (!form_->Label3.visible()) return;
+    try {
+        form_->Label3Click();
+    } catch (const std::exception& error) {
+        playError_ = errorBoxText(error.what());
+    }
+}
+
+std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
+    if (!shown_.shown() || !pixels_ || area.empty()) return std::nullopt;
+    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area);
+    // The picture as if the author had scaled it: each pixel the average of the part of the
+    // picture it stands for, as an image editor scales a picture down.
+    const ShownPicture::Size own = shown_.ownSize(), shown = shown_.shownSize();
+    if (own.width <= 0 || own.height <= 0 || shown.width <= 0 || shown.height <= 0) return std::nullopt;
+    auto ownX = [&](long long x) { return static_cast<int>(x * own.width / shown.width); };
+    auto ownY = [&](long long y) { return static_cast<int>(y * own.height / shown.height); };
+    const Rect source{ownX(area.left), ownY(area.top), std::max(ownX(area.right), ownX(area.left) + 1),
+                      std::max(ownY(area.bottom), ownY(area.top) + 1)};
+    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source);
+    if (!from) return std::nullopt;
+    RgbaImage scaled(area.width(), area.height());
+    for (int y = 0; y < scaled.height; ++y) {
+        const int top = ownY(area.top + y) - source.top;
+        const int bottom = std::max(ownY(area.top + y + 1) - source.top, top + 1);
+        for (int x = 0; x < scaled.width; ++x) {
+            const int left = ownX(area.left + x) - source.left;
+            const int right = std::max(ownX(area.left + x + 1) - source.left, left + 1);
+            std::uint64_t sum[3] = {0, 0, 0};
+            int count = 0;
+            for (int sy = top; sy < bottom; ++sy) {
+                for (int sx = left; sx < right; ++sx) {
+                    if (!from->contains(sx, sy)) continue;
+                    const std::uint32_t p = from->at(sx, sy);
+                    for (int c = 0; c < 3; ++c) sum[c] += p >> (8 * c) & 0xFF;
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            std::uint32_t p = kOpaque;
+            for (int c = 0; c < 3; ++c) p |= static_cast<std::uint32_t>((sum[c] + count / 2) / count) << (8 * c);
+            scaled.set(x, y, p);
+        }
+    }
+    return scaled;
+}
+
+void CheckPass::warn() {
+    warnings_ = lineWarnings(lines_, disc_);
+    for (Warning& w : outcomeWarnings(*form_, system_.frame, lines_, loadError_.has_value(), playError_, startup_)) {
+        warnings_.push_back(std::move(w));
+    }
+    for (Warning& w : discWarnings(*this)) warnings_.push_back(std::move(w));
+    sortByLine(warnings_);
+}
+
+}  // namespace reelstart::checker

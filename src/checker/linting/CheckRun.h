@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker/linting/CheckPass.h"
+#include "checker/common/CheckerPlatform.h"
+#include "checker/common/DiscFiles.h"
+#include "checker/linting/LineRecord.h"
+#include "checker/common/PictureLog.h"
+#include "checker/linting/Warning.h"
+
+namespace reelstart::checker {
+
+// One check of a disc folder: the disc read as it is (the lines explained by the program's
+// reader, the program's main window loaded from the folder on inert services, the warnings),
+// then each warning's fixes tried on a copy of the disc read again, so that only a fix that
+// removes its warning and brings no other is printed.
+class CheckRun {
+public:
+    CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatform& platform);
+    CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform);
+    CheckRun(const CheckRun&) = delete;
+    CheckRun& operator=(const CheckRun&) = delete;
+
+    // The configuration could not be read: the error box text ("Cannot open file ...").
+    const std::optional<std::string>& readError() const { return readError_; }
+    // A file that is Configuration.ini under another name ("Configuration.ini.txt"), read in its
+    // place when Configuration.ini is missing.
+    const std::optional<std::string>& misnamed() const { return misnamed_; }
+    const std::vector<LineRecord>& lines() const { return pass_->lines(); }
+    const std::vector<Warning>& warnings() const { return warnings_; }
+    // Warnings that are mistakes (notes left out).
+    int mistakeCount() const;
+
+    TMainForm& form() { return pass_->form(); }
+    OffscreenFrame& frame() { return pass_->frame(); }
+    DiscFiles& disc() { return disc_; }
+    const CheckSettings& settings() const { return settings_; }
+    // What the program did while loading: messages, launches, minimizing, ending.
+    const Happenings& startup() const { return pass_->startup(); }
+    // The error box that ended the loading early, if any (the window then keeps its design size).
+    const std::optional<std::string>& loadError() const { return pass_->loadError(); }
+    // The error box a click on "Play", if any.
+    const std::optional<std::string>& playError() const { return pass_->playError(); }
+    const CheckPass& pass() const { return *pass_; }
+
+private:
+    PicturePixels picturePixels();
+    void findMisnamed();
+    void tryFixes();
+    // The warnings of the disc read again with the fix made; nothing when it cannot be read.
+    std::optional<std::vector<Warning>> recheck(const Fix& fix);
+    void agreeOnLineFixes();
+
+    DiscFiles disc_;
+    CheckSettings settings_;
+    CheckerPlatform& platform_;
+    std::unique_ptr<PictureLoader> loader_;
+    PictureLog log_;
+    std::optional<std::string> misnamed_;
+    std::optional<std::string> readError_;
+    std::unique_ptr<CheckPass> pass_;
+    std::vector<Warning> warnings_;
+    // For each warning (by index) whose fix held: the warnings left after it, by kind and line.
+    std::vector<std::optional<std::vector<std::pair<WarningKind, int>>>> leftAfterFix_;
+};
+
+}  // namespace reelstart::checker

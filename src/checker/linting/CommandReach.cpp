@@ -1,0 +1,103 @@
+#include "checker/linting/CommandReach.h"
+
+#include <algorithm>
+
+#include "checker/common/RoundOutline.h"
+
+namespace reelstart::checker {
+
+namespace {
+
+// Nothing when a press there clicks the label.
+std::optional<Blocker> blockerAt(TMainForm& form, OffscreenFrame& frame, const TextLabel& label, Point p) {
+    const int w = form.clientWidth();
+    const int h = form.clientHeight();
+    if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) return Blocker::OutsideWindow;
+    if (!roundOutlineContains(w, h, p)) return Blocker::OutsideOutline;
+    const Control* under = form.surface().controlAt(p);
+    if (under == &form.FlatListBox1) return Blocker::UnderList;
+    if (under == &form.Panel1) return Blocker::UnderStrip;
+    // Commands are stacked 20 pixels apart whatever the font's height, so with a tall font the
+    // edge of one lies under the next; a press there clicks that neighbour, as meant.
+    if (under != &label) return std::nullopt;
+    frame.cursor = p;  // the window is at (0, 0): client and screen coordinates agree
+    if (form.WndProcHitTest(kHitClient) == kHitClient) return std::nullopt;
+    return Blocker::DragArea;
+}
+
+CommandReach reachOf(TMainForm& form, OffscreenFrame& frame, const TextLabel& label) {
+    CommandReach reach;
+    reach.label = &label;
+    // The outermost pixels are left out: the hit test's bounds are exclusive, so the first column
+    // and row of "Minimize" itself always drag the window. A label placed near the end of the
+    // integer range wraps around, as the system's coordinates do.
+    for (int dy = 1; dy < label.height() - 1; ++dy) {
+        for (int dx = 1; dx < label.width() - 1; ++dx) {
+            ++reach.pixels;
+            const Point p{wrappingAdd(label.left(), dx), wrappingAdd(label.top(), dy)};
+            const std::optional<Blocker> blocker = blockerAt(form, frame, label, p);
+            if (!blocker) continue;
+            ++reach.blocked;
+            if (std::find(reach.blockers.begin(), reach.blockers.end(), *blocker) == reach.blockers.end()) {
+                reach.blockers.push_back(*blocker);
+            }
+        }
+    }
+    return reach;
+}
+
+bool allReachable(TMainForm& form, OffscreenFrame& frame) {
+    for (const CommandReach& r : commandReach(form, frame)) {
+        if (r.blocked > 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<const TextLabel*> visibleCommands(const TMainForm& form) {
+    std::vector<const TextLabel*> labels;
+    for (const TextLabel* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4}) {
+        if (label->visible()) labels.push_back(label);
+    }
+    return labels;
+}
+
+std::vector<CommandReach> commandReach(TMainForm& form, OffscreenFrame& frame) {
+    std::vector<CommandReach> result;
+    for (const TextLabel* label : visibleCommands(form)) result.push_back(reachOf(form, frame, *label));
+    return result;
+}
+
+Rect clickableColumn(const TMainForm& form) {
+    return Rect{form.Label1.left(), form.Label1.top(), wrappingAdd(form.Label1.left(), form.Label1.width()),
+                wrappingAdd(form.Label4.top(), 24)};
+}
+
+std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most) {
+    const int savedTop = form.TextTop;
+    const int savedLeft = form.TextLeft;
+    std::vector<TextPlace> found;
+    const bool buttonRow =
+        form.FlatSpeedButton1.visible() || form.FlatSpeedButton2.visible() || form.FlatSpeedButton3.visible();
+    for (int left : {savedLeft, -1}) {
+        // Places a stack of commands apart, so that each puts them over other pixels.
+        int next = buttonRow ? 30 : 10;
+        for (int top = next; found.size() < most && top < form.clientHeight(); top += 5) {
+            if (top < next) continue;
+            form.TextTop = top;
+            form.TextLeft = left;
+            form.LayoutWindow();
+            if (!allReachable(form, frame)) continue;
+            found.push_back(TextPlace{top, left});
+            next = top + std::max(5, form.Label4.top() + form.Label4.height() - form.Label1.top());
+        }
+        if (!found.empty() || savedLeft == -1) break;
+    }
+    form.TextTop = savedTop;
+    form.TextLeft = savedLeft;
+    form.LayoutWindow();
+    return found;
+}
+
+}  // namespace reelstart::checker

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker/common/InertServices.h"
+#include "window/MainForm.h"
+
+namespace reelstart::checker {
+
+// Why a pixel of a text command does not click it.
+enum class Blocker { OutsideWindow, OutsideOutline, UnderList, UnderStrip, DragArea };
+
+// Where a user can click a visible text command: every pixel inside its one-pixel edge is asked
+// of the program's own hit test (which keeps a column derived from "Minimize" clickable and drags
+// the window elsewhere) and of the window's stacking of controls.
+struct CommandReach {
+    const TextLabel* label = nullptr;
+    int pixels = 0;
+    int blocked = 0;
+    std::vector<Blocker> blockers;  // each reason once, in the order met
+};
+
+// The visible text commands, top to bottom: "Minimize", "Eject", "Play", "Exit".
+std::vector<const TextLabel*> visibleCommands(const TMainForm& form);
+std::vector<CommandReach> commandReach(TMainForm& form, OffscreenFrame& frame);
+
+// The clickable column of the hit test, in client coordinates (exclusive bounds, as it tests).
+Rect clickableColumn(const TMainForm& form);
+
+// [TextPos] tops (and lefts, or -1 to leave it computed) at which every visible command can be
+// clicked, found by laying the window out again, top first; at most `most`, each a stack of
+// commands below the one before. The window is put back as it was.
+struct TextPlace {
+    int top = -1;
+    int left = -1;
+};
+std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most);
+
+}  // namespace reelstart::checker

@@ -1,0 +1,138 @@
+#include "checker/linting/DiscWarnings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "checker/linting/AutorunCheck.h"
+#include "checker/linting/ContrastWarnings.h"
+#include "checker/linting/EncodingWarnings.h"
+#include "checker/linting/Vocabulary.h"
+#include "platform/AnsiText.h"
+
+namespace reelstart::checker {
+
+namespace {
+
+std::string size(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
+
+
+std::optional<Warning> fileShape(const CheckPass& pass) {
+    bool anyText = false, anySection = false, nearHeader = false;
+    for (const LineRecord& r : pass.lines()) {
+        const std::string text = trimBlanks(withoutByteOrderMark(r.text));
+        anyText = anyText || !text.empty();
+        anySection = anySection || r.opensSection();
+        // A header spoilt by blanks, a mark or missing brackets has a warning of its own.
+        nearHeader = nearHeader || looksLikeHeader(r.text) || sectionOfHeader("[" + squeezeBlanks(ansiLower(text)) + "]") != Section::None;
+    }
+    if (!anyText) {
+        return makeWarning(0, WarningKind::EmptyFile,
+                           "Configuration.ini is empty: the window is only the status strip, 345 x 18 pixels, with no "
+                           "picture, no movie and no command",
+                           {}, "write the sections [Movies], [Picture] and [Options] (see the README's example)");
+    }
+    if (!anySection && !nearHeader) {
+        return makeWarning(0, WarningKind::NoSection,
+                           "Configuration.ini has no section header, so the program ignores every line of it: the "
+                           "window is only the status strip",
+                           {}, "begin each part with its header on a line of its own: [Movies], [Picture], [Colors], "
+                               "[Options], [TextPos] or [Player]");
+    }
+    return std::nullopt;
+}
+
+// The [Picture] line whose picture the window shows.
+const LineRecord* pictureLine(const CheckPass& pass) {
+    const LineRecord* found = nullptr;
+    for (const LineRecord& r : pass.lines()) {
+        if (r.afterStop) continue;
+        for (const Effect& e : r.effects) {
+            if (e.kind == EffectKind::PictureLoaded && pass.shownPicture() && e.path == *pass.shownPicture()) found = &r;
+        }
+    }
+    return found;
+}
+
+std::string controlName(const TMainForm& f, const Control* c) {
+    if (c == &f.Image) return "the picture";
+    if (c == &f.FlatListBox1) return "the title list";
+    if (c == &f.Panel1) return "the status strip";
+    if (const auto* b = dynamic_cast<const TFlatSpeedButton*>(c)) return "the \"" + b->caption() + "\" button";
+    if (const auto* l = dynamic_cast<const TextLabel*>(c)) return "\"" + l->caption() + "\"";
+    return "a part";
+}
+
+std::optional<Warning> windowSize(CheckPass& pass) {
+    TMainForm& f = pass.form();
+    const int w = f.clientWidth(), h = f.clientHeight();
+    if (pass.loadError() || (w <= SmallestScreen::width && h <= SmallestScreen::windowHeight)) return std::nullopt;
+    // What of the window the smallest screen shows, the window centred on it, above the taskbar.
+    const int left = std::max(0, (SmallestScreen::width - w) / 2);
+    const int top = std::max(0, (SmallestScreen::height - h) / 2);
+    const Rect seen{0, 0, SmallestScreen::width - left, SmallestScreen::height - SmallestScreen::taskbar - top};
+    std::vector<std::string> hidden;
+    const Control* parts[] = {&f.Image, &f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatListBox1,
+                              &f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Panel1};
+    for (const Control* c : parts) {
+        const Rect b = c->bounds();
+        if (!c->visible() || b.empty()) continue;
+        if (b.right > seen.right || b.bottom > seen.bottom) hidden.push_back(controlName(f, c));
+    }
+    std::string problem = "the window is " + size(w, h) + " pixels: on a " + size(SmallestScreen::width, SmallestScreen::height) +
+                          " screen, the smallest a disc should expect, with the taskbar along its bottom, only " +
+                          size(std::min(w, seen.right), std::min(h, seen.bottom)) + " of it can be seen";
+    if (!hidden.empty()) problem += ", and " + listed(hidden) + (hidden.size() == 1 ? " is" : " are") + " partly or wholly off the screen";
+    std::vector<Fix> fixes;
+    const LineRecord* line = pictureLine(pass);
+    const int pw = f.Image.width(), ph = f.Image.height();
+    const int maxHeight = SmallestScreen::windowHeight - (h - ph);
+    if (line && pass.shownPicture() && pw > 0 && ph > 0 && maxHeight > 0) {
+        const double scale = std::min({1.0, double(SmallestScreen::width) / pw, double(maxHeight) / ph});
+        const int nw = static_cast<int>(std::floor(pw * scale)), nh = static_cast<int>(std::floor(ph * scale));
+        if (nw > 0 && nh > 0 && (nw < pw || nh < ph)) {
+            Fix fix;
+            fix.picture = PictureResize{*pass.shownPicture(), nw, nh};
+            fix.wording = "scale '" + *pass.shownPicture() + "' down to at most " + size(nw, nh) +
+                          " pixels (the largest of its proportions that fits)";
+            fixes.push_back(fix);
+        }
+    }
+    return makeWarning(line ? line->number : 0, WarningKind::WindowTooLarge, problem, std::move(fixes),
+                       "use a smaller picture");
+}
+
+}  // namespace
+
+std::vector<Warning> discWarnings(CheckPass& pass) {
+    std::vector<Warning> warnings;
+    if (auto w = fileShape(pass)) warnings.push_back(std::move(*w));
+    if (auto w = windowSize(pass)) warnings.push_back(std::move(*w));
+    for (Warning& w : contrastWarnings(pass)) warnings.push_back(std::move(w));
+    for (Warning& w : encodingWarnings(pass)) warnings.push_back(std::move(w));
+    for (Warning& w : autorunWarnings(pass.disc())) warnings.push_back(std::move(w));
+    return warnings;
+}
+
+std::optional<std::string> misnamedConfiguration(const std::vector<std::string>& rootNames) {
+    for (const std::string& name : rootNames) {
+        const std::string lower = ansiLower(name);
+        if (lower.rfind("configuration.ini.", 0) == 0 || lower == "configuration.txt" || lower == "configuration") {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+Warning misnamedWarning(const std::string& name, const std::string& text) {
+    Fix fix;
+    fix.files["Configuration.ini"] = text;
+    fix.wording = "rename '" + name + "' to Configuration.ini (in Explorer, tick View > File name extensions to see "
+                  "whole names); this report reads it as if it were renamed";
+    return makeWarning(0, WarningKind::MisnamedFile,
+                       "there is no Configuration.ini, so the program shows the error box 'Cannot open file "
+                       "Configuration.ini.' and an empty window; but '" + name +
+                           "' is here: Windows hides known extensions, so it looks like Configuration.ini in Explorer",
+                       {fix});
+}
+
+}  // namespace reelstart::checker

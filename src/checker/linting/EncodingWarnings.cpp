@@ -1,0 +1,116 @@
+#include "checker/linting/EncodingWarnings.h"
+
+#include "checker/common/CodePages.h"
+#include "checker/linting/Vocabulary.h"
+#include "config/LineSplitter.h"
+
+namespace reelstart::checker {
+
+namespace {
+
+
+struct Title {
+    int line;
+    std::string text;
+};
+
+std::vector<Title> titlesBeyondAscii(const CheckPass& pass) {
+    std::vector<Title> titles;
+    for (const LineRecord& r : pass.lines()) {
+        if (r.afterStop) continue;
+        for (const Effect& e : r.effects) {
+            if (e.kind == EffectKind::Movie && beyondAscii(e.title)) titles.push_back(Title{r.number, e.title});
+        }
+    }
+    return titles;
+}
+
+// The whole file in a code page, from UTF-8, without a byte-order mark; nothing when a character
+// of it does not fit.
+std::optional<std::string> reencoded(const std::string& text, const CodePage& page) {
+    const auto characters = fromUtf8(withoutByteOrderMark(text));
+    if (!characters) return std::nullopt;
+    return encode(*characters, page);
+}
+
+Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, const CodePage& named) {
+    std::u32string all;
+    std::vector<std::string> shown;
+    for (const Title& t : titles) {
+        if (const auto c = fromUtf8(t.text)) all += *c;
+        if (shown.size() < 2) shown.push_back("'" + t.text + "' as '" + toUtf8(t.text, named) + "'");
+    }
+    std::vector<Fix> fixes;
+    std::vector<std::string> holding;
+    for (const CodePage& page : windowsCodePages()) {
+        if (!encode(all, page)) continue;
+        holding.push_back(codePageName(page));
+        const auto bytes = reencoded(pass.text(), page);
+        if (!bytes) continue;
+        Fix fix;
+        fix.files["Configuration.ini"] = *bytes;
+        fix.codePage = page.number;
+        fix.wording = "save Configuration.ini as ANSI text in code page " + codePageName(page) +
+                      (holding.size() == 1 ? ", the first that holds these titles" : "") +
+                      " (then check it with --codepage " + std::to_string(page.number) +
+                      "); the titles then show right on Windows set to that code page for non-Unicode programs";
+        fixes.push_back(fix);
+    }
+    std::string advice;
+    const std::vector<std::string> eastAsian = eastAsianCodePages(all);
+    if (!holding.empty()) {
+        advice = "save Configuration.ini as ANSI text in a code page that holds the titles: " + listed(holding, " or ");
+    } else if (!eastAsian.empty()) {
+        advice = "save Configuration.ini as ANSI text in code page " + listed(eastAsian, " or ") +
+                 "; the titles then show right only on Windows set to that code page for non-Unicode programs";
+    } else {
+        advice = "no Windows code page holds all these titles: write them with the letters of one script";
+    }
+    return makeWarning(titles.front().line, WarningKind::Utf8Text,
+                       "the titles are saved as UTF-8, but the program shows text in the ANSI code page of the "
+                       "Windows it runs on: with " + codePageName(named) + " it shows " + listed(shown),
+                       std::move(fixes), advice);
+}
+
+Warning codePageNote(const std::vector<Title>& titles, const CodePage& named) {
+    std::vector<std::string> alike, other;
+    std::string example;
+    for (const CodePage& page : windowsCodePages()) {
+        if (page.number == named.number) continue;
+        bool same = true;
+        for (const Title& t : titles) same = same && toUtf8(t.text, page) == toUtf8(t.text, named);
+        if (same) {
+            alike.push_back(std::to_string(page.number));
+        } else if (example.empty()) {
+            example = "'" + toUtf8(titles.front().text, page) + "' with " + codePageName(page);
+        }
+    }
+    std::string problem = "the titles hold letters beyond ASCII ('" + toUtf8(titles.front().text, named) +
+                          "', read as code page " + codePageName(named) + "): the program shows them as written only on "
+                          "Windows whose code page for non-Unicode programs is " + std::to_string(named.number);
+    if (!alike.empty()) problem += " or " + listed(alike, " or ") + ", which place them alike";
+    if (!example.empty()) problem += "; elsewhere they show as other letters, e.g. " + example;
+    problem += " (if they look wrong here, name the code page the file was saved in with --codepage)";
+    Warning w = makeWarning(titles.front().line, WarningKind::TextEncoding, problem);
+    w.note = true;
+    return w;
+}
+
+}  // namespace
+
+std::vector<Warning> encodingWarnings(CheckPass& pass) {
+    std::vector<Warning> warnings;
+    const std::vector<Title> titles = titlesBeyondAscii(pass);
+    const CodePage* named = findCodePage(pass.settings().codePage);
+    if (titles.empty() || !named) return warnings;
+    bool utf8 = true;
+    for (const Title& t : titles) utf8 = utf8 && fromUtf8(t.text).has_value();
+    if (utf8) {
+        warnings.push_back(utf8Warning(pass, titles, *named));
+    } else {
+        warnings.push_back(codePageNote(titles, *named));
+    }
+    return warnings;
+}
+
+}  // namespace reelstart::checker

@@ -1,0 +1,222 @@
+#include "checker/linting/OutcomeWarnings.h"
+
+#include "checker/linting/CommandReach.h"
+#include "checker/linting/LineEdits.h"
+#include "checker/linting/Vocabulary.h"
+
+namespace reelstart::checker {
+
+namespace {
+
+const LineRecord* firstWithOption(const std::vector<LineRecord>& lines, Option option) {
+    for (const LineRecord& r : lines) {
+        if (r.afterStop) continue;
+        for (const Effect& e : r.effects) {
+            if (e.kind == EffectKind::Option && e.option == option) return &r;
+        }
+    }
+    return nullptr;
+}
+
+
+// The line of the movie at a list index, if the program read that many.
+const LineRecord* movieLine(const std::vector<LineRecord>& lines, int index) {
+    int seen = 0;
+    for (const LineRecord& r : lines) {
+        if (r.afterStop) break;
+        for (const Effect& e : r.effects) {
+            if (e.kind == EffectKind::Movie && seen++ == index) return &r;
+        }
+    }
+    return nullptr;
+}
+
+// The first line of a section, to put a new line under its header; nothing when there is none.
+const LineRecord* headerLine(const std::vector<LineRecord>& lines, Section section) {
+    for (const LineRecord& r : lines) {
+        if (r.opensSection() && r.sectionAfter == section) return &r;
+    }
+    return nullptr;
+}
+
+Option optionShowing(const TMainForm& form, const TextLabel* label) {
+    if (label == &form.Label1) return Option::ShowMinimize2;
+    if (label == &form.Label2) return Option::ShowEButton2;
+    if (label == &form.Label3) return Option::ShowPlay2;
+    return Option::ShowClose2;
+}
+
+std::string range(int from, int to) { return std::to_string(from) + " to " + std::to_string(to); }
+
+std::string blockerText(Blocker b, const Rect& column) {
+    switch (b) {
+        case Blocker::OutsideWindow: return "outside the window";
+        case Blocker::OutsideOutline: return "outside the window's rounded corner";
+        case Blocker::UnderList: return "under the title list";
+        case Blocker::UnderStrip: return "under the status strip";
+        case Blocker::DragArea:
+            return "outside the column that the window keeps clickable (x " + range(column.left + 1, column.right - 1) +
+                   ", y " + range(column.top + 1, column.bottom - 1) + ", taken from \"Minimize\"), where a press drags "
+                   "the window";
+    }
+    return "";
+}
+
+
+Warning showListWarning(const LineRecord& r, int count) {
+    if (count == 0) {
+        return makeWarning(r.number, WarningKind::ShowListFewMovies, "'showlist' but no movie: no list is shown", {},
+                           "add movies under [Movies]");
+    }
+    return makeWarning(r.number, WarningKind::ShowListFewMovies,
+                       "'showlist' with only one movie: the list stays hidden and the movie does not start by itself",
+                       {removeLine(r.number, "remove 'showlist' so that the single movie plays at start-up")},
+                       "add another movie, or remove 'showlist' so that the single movie plays at start-up");
+}
+
+// The [TextPos] line a command's place comes from: the one whose setting, put back to the
+// computed place, lets the command be clicked; else the first of them.
+const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLabel& label,
+                            const LineRecord* top, const LineRecord* left) {
+    if (!top || !left) return top ? top : left;
+    // A command beside or beyond the window: the setting of that direction put it there.
+    const Rect b = label.bounds();
+    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.TextLeft != -1) return left;
+    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.TextTop != -1) return top;
+    const int savedTop = form.TextTop, savedLeft = form.TextLeft;
+    const LineRecord* found = nullptr;
+    for (const LineRecord* candidate : {left, top}) {
+        form.TextTop = candidate == top ? -1 : savedTop;
+        form.TextLeft = candidate == left ? -1 : savedLeft;
+        form.LayoutWindow();
+        for (const CommandReach& r : commandReach(form, frame)) {
+            if (r.label == &label && r.blocked == 0 && !found) found = candidate;
+        }
+    }
+    form.TextTop = savedTop;
+    form.TextLeft = savedLeft;
+    form.LayoutWindow();
+    if (found) return found;
+    return top->number < left->number ? top : left;
+}
+
+// The [TextPos] lines that put the commands at a place: the existing ones changed, or a section added.
+Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const LineRecord* top, const LineRecord* left) {
+    Fix fix;
+    std::vector<std::string> wanted{"top=" + std::to_string(place.top)};
+    if (place.left != -1) wanted.push_back("left=" + std::to_string(place.left));
+    if (top) fix.edits.push_back(LineEdit{LineEdit::Op::Replace, top->number, {wanted[0]}});
+    if (left && place.left != -1) fix.edits.push_back(LineEdit{LineEdit::Op::Replace, left->number, {wanted[1]}});
+    if (left && place.left == -1) fix.edits.push_back(LineEdit{LineEdit::Op::Remove, left->number, {}});
+    std::vector<std::string> missing;
+    if (!top) missing.push_back(wanted[0]);
+    if (!left && place.left != -1) missing.push_back(wanted[1]);
+    if (!missing.empty()) {
+        const LineRecord* header = headerLine(lines, Section::TextPos);
+        if (header) {
+            fix.edits.push_back(LineEdit{LineEdit::Op::Insert, header->number + 1, missing});
+        } else {
+            missing.insert(missing.begin(), "[TextPos]");
+            fix.edits.push_back(LineEdit{LineEdit::Op::Insert, lines.empty() ? 1 : lines.back().number + 1, missing});
+        }
+    }
+    fix.wording = std::string(top || left ? "change the [TextPos] settings to" : "add a [TextPos] section with") + " 'top=" +
+                  std::to_string(place.top) + "'";
+    if (place.left != -1) fix.wording += " and 'left=" + std::to_string(place.left) + "'";
+    if (place.left == -1 && left) fix.wording += " and no 'left=' line";
+    fix.wording += " to put the commands where they can be clicked";
+    return fix;
+}
+
+const char kMoveCommands[] = "move the commands with [TextPos] 'top=' and 'left=' to a free place over the picture";
+
+// When no place clear of the small buttons, the list and the strip lets every command be
+// clicked, moving them is no advice.
+std::string noPlaceAdvice(const TMainForm& form) {
+    const std::string room = form.Image.hasPicture()
+                                 ? "the picture leaves the commands no room clear of the title list and the status "
+                                   "strip; use a larger picture"
+                                 : "without a picture, the title list and the status strip fill the window below the "
+                                   "small buttons; add a picture under [Picture], over which the commands can stand";
+    return "the window has no free place where the text commands can be clicked: " + room + ", or leave the command out";
+}
+
+void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+                     std::vector<Warning>& warnings) {
+    const std::vector<CommandReach> reach = commandReach(form, frame);
+    const Rect column = clickableColumn(form);
+    const LineRecord* top = lastWithEffect(lines, EffectKind::TextTop);
+    const LineRecord* left = lastWithEffect(lines, EffectKind::TextLeft);
+    // The first place may put the commands over a part of the picture they cannot be read on:
+    // a few are offered, and the first that holds when the disc is read again is printed.
+    std::optional<std::vector<TextPlace>> places;
+    for (const CommandReach& r : reach) {
+        if (r.blocked == 0) continue;
+        if (!places) places = clickableTextPlaces(form, frame, 6);
+        const LineRecord* line = placeLine(form, frame, *r.label, top, left);
+        if (!line) line = firstWithOption(lines, optionShowing(form, r.label));
+        std::vector<std::string> why;
+        for (Blocker b : r.blockers) why.push_back(blockerText(b, column));
+        const Rect& b = r.label->bounds();
+        std::vector<Fix> fixes;
+        for (const TextPlace& place : *places) fixes.push_back(placeFix(lines, place, top, left));
+        warnings.push_back(makeWarning(
+            line ? line->number : 0, WarningKind::CommandUnclickable,
+            "the text command \"" + r.label->caption() + "\" (x " + range(b.left, b.right - 1) + ", y " +
+                range(b.top, b.bottom - 1) + ") " + (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
+                ": it lies " + listed(why),
+            std::move(fixes), !places->empty() ? kMoveCommands : noPlaceAdvice(form)));
+    }
+}
+
+}  // namespace
+
+std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+                                     bool loadEndedEarly, const std::optional<std::string>& playError,
+                                     const Happenings& startup) {
+    std::vector<Warning> warnings;
+    if (loadEndedEarly) return warnings;
+    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && form.FlatListBox1.count() < 2) {
+        warnings.push_back(showListWarning(*r, form.FlatListBox1.count()));
+    }
+    if (const LineRecord* r = firstWithOption(lines, Option::ShowPlay2); r && playError) {
+        warnings.push_back(makeWarning(r->number, WarningKind::PlayWithoutMovie,
+                                       "'showplay2' shows \"Play\", but a click on it shows the error box '" + *playError + "'",
+                                       {}, "add a movie under [Movies] or remove 'showplay2'"));
+    }
+    if (const LineRecord* r = movieLine(lines, 1); r && !form.ShowList) {
+        warnings.push_back(makeWarning(
+            r->number, WarningKind::MoviesWithoutList,
+            "two movies or more but no 'showlist': no list is shown, so only the first movie can be started (with \"Play\")",
+            {addUnder(lines, Section::Options, "showlist", "add 'showlist' under [Options]")},
+            "add 'showlist' under [Options]"));
+    }
+    if (const LineRecord* r = movieLine(lines, TFlatListBox::MaxSelectable + 1); r && form.FlatListBox1.visible()) {
+        warnings.push_back(makeWarning(r->number, WarningKind::TooManyTitles,
+                                       "the list can select only its first " + std::to_string(TFlatListBox::MaxSelectable + 1) +
+                                           " titles: this movie and those after it cannot be started",
+                                       {}, "split the movies over several discs or folders"));
+    }
+    if (const LineRecord* r = firstWithOption(lines, Option::DebugMode)) {
+        warnings.push_back(makeWarning(
+            r->number, WarningKind::DebugMode,
+            "'debugmode' is on: for every user of the disc, a click on the status strip opens a menu with \"Color "
+            "Selector...\", the author's colour picker",
+            {removeLine(r->number, "remove the line before burning the disc")}, "remove 'debugmode' before burning the disc"));
+    }
+    if (const LineRecord* r = lastWithEffect(lines, EffectKind::UseMicroDvd)) {
+        std::string seen = "the message box";
+        if (!startup.messages.empty()) seen += " '" + startup.messages.front() + "'";
+        warnings.push_back(makeWarning(
+            r->number, WarningKind::MicroDvd,
+            "'use microdvd' plays the movies with the MicroDVD player, which hardly any PC has: where it is missing, "
+            "the program shows " + seen + " at start-up and then a dialog to find the player, and plays with the "
+            "program Windows uses for the file type only if the user cancels it",
+            {removeLine(r->number, "remove the line to play with the program Windows uses for the file type")},
+            "remove 'use microdvd' unless every user has the MicroDVD player"));
+    }
+    commandWarnings(form, frame, lines, warnings);
+    return warnings;
+}
+
+}  // namespace reelstart::checker

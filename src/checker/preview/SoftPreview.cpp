@@ -1,0 +1,69 @@
+#include "checker/preview/SoftPreview.h"
+
+#include <fstream>
+
+#include "checker/preview/PngWriter.h"
+#include "checker/common/RoundOutline.h"
+#include "checker/preview/SoftwareCanvas.h"
+#include "window/MainForm.h"
+
+namespace reelstart::checker {
+
+RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text) {
+    const int w = form.clientWidth();
+    const int h = form.clientHeight();
+    RgbaImage image(w, h);
+    SoftwareCanvas canvas(image, text);
+    form.paint(canvas, Rect{0, 0, w, h});
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!roundOutlineContains(w, h, Point{x, y})) image.set(x, y, 0);
+        }
+    }
+    return image;
+}
+
+std::unique_ptr<PictureLoader> SoftPlatform::pictureLoader(DiscFiles& disc) {
+    return std::make_unique<SoftPictureLoader>(disc, jpeg_);
+}
+
+std::string SoftPlatform::writePreview(TMainForm& form, const std::string& pngPath, int codePage) {
+    return writeBinaryFile(pngPath, encodePng(render(form, codePage)));
+}
+
+std::string SoftPlatform::previewNote() const {
+    return "drawn by the checker's software canvas: text in " + fontNote_ + ", not the program's own font; " +
+           jpegNote_ + "; metafiles as grey placeholders";
+}
+
+// A code page the checker does not know reads as 1252, the default.
+CodePageText& SoftPlatform::text(int codePage) {
+    const CodePage* page = findCodePage(codePage);
+    if (page == nullptr) page = findCodePage(1252);
+    auto found = texts_.find(page->number);
+    if (found == texts_.end()) found = texts_.emplace(page->number, CodePageText(*raster_, *page)).first;
+    return found->second;
+}
+
+std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect& area) {
+    const auto* soft = dynamic_cast<const SoftPicture*>(&unshared(picture));
+    if (!soft || soft->placeholder()) return std::nullopt;
+    RgbaImage crop(area.width(), area.height());
+    for (int y = 0; y < crop.height; ++y) {
+        for (int x = 0; x < crop.width; ++x) {
+            if (soft->image().contains(area.left + x, area.top + y)) crop.set(x, y, soft->image().at(area.left + x, area.top + y));
+        }
+    }
+    return crop;
+}
+
+std::string writeBinaryFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot create " + path;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return "cannot write " + path;
+    return "";
+}
+
+}  // namespace reelstart::checker

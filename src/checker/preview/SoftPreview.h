@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "checker/common/CheckerPlatform.h"
+#include "checker/common/RgbaImage.h"
+#include "checker/preview/SoftPictureLoader.h"
+#include "checker/preview/TextRaster.h"
+
+namespace reelstart::checker {
+
+// The window drawn as the program draws it (its own paint code) on the software canvas, at its
+// current size, its texts measured and drawn by `text`; pixels outside the rounded outline are
+// transparent.
+RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text);
+
+// The checker's platform where there is no system to draw with: text by a font library, the
+// software canvas, and pictures decoded by SoftPictureLoader with the JPEG decoder given.
+class SoftPlatform : public CheckerPlatform {
+public:
+    // `fontNote` says which font draws the text, for the report.
+    SoftPlatform(SoftPictureLoader::JpegDecoder jpeg, std::string jpegNote, std::unique_ptr<TextRaster> text,
+                 std::string fontNote)
+        : jpeg_(std::move(jpeg)), jpegNote_(std::move(jpegNote)), raster_(std::move(text)), fontNote_(std::move(fontNote)) {}
+    TextMeasure& measure(int codePage) override { return text(codePage); }
+    std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
+    std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;
+    std::string previewNote() const override;
+    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override;
+
+    // The preview's image, its texts read in the code page.
+    RgbaImage render(TMainForm& form, int codePage) { return renderSoftPreview(form, text(codePage)); }
+    TextRaster& raster() { return *raster_; }
+
+private:
+    CodePageText& text(int codePage);
+
+    SoftPictureLoader::JpegDecoder jpeg_;
+    std::string jpegNote_;
+    std::unique_ptr<TextRaster> raster_;
+    std::string fontNote_;
+    std::map<int, CodePageText> texts_;
+};
+
+// Writes bytes to a file; empty on success, else what went wrong.
+std::string writeBinaryFile(const std::string& path, const std::string& bytes);
+
+}  // namespace reelstart::checker
