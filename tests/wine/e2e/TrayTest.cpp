@@ -39,18 +39,24 @@ class Tray : public MainWindowRun {
   }
 
   // What an area shows once the button in it has its normal look again (the mouse-over look
-  // ends after the cursor has left) and nothing changes any more.
+  // ends after the cursor has left) and nothing changes any more: the same pixels, without that
+  // look, in three grabs 100 ms apart. Wine puts a window's drawing on the screen a while after
+  // the paint, so on a busy machine a look the window has already left (pressed, mouse-over) can
+  // still show, or show late; a single check of each condition would take it for the settled look.
   Snapshot settled(const RECT& area) const {
     auto grabArea = [&] { return grabWindowArea(area.left, area.top, area.right, area.bottom); };
-    e2e::waitUntil([&] { return grabArea().count(kFocused) == 0; }, e2e::kReactTimeoutMs,
-                   "the mouse-over look to end");
     Snapshot last = grabArea();
-    for (int i = 0; i < 20; ++i) {
-      e2e::pause(60);
+    int same = 0;
+    auto steadyWithoutMouseOverLook = [&] {
+      e2e::pause(100);
       Snapshot now = grabArea();
-      if (now == last) return now;
-      last = now;
-    }
+      same = (now == last && now.count(kFocused) == 0) ? same + 1 : 0;
+      last = std::move(now);
+      return same >= 2;
+    };
+    if (!e2e::becomesTrueWithin(steadyWithoutMouseOverLook, e2e::kReactTimeoutMs))
+      ADD_FAILURE() << "the area does not settle without the mouse-over look; last seen: "
+                    << testing::PrintToString(last);
     return last;
   }
 
@@ -82,6 +88,10 @@ class Tray : public MainWindowRun {
       }
       return;
     }
+    // The look already taken for this face is what must show: wait for it (a repaint may reach
+    // the screen late) and compare what is shown last.
+    if (now != *known)
+      e2e::becomesTrueWithin([&] { return (now = settled(area)) == *known; }, e2e::kReactTimeoutMs);
     EXPECT_EQ(now, *known) << what << " does not show the expected caption";
   }
 };
