@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "driver/PointerEchoes.h"
+#include "driver/Program.h"
 #include "driver/WineSettings.h"
 
 namespace {
@@ -16,6 +17,8 @@ class E2eEnvironment : public ::testing::Environment {
     unmanaged_.reset();
     std::cout << "Stale pointer reports dropped by the driver's filter: "
               << e2e::droppedPointerEchoes() << "\n";
+    std::cout << "Starts that Wine could not set up, made again: " << e2e::startsWineCouldNotSetUp()
+              << "\n";
   }
 
  private:

@@ -1,10 +1,13 @@
 #include "driver/Program.h"
 
+#include <iostream>
 #include <utility>
 #include <vector>
 
 namespace e2e {
 namespace {
+
+long unsetUpStarts = 0;
 
 HANDLE killOnCloseJob() {
   HANDLE job = CreateJobObjectA(nullptr, nullptr);
@@ -37,6 +40,8 @@ std::string fileNameOf(const std::string& commandLine) {
 
 }  // namespace
 
+long startsWineCouldNotSetUp() { return unsetUpStarts; }
+
 Program Program::start(const std::string& exe, const std::string& arguments,
                        const std::string& currentFolder) {
   std::string commandLine = "\"" + exe + "\"";
@@ -58,8 +63,23 @@ Program Program::startCommandLine(const std::string& commandLine,
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                      currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info)) {
+  auto create = [&] {
+    return CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                          currentFolder.empty() ? nullptr : currentFolder.c_str(), &startup, &info);
+  };
+  BOOL created = create();
+  // Under Wine, error 1359 means the new process ended while Wine was setting it up, before it
+  // ran any of its own code (seen about once in a thousand starts on a loaded machine): no process
+  // is left and nothing of the program ran, so it is started again, at most twice, and each time
+  // is told and counted, so that a run shows how often Wine did this.
+  for (int again = 0; !created && GetLastError() == ERROR_INTERNAL_ERROR && again < 2; ++again) {
+    ++unsetUpStarts;
+    std::cout << "note: Wine could not set up " << commandLine << " (error 1359); starting it again"
+              << std::endl;
+    pause(200);
+    created = create();
+  }
+  if (!created) {
     const DWORD error = GetLastError();
     throw E2eError("cannot start " + commandLine + " in " + currentFolder + ": error " +
                    std::to_string(error) + " (" + systemMessage(error) + ")" +

@@ -13,6 +13,10 @@
 
 namespace e2e {
 
+// How many times so far Wine could not set up a program being started (error 1359) and it was
+// started again.
+long startsWineCouldNotSetUp();
+
 class Program {
  public:
   // Starts `exe` with the command line `"exe" arguments` in `currentFolder`.
