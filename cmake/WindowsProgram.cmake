@@ -49,3 +49,12 @@ foreach(lib reelstart_base reelstart_picture reelstart_config reelstart_controls
   target_compile_options(${lib} PRIVATE -ffunction-sections -fdata-sections -fno-threadsafe-statics)
 endforeach()
 target_compile_options(Reelstart PRIVATE -fno-threadsafe-statics)
+
+# The main form and the application object each implement two interfaces. With run-time type
+# information their vtables would pull in the runtime's support for classes with several bases
+# (some 4.5 KB of the 32-bit program) for a question the program never asks: nothing casts to or
+# asks the type of these two classes, or of the functions the form keeps. Exceptions thrown from
+# here still carry their types.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/window/MainForm.cpp
+                            ${PROJECT_SOURCE_DIR}/src/app/win32/Win32Application.cpp
+                            PROPERTIES COMPILE_OPTIONS -fno-rtti)

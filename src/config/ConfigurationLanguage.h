@@ -6,10 +6,11 @@
 
 #include "config/ConfigurationReader.h"
 
-// The configuration language as one table: every word the reader matches, what kind of word it
-// is, the section it opens or belongs to, what it does and which part of the window it shows or
-// changes. The reader matches against it, and the checker explains, lists and suggests from it,
-// so a new word is added here and nowhere else.
+// The configuration language as one table (ConfigurationLanguage.def): every word the reader
+// matches, what kind of word it is, the section it opens or belongs to, what it does and which part
+// of the window it shows or changes. The reader matches against it, and the checker explains, lists
+// and suggests from it, so a new word is added there and nowhere else. The words and their texts
+// are built into two files from the same rows, so the program links the words alone.
 namespace reelstart {
 
 enum class WordKind {
@@ -23,13 +24,18 @@ enum class WordKind {
 // What a colour key or a [TextPos] key sets.
 enum class Setting { None, WindowColor, FontColor, ListColor, SelectedColor, TextTop, TextLeft };
 
+// A word as the reader matches it.
 struct LanguageWord {
-    std::string_view word;     // as matched: lower case ("[movies]", "showlist", "background")
-    std::string_view written;  // as the README writes it ("[Movies]", "showlist", "background")
+    std::string_view word;  // as matched: lower case ("[movies]", "showlist", "background")
     WordKind kind;
     Section section;  // the section a header opens; the section any other word is read in
     Option option;    // Option words only
     Setting setting;  // ColorKey and TextPosKey words only
+};
+
+// What the checker says of a word. The reader never asks, so the program carries none of it.
+struct WordText {
+    std::string_view written;  // as the README writes it ("[Movies]", "showlist", "background")
     std::string_view does;     // what the line does, in the author's terms
     std::string_view control;  // the part of the window it shows or changes (empty: none)
     // Words an author may use for the same thing, by meaning ("exit", "quit" for "showclose2");
@@ -56,10 +62,13 @@ std::vector<const LanguageWord*> wordsOfKind(WordKind kind);
 // The word of that kind equal to text (already lower-cased), if any.
 const LanguageWord* findWord(WordKind kind, std::string_view lowerText);
 
-// The header word that opens a section, the entry of an option, and a section's name as its
-// header writes it without brackets ("Movies"; "none" before the first header).
+// The header word that opens a section and the entry of an option.
 const LanguageWord& headerOf(Section section);
 const LanguageWord& entryOf(Option option);
+
+// The texts of a word of the table (ConfigurationLanguageText.cpp), and a section's name as its
+// header writes it without brackets ("Movies"; "none" before the first header).
+const WordText& textOf(const LanguageWord& word);
 std::string_view sectionName(Section section);
 
 }  // namespace reelstart

@@ -29,7 +29,7 @@ std::string headerText(Section s) { return sectionHeader(s); }
 
 std::string allHeaders() {
     std::vector<std::string> headers;
-    for (const LanguageWord* w : wordsOfKind(WordKind::Header)) headers.emplace_back(w->written);
+    for (const LanguageWord* w : wordsOfKind(WordKind::Header)) headers.emplace_back(textOf(*w).written);
     return listed(headers);
 }
 
@@ -615,7 +615,7 @@ private:
         } else {
             std::vector<Fix> fixes;
             for (const std::string& word : keysFor(WordKind::Option, squeezed, 3)) {
-                const std::string control(findWord(WordKind::Option, word)->control);
+                const std::string control(textOf(*findWord(WordKind::Option, word)).control);
                 fixes.push_back(replaceLine(r.number, word,
                                             "write " + inQuotes(word) + (control.empty() ? "" : " (" + control + ")")));
             }

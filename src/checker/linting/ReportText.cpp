@@ -45,7 +45,7 @@ std::string shownText(const std::string& text) {
     return shown;
 }
 
-std::string optionEffect(Option o) { return std::string(entryOf(o).does); }
+std::string optionEffect(Option o) { return std::string(textOf(entryOf(o)).does); }
 
 std::string moviePathEffect(const Effect& e) {
     std::string text = "title " + dq(e.title) + ", path " + dq(e.resolvedPath);

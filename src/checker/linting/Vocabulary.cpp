@@ -91,7 +91,7 @@ std::vector<std::string> wordsMeaning(WordKind kind, const std::string& word) {
     if (core.empty()) return {};
     std::vector<const LanguageWord*> found;
     for (const LanguageWord* w : wordsOfKind(kind)) {
-        if (namesWord(w->alsoCalled, core)) found.push_back(w);
+        if (namesWord(textOf(*w).alsoCalled, core)) found.push_back(w);
     }
     std::vector<std::string> words;
     for (const LanguageWord* w : found) {
