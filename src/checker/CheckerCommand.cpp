@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "Version.h"
+#include "checker/common/CodePages.h"
 #include "checker/linting/AutorunCheck.h"
 #include "checker/linting/CheckRun.h"
-#include "checker/common/CodePages.h"
 #include "checker/linting/ReportText.h"
 #include "checker/preview/SoftPreview.h"
 #include "platform/AnsiText.h"
@@ -35,8 +35,8 @@ const char* const kCheckerUsage =
     "Exit status: 0 nothing to warn about, 1 warnings, 2 Configuration.ini cannot be read,\n"
     "3 a wrong command line or a preview that could not be written.\n";
 
-const char* const kCheckerVersion =
-    "ReelstartCheck " REELSTART_VERSION_TEXT " (" REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY ")\n";
+const char* const kCheckerVersion = "ReelstartCheck " REELSTART_VERSION_TEXT " (" REELSTART_PRODUCT
+                                    " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY ")\n";
 
 namespace {
 
@@ -108,7 +108,8 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
             } else if (a == "--codepage") {
                 const int number = std::atoi(value.c_str());
                 if (!findCodePage(number) || std::to_string(number) != value) {
-                    error = "--codepage takes 874 or 1250 to 1258, the single-byte Windows code pages, not '" + value + "'";
+                    error =
+                        "--codepage takes 874 or 1250 to 1258, the single-byte Windows code pages, not '" + value + "'";
                     return std::nullopt;
                 }
                 options.codePage = number;

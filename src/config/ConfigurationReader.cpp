@@ -57,9 +57,7 @@ private:
         if (key && key->setting == Setting::TextLeft) target_.setTextLeft(integerOrMinusOne(line));
     }
 
-    static int integerOrMinusOne(const std::string& line) {
-        return parseInteger(valueOf(line)).value_or(-1);
-    }
+    static int integerOrMinusOne(const std::string& line) { return parseInteger(valueOf(line)).value_or(-1); }
 
     // Errors from loading (an unknown extension, damaged content) end the reading here.
     void applyPicture(const std::string& line) {
@@ -76,8 +74,7 @@ private:
         if (!color) return;
         try {
             (target_.*setter)(*color);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 
     void applyOptions(const std::string& lower) {

@@ -22,8 +22,6 @@ std::string_view textBeforeEquals(std::string_view line) {
 
 std::string_view valueOf(std::string_view line) { return afterEquals(line, kMaxValueLength); }
 
-std::string_view moviePathOf(std::string_view line) {
-    return afterEquals(line, kMaxMoviePathLength);
-}
+std::string_view moviePathOf(std::string_view line) { return afterEquals(line, kMaxMoviePathLength); }
 
 }  // namespace reelstart

@@ -4,9 +4,7 @@ namespace reelstart {
 
 namespace {
 
-std::string_view upToZeroByte(std::string_view text) {
-    return text.substr(0, text.find('\0'));
-}
+std::string_view upToZeroByte(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 

@@ -21,7 +21,7 @@ struct Entry {
 
 struct AutorunFile {
     std::vector<std::string> lines;
-    int sectionLine = 0;             // the [autorun] header, 0 when there is none
+    int sectionLine = 0;                // the [autorun] header, 0 when there is none
     std::map<std::string, Entry> keys;  // lower-cased key: the first of it in [autorun]
 };
 
@@ -118,7 +118,8 @@ Findings examine(DiscFiles& disc, const AutorunFile& file, const std::string& pr
 
 std::string defaultLabel(DiscFiles& disc) {
     std::string name = disc.folder().filename().u8string();
-    if (name.empty() || name == ".") name = std::filesystem::absolute(disc.folder()).parent_path().filename().u8string();
+    if (name.empty() || name == ".")
+        name = std::filesystem::absolute(disc.folder()).parent_path().filename().u8string();
     if (name.empty()) name = "Movies";
     return name.substr(0, 32);
 }
@@ -177,15 +178,19 @@ std::vector<Warning> autorunWarnings(DiscFiles& disc) {
     const auto bytes = disc.readBytes(kAutorun);
     std::string problem;
     if (!bytes) {
-        problem = "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in";
+        problem =
+            "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in";
     } else {
         const Findings f = examine(disc, parse(*bytes), program.value_or("Reelstart.exe"), label);
         std::vector<std::string> problems = f.problems;
         // Before the program is copied in, open= naming it is no mistake yet: the note below says so.
         if (!program) {
             problems.erase(std::remove_if(problems.begin(), problems.end(),
-                                          [](const std::string& p) { return p.find("not a program on the disc") != std::string::npos ||
-                                                                            p.find("names a file that is not on the disc") != std::string::npos; }),
+                                          [](const std::string& p) {
+                                              return p.find("not a program on the disc") != std::string::npos ||
+                                                     p.find("names a file that is not on the disc") !=
+                                                         std::string::npos;
+                                          }),
                            problems.end());
         }
         if (!problems.empty()) {

@@ -8,9 +8,9 @@
 
 #include "checker/common/DiscFiles.h"
 #include "checker/common/InertServices.h"
-#include "checker/linting/LineRecord.h"
 #include "checker/common/PictureLog.h"
 #include "checker/common/RgbaImage.h"
+#include "checker/linting/LineRecord.h"
 #include "checker/linting/Warning.h"
 #include "window/MainForm.h"
 

@@ -30,8 +30,8 @@ std::map<Key, int> countByKey(const std::vector<Warning>& warnings, const std::v
 
 // The fix removes its warning (every warning of its kind on its line) and leaves no warning that
 // was not there before.
-bool holds(const Warning& target, const std::vector<Warning>& before, const std::vector<Warning>& after,
-           const Fix& fix, std::vector<Key>& left) {
+bool holds(const Warning& target, const std::vector<Warning>& before, const std::vector<Warning>& after, const Fix& fix,
+           std::vector<Key>& left) {
     bool unused = false;
     const std::map<Key, int> old = countByKey(before, {}, unused);
     bool newLine = false;
@@ -77,7 +77,8 @@ CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& set
 }
 
 int CheckRun::mistakeCount() const {
-    return static_cast<int>(std::count_if(warnings_.begin(), warnings_.end(), [](const Warning& w) { return !w.note; }));
+    return static_cast<int>(
+        std::count_if(warnings_.begin(), warnings_.end(), [](const Warning& w) { return !w.note; }));
 }
 
 PicturePixels CheckRun::picturePixels() {

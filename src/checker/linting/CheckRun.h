@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "checker/linting/CheckPass.h"
 #include "checker/common/CheckerPlatform.h"
 #include "checker/common/DiscFiles.h"
-#include "checker/linting/LineRecord.h"
 #include "checker/common/PictureLog.h"
+#include "checker/linting/CheckPass.h"
+#include "checker/linting/LineRecord.h"
 #include "checker/linting/Warning.h"
 
 namespace reelstart::checker {

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "checker/linting/CommandReach.h"
-#include "checker/linting/Vocabulary.h"
 #include "checker/linting/LineEdits.h"
+#include "checker/linting/Vocabulary.h"
 #include "config/ColorText.h"
 
 namespace reelstart::checker {
@@ -29,8 +29,6 @@ std::string ratioText(double ratio) {
     std::snprintf(text, sizeof text, "%.1f:1", ratio);
     return text;
 }
-
-
 
 // The share of a text command's box whose background falls short of the ratio against its colour,
 // and the lowest ratio met; the background is the picture where the box lies over it, else the
@@ -139,12 +137,11 @@ std::optional<Warning> listColorWarning(CheckPass& pass, EffectKind kind, Color 
     if (!line || !f.FlatListBox1.visible()) return std::nullopt;
     const double ratio = contrastRatio(rgbOf(f.FlatListBox1.font.color), rgbOf(listColor));
     if (ratio >= kMinimumContrast) return std::nullopt;
-    return makeWarning(line->number, WarningKind::LowContrast,
-                       std::string(what) + " are drawn in black, which stands out too little from " +
-                           colorToText(listColor) + " (" + ratioText(ratio) +
-                           ", below WCAG 2's 4.5:1 for text), and the list's text colour cannot be changed",
-                       {removeLine(line->number, std::string("remove the line to keep ") + defaultText)},
-                       "choose a light colour");
+    return makeWarning(
+        line->number, WarningKind::LowContrast,
+        std::string(what) + " are drawn in black, which stands out too little from " + colorToText(listColor) + " (" +
+            ratioText(ratio) + ", below WCAG 2's 4.5:1 for text), and the list's text colour cannot be changed",
+        {removeLine(line->number, std::string("remove the line to keep ") + defaultText)}, "choose a light colour");
 }
 
 }  // namespace

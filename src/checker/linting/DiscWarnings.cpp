@@ -15,7 +15,6 @@ namespace {
 
 std::string size(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
 
-
 std::optional<Warning> fileShape(const CheckPass& pass) {
     bool anyText = false, anySection = false, nearHeader = false;
     for (const LineRecord& r : pass.lines()) {
@@ -23,7 +22,8 @@ std::optional<Warning> fileShape(const CheckPass& pass) {
         anyText = anyText || !text.empty();
         anySection = anySection || r.opensSection();
         // A header spoilt by blanks, a mark or missing brackets has a warning of its own.
-        nearHeader = nearHeader || looksLikeHeader(r.text) || sectionOfHeader("[" + squeezeBlanks(ansiLower(text)) + "]") != Section::None;
+        nearHeader = nearHeader || looksLikeHeader(r.text) ||
+                     sectionOfHeader("[" + squeezeBlanks(ansiLower(text)) + "]") != Section::None;
     }
     if (!anyText) {
         return makeWarning(0, WarningKind::EmptyFile,
@@ -35,8 +35,9 @@ std::optional<Warning> fileShape(const CheckPass& pass) {
         return makeWarning(0, WarningKind::NoSection,
                            "Configuration.ini has no section header, so the program ignores every line of it: the "
                            "window is only the status strip",
-                           {}, "begin each part with its header on a line of its own: [Movies], [Picture], [Colors], "
-                               "[Options], [TextPos] or [Player]");
+                           {},
+                           "begin each part with its header on a line of its own: [Movies], [Picture], [Colors], "
+                           "[Options], [TextPos] or [Player]");
     }
     return std::nullopt;
 }
@@ -47,7 +48,8 @@ const LineRecord* pictureLine(const CheckPass& pass) {
     for (const LineRecord& r : pass.lines()) {
         if (r.afterStop) continue;
         for (const Effect& e : r.effects) {
-            if (e.kind == EffectKind::PictureLoaded && pass.shownPicture() && e.path == *pass.shownPicture()) found = &r;
+            if (e.kind == EffectKind::PictureLoaded && pass.shownPicture() && e.path == *pass.shownPicture())
+                found = &r;
         }
     }
     return found;
@@ -71,17 +73,20 @@ std::optional<Warning> windowSize(CheckPass& pass) {
     const int top = std::max(0, (SmallestScreen::height - h) / 2);
     const Rect seen{0, 0, SmallestScreen::width - left, SmallestScreen::height - SmallestScreen::taskbar - top};
     std::vector<std::string> hidden;
-    const Control* parts[] = {&f.Image, &f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatListBox1,
-                              &f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Panel1};
+    const Control* parts[] = {&f.Image,  &f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatListBox1,
+                              &f.Label1, &f.Label2,           &f.Label3,           &f.Label4,           &f.Panel1};
     for (const Control* c : parts) {
         const Rect b = c->bounds();
         if (!c->visible() || b.empty()) continue;
         if (b.right > seen.right || b.bottom > seen.bottom) hidden.push_back(controlName(f, c));
     }
-    std::string problem = "the window is " + size(w, h) + " pixels: on a " + size(SmallestScreen::width, SmallestScreen::height) +
+    std::string problem = "the window is " + size(w, h) + " pixels: on a " +
+                          size(SmallestScreen::width, SmallestScreen::height) +
                           " screen, the smallest a disc should expect, with the taskbar along its bottom, only " +
                           size(std::min(w, seen.right), std::min(h, seen.bottom)) + " of it can be seen";
-    if (!hidden.empty()) problem += ", and " + listed(hidden) + (hidden.size() == 1 ? " is" : " are") + " partly or wholly off the screen";
+    if (!hidden.empty())
+        problem +=
+            ", and " + listed(hidden) + (hidden.size() == 1 ? " is" : " are") + " partly or wholly off the screen";
     std::vector<Fix> fixes;
     const LineRecord* line = pictureLine(pass);
     const int pw = f.Image.width(), ph = f.Image.height();
@@ -126,11 +131,13 @@ std::optional<std::string> misnamedConfiguration(const std::vector<std::string>&
 Warning misnamedWarning(const std::string& name, const std::string& text) {
     Fix fix;
     fix.files["Configuration.ini"] = text;
-    fix.wording = "rename '" + name + "' to Configuration.ini (in Explorer, tick View > File name extensions to see "
+    fix.wording = "rename '" + name +
+                  "' to Configuration.ini (in Explorer, tick View > File name extensions to see "
                   "whole names); this report reads it as if it were renamed";
     return makeWarning(0, WarningKind::MisnamedFile,
                        "there is no Configuration.ini, so the program shows the error box 'Cannot open file "
-                       "Configuration.ini.' and an empty window; but '" + name +
+                       "Configuration.ini.' and an empty window; but '" +
+                           name +
                            "' is here: Windows hides known extensions, so it looks like Configuration.ini in Explorer",
                        {fix});
 }

@@ -8,7 +8,6 @@ namespace reelstart::checker {
 
 namespace {
 
-
 struct Title {
     int line;
     std::string text;
@@ -68,7 +67,8 @@ Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, con
     }
     return makeWarning(titles.front().line, WarningKind::Utf8Text,
                        "the titles are saved as UTF-8, but the program shows text in the ANSI code page of the "
-                       "Windows it runs on: with " + codePageName(named) + " it shows " + listed(shown),
+                       "Windows it runs on: with " +
+                           codePageName(named) + " it shows " + listed(shown),
                        std::move(fixes), advice);
 }
 
@@ -86,8 +86,10 @@ Warning codePageNote(const std::vector<Title>& titles, const CodePage& named) {
         }
     }
     std::string problem = "the titles hold letters beyond ASCII ('" + toUtf8(titles.front().text, named) +
-                          "', read as code page " + codePageName(named) + "): the program shows them as written only on "
-                          "Windows whose code page for non-Unicode programs is " + std::to_string(named.number);
+                          "', read as code page " + codePageName(named) +
+                          "): the program shows them as written only on "
+                          "Windows whose code page for non-Unicode programs is " +
+                          std::to_string(named.number);
     if (!alike.empty()) problem += " or " + listed(alike, " or ") + ", which place them alike";
     if (!example.empty()) problem += "; elsewhere they show as other letters, e.g. " + example;
     problem += " (if they look wrong here, name the code page the file was saved in with --codepage)";

@@ -72,9 +72,7 @@ std::vector<std::string> applyEdits(const std::vector<std::string>& lines, const
     for (const LineEdit& e : edits) {
         const int at = std::clamp(e.line, 1, count + 1);
         switch (e.op) {
-            case LineEdit::Op::Insert:
-                inserted[at].insert(inserted[at].end(), e.lines.begin(), e.lines.end());
-                break;
+            case LineEdit::Op::Insert: inserted[at].insert(inserted[at].end(), e.lines.begin(), e.lines.end()); break;
             case LineEdit::Op::Remove:
                 if (e.line >= 1 && e.line <= count) removed[e.line] = true;
                 break;

@@ -10,18 +10,18 @@
 namespace reelstart::checker {
 
 enum class EffectKind {
-    Movie,          // title, path (as written), resolvedPath, resolvedExists
+    Movie,  // title, path (as written), resolvedPath, resolvedExists
     UseMicroDvd,
-    TextTop,        // value
-    TextLeft,       // value
-    PictureMissing, // path: no such file, the line is skipped
-    PictureLoaded,  // path, width, height
-    PictureError,   // path, error: the error box, and the reading ends here
-    WindowColor,    // color
-    FontColor,      // color
-    ListColor,      // color
-    SelectedColor,  // color
-    Option,         // option
+    TextTop,         // value
+    TextLeft,        // value
+    PictureMissing,  // path: no such file, the line is skipped
+    PictureLoaded,   // path, width, height
+    PictureError,    // path, error: the error box, and the reading ends here
+    WindowColor,     // color
+    FontColor,       // color
+    ListColor,       // color
+    SelectedColor,   // color
+    Option,          // option
 };
 
 // One thing a line did, as the program's reader asked it of the window.
@@ -61,8 +61,8 @@ struct LineRecord {
 // The last line read that did this: the one whose setting is in force at the end.
 const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKind kind);
 
-std::string sectionName(Section s);     // "Movies", or "none" before the first header
-std::string sectionHeader(Section s);   // "[Movies]"
-std::string optionWord(Option o);       // "showlist"
+std::string sectionName(Section s);    // "Movies", or "none" before the first header
+std::string sectionHeader(Section s);  // "[Movies]"
+std::string optionWord(Option o);      // "showlist"
 
 }  // namespace reelstart::checker

@@ -24,7 +24,6 @@ bool contains(const std::vector<std::string>& words, const std::string& word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-
 std::string headerText(Section s) { return sectionHeader(s); }
 
 std::string allHeaders() {
@@ -153,7 +152,8 @@ private:
             advice = "the headers are " + allHeaders();
         } else if (auto likely = bareHeaderName(squeezed)) {
             problem = inQuotes(r.text) + " is not a section header, " + staysText(r);
-            fixes.push_back(replaceLine(r.number, *likely, "write " + inQuotes(*likely) + " (headers stand in square brackets)"));
+            fixes.push_back(
+                replaceLine(r.number, *likely, "write " + inQuotes(*likely) + " (headers stand in square brackets)"));
             advice = "headers stand in square brackets, like " + *likely;
         } else {
             return false;
@@ -255,7 +255,8 @@ private:
         return found;
     }
 
-    std::vector<Fix> movieLineFixes(const LineRecord& r, const std::string& title, const std::vector<std::string>& files) {
+    std::vector<Fix> movieLineFixes(const LineRecord& r, const std::string& title,
+                                    const std::vector<std::string>& files) {
         std::vector<Fix> fixes;
         for (const std::string& file : files) fixes.push_back(replaceLine(r.number, title + "=" + file));
         return fixes;
@@ -268,8 +269,8 @@ private:
             return;
         }
         if (looksLikeComment(r.text)) {
-            warn(r, WarningKind::CommentLine, inQuotes(r.text) + " is read as a movie (Configuration.ini has no comments)",
-                 {removeLine(r.number)});
+            warn(r, WarningKind::CommentLine,
+                 inQuotes(r.text) + " is read as a movie (Configuration.ini has no comments)", {removeLine(r.number)});
             return;
         }
         if (std::count(r.text.begin(), r.text.end(), '=') >= 2 && titleHoldsEquals(r, *movie)) return;
@@ -284,10 +285,12 @@ private:
     // A line without '.': no movie.
     void notAMovie(const LineRecord& r) {
         if (misplaced(r) || looksLikeComment(r.text)) return;
-        const std::string problem = inQuotes(r.text) + " has no '.', so it is not a movie and is ignored" + headerNote();
+        const std::string problem =
+            inQuotes(r.text) + " has no '.', so it is not a movie and is ignored" + headerNote();
         if (r.text.find('=') == std::string::npos) {
-            warn(r, WarningKind::NotAMovie, problem, movieLineFixes(r, trimBlanks(r.text), filesForTitle(r.text)),
-                 "a movie line is " + inQuotes("Title=folder\\file.avi") + ", with the movie file's name and extension");
+            warn(
+                r, WarningKind::NotAMovie, problem, movieLineFixes(r, trimBlanks(r.text), filesForTitle(r.text)),
+                "a movie line is " + inQuotes("Title=folder\\file.avi") + ", with the movie file's name and extension");
             return;
         }
         const std::string title = trimBlanks(std::string(textBeforeEquals(r.text)));
@@ -356,9 +359,9 @@ private:
         std::vector<std::string> places = disc_.findByFileName(fileNameOf(trimBlanks(movie.path)));
         std::vector<Fix> fixes;
         for (const std::string& place : places) {
-            fixes.push_back(replaceLine(r.number, trimBlanks(movie.title) + "=" + place,
-                                        "it is at " + inQuotes(place) + ": write " +
-                                            inQuotes(trimBlanks(movie.title) + "=" + place)));
+            fixes.push_back(replaceLine(
+                r.number, trimBlanks(movie.title) + "=" + place,
+                "it is at " + inQuotes(place) + ": write " + inQuotes(trimBlanks(movie.title) + "=" + place)));
         }
         warn(r, WarningKind::MovieMissing, problem, std::move(fixes),
              "copy it onto the disc or correct the path (a path from the disc's root, like 'movies\\film.avi', "
@@ -371,7 +374,8 @@ private:
         if (squeezeBlanks(ansiLower(r.text)) == squeezeBlanks(playerLine)) {
             warn(r, WarningKind::PlayerLine, inQuotes(r.text) + " is not read because of its blanks",
                  {replaceLine(r.number, playerLine)},
-                 "the line is " + inQuotes(playerLine) + " with one blank, which plays the movies with the MicroDVD player");
+                 "the line is " + inQuotes(playerLine) +
+                     " with one blank, which plays the movies with the MicroDVD player");
             return;
         }
         warn(r, WarningKind::PlayerLine, inQuotes(r.text) + " means nothing under [Player]" + headerNote(), {},
@@ -414,7 +418,8 @@ private:
             warn(r, WarningKind::TextPosKey, inQuotes(r.text) + " needs '=' and a number of pixels", {},
                  "write '=' and a whole number of pixels after " + inQuotes(trimBlanks(r.text)));
         } else if (lower.find('=') != std::string::npos && contains(textPosKeys(), squeezedKey)) {
-            warn(r, WarningKind::TextPosKey, inQuotes(r.text) + " is not read because of the blanks in " + inQuotes(key),
+            warn(r, WarningKind::TextPosKey,
+                 inQuotes(r.text) + " is not read because of the blanks in " + inQuotes(key),
                  {replaceLine(r.number, trimBlanks(key) + "=" + trimBlanks(value))}, "leave no blanks around the key");
         } else {
             std::vector<Fix> fixes;
@@ -481,12 +486,15 @@ private:
                                     "applied and the window is not laid out";
         if (error.error.rfind("Unknown picture file extension", 0) == 0) {
             std::string meant = r.text;
-            while (!meant.empty() && (meant.back() == ' ' || meant.back() == '\t' || meant.back() == '.')) meant.pop_back();
+            while (!meant.empty() && (meant.back() == ' ' || meant.back() == '\t' || meant.back() == '.'))
+                meant.pop_back();
             std::vector<Fix> fixes;
             if (meant != r.text && hasPictureExtension(meant)) {
-                fixes.push_back(replaceLine(r.number, meant, "remove what follows the extension: write " + inQuotes(meant)));
+                fixes.push_back(
+                    replaceLine(r.number, meant, "remove what follows the extension: write " + inQuotes(meant)));
             }
-            warn(r, WarningKind::PictureError, problem, std::move(fixes), "use a .bmp, .ico, .wmf, .emf, .jpg or .jpeg picture");
+            warn(r, WarningKind::PictureError, problem, std::move(fixes),
+                 "use a .bmp, .ico, .wmf, .emf, .jpg or .jpeg picture");
             return;
         }
         warn(r, WarningKind::PictureError, problem, {},
@@ -495,7 +503,8 @@ private:
     }
 
     void colors(const LineRecord& r) {
-        for (EffectKind k : {EffectKind::WindowColor, EffectKind::FontColor, EffectKind::ListColor, EffectKind::SelectedColor}) {
+        for (EffectKind k :
+             {EffectKind::WindowColor, EffectKind::FontColor, EffectKind::ListColor, EffectKind::SelectedColor}) {
             if (r.find(k)) {
                 colorDigits(r);
                 return;
@@ -515,7 +524,8 @@ private:
             badColorValue(r, key, value);
         } else if (contains(colorKeys(), squeezeBlanks(lowerKey))) {
             warn(r, WarningKind::ColorKey, inQuotes(r.text) + " is not read because of the blanks in " + inQuotes(key),
-                 {replaceLine(r.number, trimBlanks(key) + "=" + goodColorText(value))}, "leave no blanks around the key");
+                 {replaceLine(r.number, trimBlanks(key) + "=" + goodColorText(value))},
+                 "leave no blanks around the key");
         } else {
             std::vector<Fix> fixes;
             for (const std::string& near : keysFor(WordKind::ColorKey, squeezeBlanks(lowerKey), 3)) {
@@ -545,12 +555,14 @@ private:
         const std::string body = value.substr(prefix);
         const std::string significant = body.substr(std::min(body.find_first_not_of('0'), body.size()));
         if (!significant.empty() && significant.find_first_not_of(significant[0]) == std::string::npos) {
-            std::string meant = "$00" + std::string(6, static_cast<char>(std::toupper(static_cast<unsigned char>(significant[0]))));
+            std::string meant =
+                "$00" + std::string(6, static_cast<char>(std::toupper(static_cast<unsigned char>(significant[0]))));
             fixes.push_back(replaceLine(r.number, key + "=" + meant));
         }
         warn(r, WarningKind::ColorDigits,
-             inQuotes(r.text) + ": the colour has " + std::to_string(digits) + " hexadecimal digits, so it is read as " +
-                 colorToText(*read) + (digits == 3 ? " (a short web colour is not read as one)" : ""),
+             inQuotes(r.text) + ": the colour has " + std::to_string(digits) +
+                 " hexadecimal digits, so it is read as " + colorToText(*read) +
+                 (digits == 3 ? " (a short web colour is not read as one)" : ""),
              std::move(fixes), "write $00BBGGRR with all 8 digits: blue, green, red");
     }
 
@@ -565,25 +577,30 @@ private:
 
     void badColorValue(const LineRecord& r, const std::string& key, const std::string& value) {
         const std::string trimmed = trimBlanks(value);
-        const std::string kinds = "a colour name such as clBlack, a number such as 255, or $00BBGGRR (blue, green, "
-                                  "red in hexadecimal)";
+        const std::string kinds =
+            "a colour name such as clBlack, a number such as 255, or $00BBGGRR (blue, green, "
+            "red in hexadecimal)";
         if (parseColor(trimmed)) {
             warn(r, WarningKind::ColorValue,
-                 inQuotes(r.text) + ": the blanks around " + inQuotes(trimmed) + " make it no colour, so the line does nothing",
+                 inQuotes(r.text) + ": the blanks around " + inQuotes(trimmed) +
+                     " make it no colour, so the line does nothing",
                  {replaceLine(r.number, key + "=" + trimmed)}, "leave no blanks around the colour");
         } else if (auto web = fromWebColor(trimmed)) {
             warn(r, WarningKind::ColorValue, inQuotes(r.text) + ": web colours are not read, so the line does nothing",
-                 {replaceLine(r.number, key + "=" + *web,
-                              "write " + inQuotes(key + "=" + *web) + " (the program reads $00BBGGRR: blue, green, red)")},
+                 {replaceLine(
+                     r.number, key + "=" + *web,
+                     "write " + inQuotes(key + "=" + *web) + " (the program reads $00BBGGRR: blue, green, red)")},
                  "write " + kinds);
         } else if (auto near = closestWord(trimmed, colorNameList(), 3)) {
-            warn(r, WarningKind::ColorValue, inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour, so the line does nothing",
+            warn(r, WarningKind::ColorValue,
+                 inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour, so the line does nothing",
                  {replaceLine(r.number, key + "=" + *near,
                               "write " + inQuotes(key + "=" + *near) + ", or a number such as 255 or $00BBGGRR")},
                  "write " + kinds);
         } else {
-            warn(r, WarningKind::ColorValue, inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour, so the line does nothing",
-                 {}, "write " + kinds);
+            warn(r, WarningKind::ColorValue,
+                 inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour, so the line does nothing", {},
+                 "write " + kinds);
         }
     }
 
@@ -593,8 +610,8 @@ private:
         const std::string squeezed = squeezeBlanks(lower);
         const std::string optionsAre = "the options are " + listed(optionWords());
         if (looksLikeComment(r.text)) {
-            warn(r, WarningKind::CommentLine, inQuotes(r.text) + " is not an option (Configuration.ini has no comments)",
-                 {removeLine(r.number)});
+            warn(r, WarningKind::CommentLine,
+                 inQuotes(r.text) + " is not an option (Configuration.ini has no comments)", {removeLine(r.number)});
         } else if (contains(optionWords(), squeezed)) {
             warn(r, WarningKind::Option, inQuotes(r.text) + " is not an option because of its blanks",
                  {replaceLine(r.number, squeezed)}, "leave no blanks in or around an option");
@@ -611,7 +628,8 @@ private:
             std::vector<std::string> quoted;
             for (const std::string& w : several) quoted.push_back(inQuotes(w));
             fix.wording = "put each option on a line of its own: " + listed(quoted);
-            warn(r, WarningKind::Option, inQuotes(r.text) + " is not an option", {fix}, "put each option on a line of its own");
+            warn(r, WarningKind::Option, inQuotes(r.text) + " is not an option", {fix},
+                 "put each option on a line of its own");
         } else {
             std::vector<Fix> fixes;
             for (const std::string& word : keysFor(WordKind::Option, squeezed, 3)) {
@@ -619,7 +637,8 @@ private:
                 fixes.push_back(replaceLine(r.number, word,
                                             "write " + inQuotes(word) + (control.empty() ? "" : " (" + control + ")")));
             }
-            warn(r, WarningKind::Option, inQuotes(r.text) + " is not an option" + headerNote(), std::move(fixes), optionsAre);
+            warn(r, WarningKind::Option, inQuotes(r.text) + " is not an option" + headerNote(), std::move(fixes),
+                 optionsAre);
         }
     }
 

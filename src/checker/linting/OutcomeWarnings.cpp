@@ -18,7 +18,6 @@ const LineRecord* firstWithOption(const std::vector<LineRecord>& lines, Option o
     return nullptr;
 }
 
-
 // The line of the movie at a list index, if the program read that many.
 const LineRecord* movieLine(const std::vector<LineRecord>& lines, int index) {
     int seen = 0;
@@ -56,12 +55,12 @@ std::string blockerText(Blocker b, const Rect& column) {
         case Blocker::UnderStrip: return "under the status strip";
         case Blocker::DragArea:
             return "outside the column that the window keeps clickable (x " + range(column.left + 1, column.right - 1) +
-                   ", y " + range(column.top + 1, column.bottom - 1) + ", taken from \"Minimize\"), where a press drags "
+                   ", y " + range(column.top + 1, column.bottom - 1) +
+                   ", taken from \"Minimize\"), where a press drags "
                    "the window";
     }
     return "";
 }
-
 
 Warning showListWarning(const LineRecord& r, int count) {
     if (count == 0) {
@@ -76,8 +75,8 @@ Warning showListWarning(const LineRecord& r, int count) {
 
 // The [TextPos] line a command's place comes from: the one whose setting, put back to the
 // computed place, lets the command be clicked; else the first of them.
-const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLabel& label,
-                            const LineRecord* top, const LineRecord* left) {
+const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLabel& label, const LineRecord* top,
+                            const LineRecord* left) {
     if (!top || !left) return top ? top : left;
     // A command beside or beyond the window: the setting of that direction put it there.
     const Rect b = label.bounds();
@@ -101,7 +100,8 @@ const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLa
 }
 
 // The [TextPos] lines that put the commands at a place: the existing ones changed, or a section added.
-Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const LineRecord* top, const LineRecord* left) {
+Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const LineRecord* top,
+             const LineRecord* left) {
     Fix fix;
     std::vector<std::string> wanted{"top=" + std::to_string(place.top)};
     if (place.left != -1) wanted.push_back("left=" + std::to_string(place.left));
@@ -120,8 +120,8 @@ Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const
             fix.edits.push_back(LineEdit{LineEdit::Op::Insert, lines.empty() ? 1 : lines.back().number + 1, missing});
         }
     }
-    fix.wording = std::string(top || left ? "change the [TextPos] settings to" : "add a [TextPos] section with") + " 'top=" +
-                  std::to_string(place.top) + "'";
+    fix.wording = std::string(top || left ? "change the [TextPos] settings to" : "add a [TextPos] section with") +
+                  " 'top=" + std::to_string(place.top) + "'";
     if (place.left != -1) fix.wording += " and 'left=" + std::to_string(place.left) + "'";
     if (place.left == -1 && left) fix.wording += " and no 'left=' line";
     fix.wording += " to put the commands where they can be clicked";
@@ -138,7 +138,8 @@ std::string noPlaceAdvice(const TMainForm& form) {
                                    "strip; use a larger picture"
                                  : "without a picture, the title list and the status strip fill the window below the "
                                    "small buttons; add a picture under [Picture], over which the commands can stand";
-    return "the window has no free place where the text commands can be clicked: " + room + ", or leave the command out";
+    return "the window has no free place where the text commands can be clicked: " + room +
+           ", or leave the command out";
 }
 
 void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
@@ -160,12 +161,13 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
         const Rect& b = r.label->bounds();
         std::vector<Fix> fixes;
         for (const TextPlace& place : *places) fixes.push_back(placeFix(lines, place, top, left));
-        warnings.push_back(makeWarning(
-            line ? line->number : 0, WarningKind::CommandUnclickable,
-            "the text command \"" + r.label->caption() + "\" (x " + range(b.left, b.right - 1) + ", y " +
-                range(b.top, b.bottom - 1) + ") " + (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
-                ": it lies " + listed(why),
-            std::move(fixes), !places->empty() ? kMoveCommands : noPlaceAdvice(form)));
+        warnings.push_back(
+            makeWarning(line ? line->number : 0, WarningKind::CommandUnclickable,
+                        "the text command \"" + r.label->caption() + "\" (x " + range(b.left, b.right - 1) + ", y " +
+                            range(b.top, b.bottom - 1) + ") " +
+                            (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
+                            ": it lies " + listed(why),
+                        std::move(fixes), !places->empty() ? kMoveCommands : noPlaceAdvice(form)));
     }
 }
 
@@ -180,20 +182,23 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
         warnings.push_back(showListWarning(*r, form.FlatListBox1.count()));
     }
     if (const LineRecord* r = firstWithOption(lines, Option::ShowPlay2); r && playError) {
-        warnings.push_back(makeWarning(r->number, WarningKind::PlayWithoutMovie,
-                                       "'showplay2' shows \"Play\", but a click on it shows the error box '" + *playError + "'",
-                                       {}, "add a movie under [Movies] or remove 'showplay2'"));
+        warnings.push_back(
+            makeWarning(r->number, WarningKind::PlayWithoutMovie,
+                        "'showplay2' shows \"Play\", but a click on it shows the error box '" + *playError + "'", {},
+                        "add a movie under [Movies] or remove 'showplay2'"));
     }
     if (const LineRecord* r = movieLine(lines, 1); r && !form.ShowList) {
-        warnings.push_back(makeWarning(
-            r->number, WarningKind::MoviesWithoutList,
-            "two movies or more but no 'showlist': no list is shown, so only the first movie can be started (with \"Play\")",
-            {addUnder(lines, Section::Options, "showlist", "add 'showlist' under [Options]")},
-            "add 'showlist' under [Options]"));
+        warnings.push_back(
+            makeWarning(r->number, WarningKind::MoviesWithoutList,
+                        "two movies or more but no 'showlist': no list is shown, so only the first movie can be "
+                        "started (with \"Play\")",
+                        {addUnder(lines, Section::Options, "showlist", "add 'showlist' under [Options]")},
+                        "add 'showlist' under [Options]"));
     }
     if (const LineRecord* r = movieLine(lines, TFlatListBox::MaxSelectable + 1); r && form.FlatListBox1.visible()) {
         warnings.push_back(makeWarning(r->number, WarningKind::TooManyTitles,
-                                       "the list can select only its first " + std::to_string(TFlatListBox::MaxSelectable + 1) +
+                                       "the list can select only its first " +
+                                           std::to_string(TFlatListBox::MaxSelectable + 1) +
                                            " titles: this movie and those after it cannot be started",
                                        {}, "split the movies over several discs or folders"));
     }
@@ -202,7 +207,8 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
             r->number, WarningKind::DebugMode,
             "'debugmode' is on: for every user of the disc, a click on the status strip opens a menu with \"Color "
             "Selector...\", the author's colour picker",
-            {removeLine(r->number, "remove the line before burning the disc")}, "remove 'debugmode' before burning the disc"));
+            {removeLine(r->number, "remove the line before burning the disc")},
+            "remove 'debugmode' before burning the disc"));
     }
     if (const LineRecord* r = lastWithEffect(lines, EffectKind::UseMicroDvd)) {
         std::string seen = "the message box";
@@ -210,8 +216,10 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
         warnings.push_back(makeWarning(
             r->number, WarningKind::MicroDvd,
             "'use microdvd' plays the movies with the MicroDVD player, which hardly any PC has: where it is missing, "
-            "the program shows " + seen + " at start-up and then a dialog to find the player, and plays with the "
-            "program Windows uses for the file type only if the user cancels it",
+            "the program shows " +
+                seen +
+                " at start-up and then a dialog to find the player, and plays with the "
+                "program Windows uses for the file type only if the user cancels it",
             {removeLine(r->number, "remove the line to play with the program Windows uses for the file type")},
             "remove 'use microdvd' unless every user has the MicroDVD player"));
     }

@@ -12,9 +12,9 @@
 namespace reelstart::checker {
 
 // Mistakes seen only in the loaded window: "showlist" with fewer than two movies, "Play" with no
-// movie, "debugmode" left on, the MicroDVD player asked for at start-up, text commands that cannot be clicked where they are (under the list or the strip,
-// outside the window, outside the column the window keeps clickable). Each is reported against
-// the line that caused it. Nothing is said about the window when the loading ended early.
+// movie, "debugmode" left on, the MicroDVD player asked for at start-up, text commands that cannot be clicked where
+// they are (under the list or the strip, outside the window, outside the column the window keeps clickable). Each is
+// reported against the line that caused it. Nothing is said about the window when the loading ended early.
 std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                                      bool loadEndedEarly, const std::optional<std::string>& playError,
                                      const Happenings& startup);

@@ -5,8 +5,8 @@
 
 #include "checker/common/CodePages.h"
 #include "checker/linting/CommandReach.h"
-#include "config/ConfigurationLanguage.h"
 #include "config/ColorText.h"
+#include "config/ConfigurationLanguage.h"
 #include "platform/AppError.h"
 
 namespace reelstart::checker {
@@ -68,7 +68,8 @@ std::string effectText(const Effect& e) {
         case EffectKind::TextLeft: return positionEffect("left", e.value);
         case EffectKind::PictureMissing: return "no such file on the disc: ignored";
         case EffectKind::PictureLoaded: return "picture " + dq(e.path) + " loaded, " + size(e.width, e.height);
-        case EffectKind::PictureError: return "error box " + dq(errorBoxText(e.error)) + ": the program stops reading here";
+        case EffectKind::PictureError:
+            return "error box " + dq(errorBoxText(e.error)) + ": the program stops reading here";
         case EffectKind::WindowColor: return "window and status strip colour " + colorToText(e.color);
         case EffectKind::FontColor: return "text colour (commands, strip, small buttons) " + colorToText(e.color);
         case EffectKind::ListColor: return "list colour " + colorToText(e.color);
@@ -95,7 +96,8 @@ std::string commandList(const TMainForm& f, bool buttons) {
 
 void printPlace(std::ostream& out, const std::string& name, const Rect& r, const std::string& note = "") {
     char line[160];
-    std::snprintf(line, sizeof line, "    %-14s at %4d, %-4d %s", name.c_str(), r.left, r.top, size(r.width(), r.height()).c_str());
+    std::snprintf(line, sizeof line, "    %-14s at %4d, %-4d %s", name.c_str(), r.left, r.top,
+                  size(r.width(), r.height()).c_str());
     out << line << (note.empty() ? "" : "  " + note) << "\n";
 }
 
@@ -104,8 +106,8 @@ std::string startupText(CheckRun& run) {
     const Happenings& h = run.startup();
     if (!h.launches.empty()) {
         const Launch& l = h.launches.front();
-        std::string text = "movie 1, " + dq(f.FlatListBox1.items().empty() ? "" : f.FlatListBox1.items()[0]) +
-                           ", plays at once ";
+        std::string text =
+            "movie 1, " + dq(f.FlatListBox1.items().empty() ? "" : f.FlatListBox1.items()[0]) + ", plays at once ";
         text += l.throughPlayer ? "with the MicroDVD player (" + l.commandLine + ")"
                                 : "with the program Windows uses for its file type (" + l.file + ")";
         text += "; the window is minimized";
@@ -113,7 +115,8 @@ std::string startupText(CheckRun& run) {
         return text;
     }
     const int count = f.FlatListBox1.count();
-    if (f.FlatListBox1.visible()) return "the list of " + std::to_string(count) + " titles is shown; a movie starts when its title is clicked";
+    if (f.FlatListBox1.visible())
+        return "the list of " + std::to_string(count) + " titles is shown; a movie starts when its title is clicked";
     if (count == 0) return "nothing plays: there is no movie";
     if (count == 1 && f.ShowList) return "nothing plays by itself ('showlist' with one movie) and no list is shown";
     if (count == 1) return "nothing plays: the single movie's file is not on the disc";
@@ -123,7 +126,8 @@ std::string startupText(CheckRun& run) {
 std::string playerText(CheckRun& run) {
     TMainForm& f = run.form();
     if (!f.UseMicroDvd) return "the program Windows uses for their file type";
-    if (!f.PlayerPath.empty() && run.disc().fileExists(f.PlayerPath)) return "the MicroDVD player " + dq(f.PlayerPath) + " (found on the disc)";
+    if (!f.PlayerPath.empty() && run.disc().fileExists(f.PlayerPath))
+        return "the MicroDVD player " + dq(f.PlayerPath) + " (found on the disc)";
     std::string text = "the MicroDVD player, found through its registry entry on the user's machine";
     if (run.startup().openFileDialogs > 0) {
         text += "; where it is missing, the program asks for it once at start-up";
@@ -149,7 +153,8 @@ std::string describeLine(const LineRecord& line, int stoppedAt) {
         if (line.text.empty()) return "";
         text = line.section == Section::None ? "before any section: ignored" : "no effect";
     }
-    if (line.afterStop) return "not read (the program stopped at line " + std::to_string(stoppedAt) + "); it would give: " + text;
+    if (line.afterStop)
+        return "not read (the program stopped at line " + std::to_string(stoppedAt) + "); it would give: " + text;
     return text;
 }
 
@@ -174,7 +179,8 @@ void printLines(std::ostream& out, const std::vector<LineRecord>& lines, const C
         std::snprintf(number, sizeof number, "%5d  ", r.number);
         // A header line shows the section it begins.
         char section[16];
-        std::snprintf(section, sizeof section, "%-7s", checker::sectionName(r.opensSection() ? r.sectionAfter : r.section).c_str());
+        std::snprintf(section, sizeof section, "%-7s",
+                      checker::sectionName(r.opensSection() ? r.sectionAfter : r.section).c_str());
         out << number << text << " | " << section << " | " << readable(describeLine(r, stoppedAt), page) << "\n";
     }
 }
@@ -195,8 +201,8 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     out << "\n";
     for (std::size_t i = 0; i < f.MoviePaths.size(); ++i) {
         const bool present = run.disc().fileExists(f.MoviePaths[i]);
-        out << "    " << i + 1 << ". " << dq(readable(f.FlatListBox1.items()[i], page)) << "  " << readable(f.MoviePaths[i], page)
-            << (present ? "" : "  (not on the disc)") << "\n";
+        out << "    " << i + 1 << ". " << dq(readable(f.FlatListBox1.items()[i], page)) << "  "
+            << readable(f.MoviePaths[i], page) << (present ? "" : "  (not on the disc)") << "\n";
     }
     if (run.loadError()) {
         out << "At start-up: the error box " << dq(*run.loadError())
@@ -205,18 +211,20 @@ void printOutcome(std::ostream& out, CheckRun& run) {
         out << "At start-up: " << startupText(run) << "\n";
     }
     out << "Movies play with: " << playerText(run) << "\n";
-    out << "After a movie starts: " << (f.AutoTerminate ? "the program ends (autoterminate)" : "the program stays open") << "\n";
+    out << "After a movie starts: " << (f.AutoTerminate ? "the program ends (autoterminate)" : "the program stays open")
+        << "\n";
     out << "Small buttons: " << commandList(f, true) << "\n";
     out << "Text commands: " << commandList(f, false) << "\n";
     out << "Colour picker on the status strip (debugmode): " << (f.DebugMode ? "on" : "off") << "\n";
     out << "Colours: window " << colorToText(f.color) << ", texts " << colorToText(f.font.color) << ", list "
-        << colorToText(f.FlatListBox1.ColorItemsRect) << ", selected title " << colorToText(f.FlatListBox1.ColorItemsSelect)
-        << "\n";
+        << colorToText(f.FlatListBox1.ColorItemsRect) << ", selected title "
+        << colorToText(f.FlatListBox1.ColorItemsSelect) << "\n";
     out << "Window: " << size(f.clientWidth(), f.clientHeight()) << " pixels, rounded corners, centred on the screen\n";
     out << "Places in the window (left, top, width x height):\n";
     printPlace(out, "picture", f.Image.bounds(), f.Image.hasPicture() ? "" : "(no picture)");
     if (f.FlatListBox1.visible()) {
-        printPlace(out, "title list", f.FlatListBox1.bounds(), std::to_string(f.FlatListBox1.visibleRows()) + " rows visible");
+        printPlace(out, "title list", f.FlatListBox1.bounds(),
+                   std::to_string(f.FlatListBox1.visibleRows()) + " rows visible");
     }
     for (const TFlatSpeedButton* b : {&f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2}) {
         if (b->visible()) printPlace(out, dq(b->caption()) + " button", b->bounds());

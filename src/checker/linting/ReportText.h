@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "checker/linting/CheckRun.h"
 #include "checker/common/CodePages.h"
+#include "checker/linting/CheckRun.h"
 #include "checker/linting/LineRecord.h"
 #include "checker/linting/Warning.h"
 

@@ -17,8 +17,8 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }
 
 bool hasMovieLikeExtension(const std::string& lower) {
-    static const char* const extensions[] = {".avi", ".mpg", ".mpeg", ".mp4", ".mkv", ".wmv", ".vob",
-                                             ".divx", ".mov", ".m2ts", ".ts", ".ogm", ".flv", ".asf"};
+    static const char* const extensions[] = {".avi",  ".mpg", ".mpeg", ".mp4", ".mkv", ".wmv", ".vob",
+                                             ".divx", ".mov", ".m2ts", ".ts",  ".ogm", ".flv", ".asf"};
     for (const char* e : extensions) {
         if (endsWith(lower, e)) return true;
     }
@@ -26,7 +26,6 @@ bool hasMovieLikeExtension(const std::string& lower) {
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -106,9 +105,8 @@ std::vector<std::string> wordsMeaning(WordKind kind, const std::string& word) {
         words.emplace_back(w->word);
     }
     // Text commands first when the word says nothing: they are the larger, labelled ones.
-    std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
-        return (a.back() == '2') > (b.back() == '2');
-    });
+    std::stable_sort(words.begin(), words.end(),
+                     [](const std::string& a, const std::string& b) { return (a.back() == '2') > (b.back() == '2'); });
     return words;
 }
 

@@ -11,16 +11,16 @@
 // meant by a line that the program does not understand.
 namespace reelstart::checker {
 
-const std::vector<std::string>& headerWords();   // "[movies]", ... lower case, in the reader's order
-const std::vector<std::string>& optionWords();   // "showlist", ...
-const std::vector<std::string>& colorKeys();     // "background", "foreground", "listbox", "selcolor"
-const std::vector<std::string>& textPosKeys();   // "top", "left"
+const std::vector<std::string>& headerWords();  // "[movies]", ... lower case, in the reader's order
+const std::vector<std::string>& optionWords();  // "showlist", ...
+const std::vector<std::string>& colorKeys();    // "background", "foreground", "listbox", "selcolor"
+const std::vector<std::string>& textPosKeys();  // "top", "left"
 
 // The section a header word opens.
 Section sectionOfHeader(const std::string& lowerHeader);
 
-std::string trimBlanks(const std::string& text);    // blanks and tabs at both ends
-std::string squeezeBlanks(const std::string& text); // every blank and tab removed
+std::string trimBlanks(const std::string& text);     // blanks and tabs at both ends
+std::string squeezeBlanks(const std::string& text);  // every blank and tab removed
 bool hasOuterBlanks(const std::string& text);
 bool startsWithByteOrderMark(const std::string& text);
 std::string withoutByteOrderMark(const std::string& text);

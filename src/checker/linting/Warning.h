@@ -67,11 +67,11 @@ struct PictureResize {
 // A concrete fix: what to tell the author, and the same change made to a copy of the disc so that
 // the checker can read it again.
 struct Fix {
-    std::string wording;                        // "write 'showlist'", "remove the line", ...
-    std::vector<LineEdit> edits;                // on Configuration.ini
-    std::map<std::string, std::string> files;   // whole files written anew (name on the disc: bytes)
+    std::string wording;                       // "write 'showlist'", "remove the line", ...
+    std::vector<LineEdit> edits;               // on Configuration.ini
+    std::map<std::string, std::string> files;  // whole files written anew (name on the disc: bytes)
     std::optional<PictureResize> picture;
-    std::optional<int> codePage;                // the file then read in this code page
+    std::optional<int> codePage;  // the file then read in this code page
 };
 
 // Something that is almost certainly a mistake: the line it is about (from 1; 0 for the file as a

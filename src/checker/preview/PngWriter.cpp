@@ -51,15 +51,19 @@ public:
         std::size_t best = 0;
         long bestSum = residuals(row, 0, [](std::size_t, const unsigned char*) { return 0; });
         const long sums[] = {
-            residuals(row, 1, [](std::size_t i, const unsigned char* r) { return i >= kBytesPerPixel ? r[i - kBytesPerPixel] : 0; }),
+            residuals(
+                row, 1,
+                [](std::size_t i, const unsigned char* r) { return i >= kBytesPerPixel ? r[i - kBytesPerPixel] : 0; }),
             residuals(row, 2, [up](std::size_t i, const unsigned char*) { return up[i]; }),
-            residuals(row, 3, [up](std::size_t i, const unsigned char* r) {
-                return ((i >= kBytesPerPixel ? r[i - kBytesPerPixel] : 0) + up[i]) / 2;
-            }),
-            residuals(row, 4, [up](std::size_t i, const unsigned char* r) {
-                if (i < kBytesPerPixel) return paeth(0, up[i], 0);
-                return paeth(r[i - kBytesPerPixel], up[i], up[i - kBytesPerPixel]);
-            }),
+            residuals(row, 3,
+                      [up](std::size_t i, const unsigned char* r) {
+                          return ((i >= kBytesPerPixel ? r[i - kBytesPerPixel] : 0) + up[i]) / 2;
+                      }),
+            residuals(row, 4,
+                      [up](std::size_t i, const unsigned char* r) {
+                          if (i < kBytesPerPixel) return paeth(0, up[i], 0);
+                          return paeth(r[i - kBytesPerPixel], up[i], up[i - kBytesPerPixel]);
+                      }),
         };
         for (std::size_t f = 1; f < candidates_.size(); ++f) {
             if (sums[f - 1] < bestSum) {

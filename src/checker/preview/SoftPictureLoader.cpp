@@ -4,8 +4,8 @@
 
 #include "checker/preview/DibDecoder.h"
 #include "picture/ByteView.h"
-#include "platform/AppError.h"
 #include "picture/PictureFormat.h"
+#include "platform/AppError.h"
 
 namespace reelstart::checker {
 
@@ -25,7 +25,8 @@ int mulDiv(long long a, long long b, long long c) {
 std::pair<int, int> metafileSize(const std::string& bytes) {
     if (isPlaceableMetafile(bytes)) {
         const PlaceableFrame frame = placeableFrame(bytes);
-        return {mulDiv(frame.width, kScreenDpi, frame.unitsPerInch), mulDiv(frame.height, kScreenDpi, frame.unitsPerInch)};
+        return {mulDiv(frame.width, kScreenDpi, frame.unitsPerInch),
+                mulDiv(frame.height, kScreenDpi, frame.unitsPerInch)};
     }
     const ByteView b(bytes);  // the enhanced metafile's frame, in 0.01 mm
     const int w = mulDiv(static_cast<long long>(b.i32(32)) - b.i32(24), kScreenDpi, kHundredthsOfMillimetrePerInch);

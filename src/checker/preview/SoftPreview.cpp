@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "checker/preview/PngWriter.h"
 #include "checker/common/RoundOutline.h"
+#include "checker/preview/PngWriter.h"
 #include "checker/preview/SoftwareCanvas.h"
 #include "window/MainForm.h"
 
@@ -51,7 +51,8 @@ std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect
     RgbaImage crop(area.width(), area.height());
     for (int y = 0; y < crop.height; ++y) {
         for (int x = 0; x < crop.width; ++x) {
-            if (soft->image().contains(area.left + x, area.top + y)) crop.set(x, y, soft->image().at(area.left + x, area.top + y));
+            if (soft->image().contains(area.left + x, area.top + y))
+                crop.set(x, y, soft->image().at(area.left + x, area.top + y));
         }
     }
     return crop;

@@ -23,7 +23,10 @@ public:
     // `fontNote` says which font draws the text, for the report.
     SoftPlatform(SoftPictureLoader::JpegDecoder jpeg, std::string jpegNote, std::unique_ptr<TextRaster> text,
                  std::string fontNote)
-        : jpeg_(std::move(jpeg)), jpegNote_(std::move(jpegNote)), raster_(std::move(text)), fontNote_(std::move(fontNote)) {}
+        : jpeg_(std::move(jpeg)),
+          jpegNote_(std::move(jpegNote)),
+          raster_(std::move(text)),
+          fontNote_(std::move(fontNote)) {}
     TextMeasure& measure(int codePage) override { return text(codePage); }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
     std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;

@@ -61,7 +61,8 @@ const FreeTypeText::Glyph& FreeTypeText::glyph(int emHeight, char32_t c) {
     useSize(emHeight);
     // A character the font lacks is drawn as its missing-glyph box, as Windows draws it.
     const FT_UInt index = FT_Get_Char_Index(face_, c);
-    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) == 0 && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+    if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0) {
         const FT_GlyphSlot slot = face_->glyph;
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         g.left = slot->bitmap_left;

@@ -35,5 +35,5 @@ std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform() {
     auto text = std::make_unique<reelstart::checker::FreeTypeText>(REELSTART_PREVIEW_FONT);
     const std::string font = text->familyName() + " (FreeType)";
     return std::make_unique<reelstart::checker::SoftPlatform>(decodeJpeg, "JPEG decoded as the program decodes it",
-                                                             std::move(text), font);
+                                                              std::move(text), font);
 }

@@ -78,7 +78,8 @@ RgbaImage renderGdiPicture(const Picture& picture, const Rect& area) {
     GdiFlush();
     RgbaImage image(w, h);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) image.set(x, y, kOpaque | (surface.bits()[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF));
+        for (int x = 0; x < w; ++x)
+            image.set(x, y, kOpaque | (surface.bits()[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF));
     }
     return image;
 }
