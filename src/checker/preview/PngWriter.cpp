@@ -27,7 +27,7 @@ void chunk(std::string& out, const char* type, const std::string& data) {
     bigEndian32(out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(4 + data.size()))));
 }
 
-// The Paeth predictor of the PNG specification: whichever of left, up and up-left is nearest to
+// The Paeth predictor, PNG filter type 4: whichever of left, up and up-left is nearest to
 // left + up - up-left.
 int paeth(int left, int up, int upLeft) {
     const int p = left + up - upLeft;

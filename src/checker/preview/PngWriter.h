@@ -7,7 +7,7 @@
 namespace reelstart::checker {
 
 // The image as a PNG file: 8-bit RGBA, not interlaced. Each row is filtered by the filter that
-// leaves the smallest differences (the heuristic the PNG specification suggests), which is what
+// leaves the smallest sum of absolute differences (the usual choice of PNG encoders), which is what
 // makes photographs compress, and the rows are deflated by zlib.
 std::string encodePng(const RgbaImage& image);
 
