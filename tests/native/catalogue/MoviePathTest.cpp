@@ -26,6 +26,7 @@ TEST(MoviePath, Repair) {
         {"rooted without drive", "\\movies\\a.avi", {"E:\\\\movies\\a.avi"}, "E:\\\\movies\\a.avi"},
         {"relative, not at our root", "movies\\a.avi", {}, "movies\\a.avi"},
         {"three characters or fewer", "a.b", {"E:\\a.b"}, "a.b"},
+        {"four characters, found at our root", "x.ts", {"E:\\x.ts"}, "E:\\x.ts"},
         {"first character swapped whatever it is", "x:\\a.avi", {"E:\\a.avi"}, "E:\\a.avi"},
         {"':\\' anywhere counts as a drive", "ab:\\c.avi", {"Eb:\\c.avi"}, "Eb:\\c.avi"},
         // The swap of a leading ':' leaves a path without ":\", which the root step then tries.

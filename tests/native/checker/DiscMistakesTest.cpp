@@ -151,6 +151,7 @@ TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
         int line;
         const char* advice;
         const char* rejected;
+        bool darkCover = false;  // cover.bmp, 400 x 300 and black
     };
     const Row rows[] = {
         // "clWhite" is nearest, but white text on the white window cannot be read.
@@ -158,11 +159,16 @@ TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
          "write 'foreground=clWhite'"},
         // "Exit" would lie outside the 345 x 18 window of a disc without a picture.
         {"option that cannot be shown", "[Options]\nshowexit2\n", 2, "the options are", "write 'showclose2'"},
+        // Black "Exit" is already hard to read on the black cover; moved under [Colors], the black
+        // background only moves that warning onto the line the fix writes.
+        {"setting before the first header", "background=clBlack\n[Picture]\ncover.bmp\n[Options]\nshowclose2\n", 1,
+         "it belongs under [Colors]", "put it under [Colors]", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         TempDisc disc;
         disc.configuration(r.configuration);
+        if (r.darkCover) disc.bitmap("cover.bmp", 400, 300, 0x000000);
         CheckRun run(disc.path(), 'E', testPlatform());
         bool found = false;
         for (const Warning& w : run.warnings()) {

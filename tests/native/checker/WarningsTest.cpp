@@ -106,6 +106,8 @@ TEST(Warnings, SingleMistakes) {
         {"header without brackets", "Movies\n", {}, 1, "write '[Movies]' (headers stand in square brackets)"},
         {"colour key misspelt", "[Colors]\nbackgound=clRed\n", {}, 2, "write 'background=clRed'"},
         {"value not a colour", "[Colors]\nselcolor=blue green\n", {}, 2, "is not a colour"},
+        {"colour with five hexadecimal digits", "[Colors]\nforeground=$FFFFF\n", {}, 2,
+         "the colour has 5 hexadecimal digits, so it is read as $000FFFFF"},
         {"two movies without showlist", "[Movies]\nOne=one.avi\nTwo=two.avi\n", {{"one.avi", "x"}, {"two.avi", "x"}}, 3,
          "no list is shown, so only the first movie can be started"},
     };

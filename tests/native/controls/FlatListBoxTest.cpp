@@ -175,7 +175,7 @@ TEST(FlatListBox, ChangingTheItemsClearsTheSelection) {
 // ---- Click on release
 
 TEST(FlatListBox, ClickFiresOnReleaseInsideAfterAPressInside) {
-    struct Case { const char* name; Point pressAt, releaseAt; std::vector<int> clicks; };
+    struct Case { const char* name; Point pressAt, releaseAt; std::vector<int> clicks; bool mouseTakenAway = false; };
     const Case cases[] = {
         {"on a title", rowPoint(1), rowPoint(1), {1}},
         {"pressed on a title, released on another", rowPoint(1), rowPoint(3), {1}},
@@ -189,11 +189,13 @@ TEST(FlatListBox, ClickFiresOnReleaseInsideAfterAPressInside) {
         {"released left of the list", rowPoint(1), {-1, 40}, {}},
         {"released below the list", rowPoint(1), {100, 119}, {}},
         {"released far away", {100, 31}, {500, -100}, {}},
+        {"the mouse taken away between press and release", rowPoint(1), rowPoint(1), {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ListScene s(4);
         s.press(c.pressAt);
+        if (c.mouseTakenAway) s.surface.captureLost();
         s.release(c.releaseAt);
         EXPECT_EQ(s.clicks, c.clicks);
     }
@@ -290,6 +292,8 @@ TEST(FlatListBox, WheelMovesBySettingLinesOrAPage) {
         {"a third of a notch is one of 3 lines", 3, {-40}, 1},
         {"half a notch of 1 line is nothing yet", 1, {-60}, 0},
         {"a turn back drops the half notch", 1, {-60, 60, -60}, 0},
+        {"a turn down drops the half notch up", 1, {60, -60, -60}, 1},
+        {"a turn up drops the half notch down", 1, {-120, -60, 60, 60}, 0},
         {"down then up", 3, {-240, 120}, 3},
         {"up at the top stays", 3, {120}, 0},
         {"far down stops at the last full page", 3, {-120 * 20}, 25},

@@ -42,6 +42,7 @@ TEST_F(PlayerPath, PlayerRemembered) {
         {"remembered for the machine", "C:\\M\\MDVDP.exe", std::nullopt, "C:\\M\\MDVDP.exe"},
         {"remembered for this user", std::nullopt, "C:\\U\\MDVDP.exe", "C:\\U\\MDVDP.exe"},
         {"machine's is stale, user's valid", "C:\\gone.exe", "C:\\U\\MDVDP.exe", "C:\\U\\MDVDP.exe"},
+        {"both valid: the machine's", "C:\\M\\MDVDP.exe", "C:\\U\\MDVDP.exe", "C:\\M\\MDVDP.exe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);

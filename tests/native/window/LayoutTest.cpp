@@ -13,7 +13,7 @@ namespace {
 struct LayoutCase {
     const char* note;
     int pictureWidth, pictureHeight;  // 0 x 0: no picture
-    bool buttons;                     // the three small buttons
+    bool buttons[3];                  // the small buttons "e", "X" and "_"
     bool list;
     bool labels[4];  // Minimize, Eject, Play, Exit
     int textTop, textLeft;
@@ -26,22 +26,28 @@ struct LayoutCase {
 };
 
 const LayoutCase kCases[] = {
-    {"big picture, buttons and list", 400, 300, true, true, {false, false, false, false}, -1, -1,
+    {"big picture, buttons and list", 400, 300, {true, true, true}, true, {false, false, false, false}, -1, -1,
      400, 335 + 119 + 20, 0, 25, 335, 384, 332, {383, 383, 383, 383}},
-    {"narrow picture, no buttons, no list", 200, 100, false, false, {false, false, false, false}, -1, -1,
+    {"narrow picture, no buttons, no list", 200, 100, {false, false, false}, false, {false, false, false, false}, -1, -1,
      345, 118, 72, 0, 110, 329, 277, {-22, -22, -22, -22}},
-    {"no picture at all", 0, 0, false, false, {false, false, false, false}, -1, -1,
+    {"no picture at all", 0, 0, {false, false, false}, false, {false, false, false, false}, -1, -1,
      345, 18, 172, 0, 10, 329, 277, {-122, -122, -122, -122}},
-    {"all four commands, computed place", 400, 300, false, false, {true, true, true, true}, -1, -1,
+    {"all four commands, computed place", 400, 300, {false, false, false}, false, {true, true, true, true}, -1, -1,
      400, 318, 0, 0, 310, 384, 332, {178, 198, 218, 238}},
-    {"only Play and Exit", 400, 300, false, false, {false, false, true, true}, -1, -1,
+    {"only Play and Exit", 400, 300, {false, false, false}, false, {false, false, true, true}, -1, -1,
      400, 318, 0, 0, 310, 384, 332, {178, 178, 198, 218}},
-    {"configured place", 400, 300, true, false, {true, true, true, true}, 50, 10,
+    {"configured place", 400, 300, {true, true, true}, false, {true, true, true, true}, 50, 10,
      400, 343, 0, 25, 335, 384, 10, {50, 70, 90, 110}},
-    {"narrow picture with buttons keeps the row", 200, 100, true, false, {false, false, false, false}, -1, -1,
+    {"narrow picture with buttons keeps the row", 200, 100, {true, true, true}, false, {false, false, false, false}, -1, -1,
      345, 143, 72, 25, 135, 329, 277, {3, 3, 3, 3}},
-    {"narrow picture with list", 200, 100, false, true, {false, false, false, false}, -1, -1,
+    {"narrow picture with list", 200, 100, {false, false, false}, true, {false, false, false, false}, -1, -1,
      345, 110 + 119 + 20, 72, 0, 110, 329, 277, {158, 158, 158, 158}},
+    {"only the \"e\" button keeps the row", 400, 300, {true, false, false}, false, {false, false, false, false}, -1, -1,
+     400, 343, 0, 25, 335, 384, 332, {203, 203, 203, 203}},
+    {"only the \"X\" button keeps the row", 400, 300, {false, true, false}, false, {false, false, false, false}, -1, -1,
+     400, 343, 0, 25, 335, 384, 332, {203, 203, 203, 203}},
+    {"only the \"_\" button keeps the row", 400, 300, {false, false, true}, false, {false, false, false, false}, -1, -1,
+     400, 343, 0, 25, 335, 384, 332, {203, 203, 203, 203}},
 };
 
 TEST(Layout, Table) {
@@ -53,9 +59,8 @@ TEST(Layout, Table) {
             sys.pictures.files["p.bmp"] = {c.pictureWidth, c.pictureHeight, ""};
             f.Image.setPicture(sys.pictures.load("p.bmp"));
         }
-        for (TFlatSpeedButton* b : {&f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatSpeedButton3}) {
-            b->setVisible(c.buttons);
-        }
+        TFlatSpeedButton* buttons[] = {&f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatSpeedButton3};
+        for (int i = 0; i < 3; ++i) buttons[i]->setVisible(c.buttons[i]);
         f.FlatListBox1.setVisible(c.list);
         TextLabel* labels[] = {&f.Label1, &f.Label2, &f.Label3, &f.Label4};
         for (int i = 0; i < 4; ++i) labels[i]->setVisible(c.labels[i]);
