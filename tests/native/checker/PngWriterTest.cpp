@@ -74,6 +74,18 @@ std::vector<std::uint32_t> readWithLibpng(const std::string& png, int& width, in
     return pixels;
 }
 
+// The file read by libpng gives the image back, pixel for pixel.
+void expectReadsBack(const std::string& png, const RgbaImage& image) {
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = readWithLibpng(png, width, height);
+    ASSERT_EQ(width, image.width);
+    ASSERT_EQ(height, image.height);
+    ASSERT_EQ(pixels.size(), image.pixels.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != image.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0) << "pixels that differ after reading back";
+}
+
 // The encoder's output read back: chunks, header fields and checksums, and the pixels as libpng
 // reads them, whatever filters the rows got.
 TEST(Png, RoundTrip) {
@@ -92,15 +104,7 @@ TEST(Png, RoundTrip) {
         EXPECT_EQ(chunks[0].data.substr(8), std::string("\x08\x06\x00\x00\x00", 5));
         EXPECT_EQ(chunks[1].type, "IDAT");
         EXPECT_EQ(chunks[2].type, "IEND");
-
-        int width = 0, height = 0;
-        const std::vector<std::uint32_t> pixels = readWithLibpng(png, width, height);
-        ASSERT_EQ(width, s.w);
-        ASSERT_EQ(height, s.h);
-        ASSERT_EQ(pixels.size(), image.pixels.size());
-        int differ = 0;
-        for (std::size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != image.pixels[i] ? 1 : 0;
-        EXPECT_EQ(differ, 0) << "pixels that differ after reading back";
+        expectReadsBack(png, image);
     }
 }
 
@@ -119,18 +123,20 @@ TEST(Png, PhotographsShrink) {
     }
     const std::string png = encodePng(image);
     EXPECT_LT(png.size(), image.pixels.size() * 4 / 2);
-    int width = 0, height = 0;
-    EXPECT_EQ(readWithLibpng(png, width, height).size(), image.pixels.size());
+    expectReadsBack(png, image);
 }
 
-// Flat colours and repeated rows, what a window mostly is, take little room.
+// Flat colours and repeated rows, what a window mostly is, take little room: under a hundredth of
+// their raw size (about a two-hundredth; with each row predicted as if the one above were blank,
+// about a twentieth), and read back as they were.
 TEST(Png, FlatPicturesShrink) {
     RgbaImage image(345, 118, kOpaque | 0x123456);
     for (int y = 40; y < 80; ++y) {
         for (int x = 0; x < 345; ++x) image.set(x, y, x % 5 == 0 ? kOpaque : kOpaque | 0xFFFFFF);
     }
     const std::string png = encodePng(image);
-    EXPECT_LT(png.size(), 345u * 118u * 4u / 20u);
+    EXPECT_LT(png.size(), 345u * 118u * 4u / 100u);
+    expectReadsBack(png, image);
 }
 
 }  // namespace

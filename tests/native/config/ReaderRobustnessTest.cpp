@@ -71,12 +71,15 @@ TEST(ReaderRobustness, CutsHugeMovieLines) {
     EXPECT_EQ(target.longestPath, 1000u);
 }
 
+// Each round is a colour line and two empty ones (CR LF, LF and CR each end one line).
 TEST(ReaderRobustness, TenMegabytesOfShortLines) {
     std::string text = "[Colors]\r\n";
-    while (text.size() < kTenMegabytes) text += "background=$00FF00\r\n\n\r";
+    long rounds = 0;
+    for (; text.size() < kTenMegabytes; ++rounds) text += "background=$00FF00\r\n\n\r";
     CountingTarget target;
     readConfiguration(text, target);
-    EXPECT_GT(target.colors, 400000);
+    EXPECT_EQ(target.colors, rounds);
+    EXPECT_EQ(target.lines, 1 + 3 * rounds);
 }
 
 TEST(ReaderRobustness, AHundredThousandMovies) {
