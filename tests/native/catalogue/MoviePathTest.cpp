@@ -28,6 +28,7 @@ TEST(MoviePath, Repair) {
         {"three characters or fewer", "a.b", {"E:\\a.b"}, "a.b"},
         {"four characters, found at our root", "x.ts", {"E:\\x.ts"}, "E:\\x.ts"},
         {"first character swapped whatever it is", "x:\\a.avi", {"E:\\a.avi"}, "E:\\a.avi"},
+        {"four characters with a drive", "D:\\a", {"E:\\a"}, "E:\\a"},
         {"':\\' anywhere counts as a drive", "ab:\\c.avi", {"Eb:\\c.avi"}, "Eb:\\c.avi"},
         // The swap of a leading ':' leaves a path without ":\", which the root step then tries.
         {"the root step sees the swapped path", ":\\movies\\a.avi", {"E\\movies\\a.avi", "E:\\E\\movies\\a.avi"},

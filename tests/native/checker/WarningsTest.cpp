@@ -108,6 +108,11 @@ TEST(Warnings, SingleMistakes) {
         {"value not a colour", "[Colors]\nselcolor=blue green\n", {}, 2, "is not a colour"},
         {"colour with five hexadecimal digits", "[Colors]\nforeground=$FFFFF\n", {}, 2,
          "the colour has 5 hexadecimal digits, so it is read as $000FFFFF"},
+        // Both black and white stand out enough from this grey; black stands out more.
+        {"text colour of the window's grey", "[Colors]\nbackground=$767676\nforeground=$767676\n", {}, 3,
+         "write 'foreground=clBlack'"},
+        {"the \"_\" button unreadable", "[Colors]\nbackground=clBlack\n[Options]\nshowminimize1\n", {}, 2,
+         "and the \"_\" button on the window's colour clBlack"},
         {"two movies without showlist", "[Movies]\nOne=one.avi\nTwo=two.avi\n", {{"one.avi", "x"}, {"two.avi", "x"}}, 3,
          "no list is shown, so only the first movie can be started"},
     };

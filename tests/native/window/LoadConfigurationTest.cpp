@@ -48,6 +48,33 @@ TEST(LoadConfiguration, SampleDisc) {
     EXPECT_TRUE(t.sys.log.empty()) << "nothing plays with a list";
 }
 
+// Each option that shows something shows its own control and no other.
+TEST(LoadConfiguration, EachShowOptionShowsItsOwnControl) {
+    struct Case {
+        const char* option;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"showebutton1", "e"},          {"showclose1", "X"},          {"showminimize1", "_"},
+        {"showebutton2", "Eject"},      {"showminimize2", "Minimize"}, {"showclose2", "Exit"},
+        {"showplay2", "Play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        Loaded t(std::string("[Movies]\na=a.avi\n[Options]\n") + c.option + "\n", {"a.avi"});
+        t.load();
+        TMainForm& f = *t.form;
+        std::vector<std::string> shown;
+        for (const TFlatSpeedButton* b : {&f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatSpeedButton3}) {
+            if (b->visible()) shown.push_back(b->caption());
+        }
+        for (const TextLabel* label : {&f.Label1, &f.Label2, &f.Label3, &f.Label4}) {
+            if (label->visible()) shown.push_back(label->caption());
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{c.shown});
+    }
+}
+
 TEST(LoadConfiguration, ListNeedsTwoMoviesAndShowList) {
     struct Case {
         const char* text;
