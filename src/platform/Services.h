@@ -63,7 +63,9 @@ public:
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // A plain message box: caption "Reelstart", no icon, one OK button, centred.
+    // A plain message box centred on the screen: caption "Reelstart", no icon, the text wrapped at
+    // half the screen's width with "&" marking a mnemonic ("&&" shows one "&"), one OK button that
+    // answers Enter and Escape.
     virtual void showMessage(const std::string& text) = 0;
     // The error box: caption "Reelstart", stop icon, one OK button; text as given.
     virtual void showError(const std::string& text) = 0;

@@ -29,7 +29,6 @@ public:
     virtual void timer(int id) = 0;  // a timer the window set through its frame
     // The answer to a hit test at the cursor, given the system's default answer.
     virtual int hitTest(int defaultResult) = 0;
-    virtual void shown() = 0;  // the window has just become visible
 };
 
 }  // namespace reelstart

@@ -4,7 +4,7 @@
 namespace reelstart {
 
 // The window has no frame of its own: a rounded outline, dragging by its body, Escape, and the
-// small buttons with their text twins stand in for it.
+// small buttons with their text twins stand in for it. The outline is that of the window's size.
 void TMainForm::FormShow() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, 20); }
 
 int TMainForm::WndProcHitTest(int defaultResult) {

@@ -92,6 +92,9 @@ void TMainForm::setClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     services_.frame.setClientSize(width, height);
+    // The outline goes with the size, so the window has it however it comes to be seen: shown,
+    // or shown minimized by a start-up play and restored later.
+    FormShow();
     Panel1.dock(width, height);
 }
 

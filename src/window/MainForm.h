@@ -79,6 +79,7 @@ public:
 
     // Layout, shape, dragging, keys and commands.
     void LayoutWindow();
+    // The rounded outline of the window's present size; every change of size sets it again.
     void FormShow();
     // The window procedure's answer to a hit test, given the default procedure's answer.
     int WndProcHitTest(int defaultResult);
@@ -109,7 +110,6 @@ public:
     void keyDown(int key) override;
     void timer(int id) override;
     int hitTest(int defaultResult) override { return WndProcHitTest(defaultResult); }
-    void shown() override { FormShow(); }
 
     // ControlHost
     void invalidate(const Rect& r) override;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "app/ErrorBox.h"
 #include "app/Startup.h"
-#include "app/win32/ErrorBox.h"
 #include "app/win32/WindowHost.h"
 #include "platform/Services.h"
 #include "platform/win32/GdiFontCache.h"

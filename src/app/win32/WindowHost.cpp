@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "app/win32/ErrorBox.h"
+#include "app/ErrorBox.h"
 #include "app/win32/resources/ResourceIds.h"
 #include "platform/win32/GdiCanvas.h"
 
@@ -199,9 +199,6 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ERASEBKGND: return 1;  // painting covers everything, double-buffered
         case WM_PAINT: paint(); return 0;
         case WM_NCHITTEST: return events_->hitTest(static_cast<int>(DefWindowProcA(hwnd_, msg, wp, lp)));
-        case WM_SHOWWINDOW:
-            if (wp) events_->shown();
-            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_LBUTTONUP:

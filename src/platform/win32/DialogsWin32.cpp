@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "platform/win32/GdiColor.h"
+#include "platform/win32/MessageDialog.h"
 #include "platform/win32/OwnerWindow.h"
 #include "platform/win32/SystemFunction.h"
 
@@ -28,29 +29,15 @@ private:
 
 }  // namespace
 
-std::string withoutMnemonicMarks(const std::string& text) {
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            shown += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] == '&') {
-            shown += '&';
-            ++i;
-        }
-    }
-    return shown;
-}
-
 DialogsWin32::DialogsWin32(HWND const* owner) : owner_(owner) {
     for (COLORREF& c : customColors_) c = RGB(255, 255, 255);
 }
 
-// Owned by the main window, so it is modal to it; the system places an owned message box in the
-// middle of the screen, not over its owner.
-void DialogsWin32::showMessage(const std::string& text) {
-    MessageBoxA(ownerWindow(owner_), withoutMnemonicMarks(text).c_str(), kCaption, MB_OK);
-}
+// Owned by the main window, so it is modal to it; placed in the middle of the screen, not over
+// its owner.
+void DialogsWin32::showMessage(const std::string& text) { showMessageDialog(ownerWindow(owner_), kCaption, text); }
 
+// The system's message box, which shows the text as it stands, "&" included.
 void DialogsWin32::showError(const std::string& text) {
     MessageBoxA(ownerWindow(owner_), text.c_str(), kCaption, MB_OK | MB_ICONSTOP);
 }

@@ -6,7 +6,7 @@
 
 namespace reelstart {
 
-// The system's message boxes and common dialogs, owned by the main window.
+// The program's messages, the system's error box and common dialogs, owned by the main window.
 class DialogsWin32 : public Dialogs {
 public:
     explicit DialogsWin32(HWND const* owner);
@@ -21,9 +21,5 @@ private:
     HWND const* owner_;
     COLORREF customColors_[16];  // the colour dialog's custom colours, kept between uses
 };
-
-// A message's text as shown: "&&" shows one "&", and a single "&" (which would mark the next
-// character as a mnemonic) is not shown.
-std::string withoutMnemonicMarks(const std::string& text);
 
 }  // namespace reelstart

@@ -62,10 +62,30 @@ TEST_F(Frame, ListAnswersForItselfOnlyWhileShown) {
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitCaption);
 }
 
-TEST_F(Frame, OutlineOnShow) {
-    layOutSampleWindow(true);
-    form->FormShow();
-    EXPECT_EQ(sys.log, (EventLog{"region 400x474 20"}));
+// The outline is set with every size the window takes, shown or not: a window that first appears
+// minimized (a start-up play) and is restored later has it too.
+TEST_F(Frame, OutlineFollowsEverySizeWithoutAShow) {
+    EXPECT_EQ(sys.frame.regionWidth, 524) << "the design size's outline";
+    EXPECT_EQ(sys.frame.regionHeight, 380);
+    struct Case {
+        const char* note;
+        bool list;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"with the list", true, 400, 474},
+        {"without the list", false, 400, 343},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        layOutSampleWindow(c.list);
+        EXPECT_FALSE(sys.frame.visible);
+        EXPECT_EQ(sys.frame.window.width(), c.width);
+        EXPECT_EQ(sys.frame.window.height(), c.height);
+        EXPECT_EQ(sys.frame.regionWidth, c.width);
+        EXPECT_EQ(sys.frame.regionHeight, c.height);
+        EXPECT_EQ(sys.frame.regionEllipse, 20);
+    }
 }
 
 TEST_F(Frame, KeysAndCommands) {

@@ -45,7 +45,7 @@ TEST(LoadConfiguration, SampleDisc) {
     EXPECT_FALSE(f.Label1.visible());
     EXPECT_EQ(f.TextTop, 20);
     EXPECT_EQ(f.Label3.top(), 40);  // "Play" one step below the configured base
-    EXPECT_TRUE(t.sys.log.empty()) << "nothing plays with a list";
+    EXPECT_EQ(t.sys.log, (EventLog{"region 400x474 20"})) << "nothing plays with a list";
 }
 
 // Each option that shows something shows its own control and no other.
@@ -122,7 +122,7 @@ TEST(LoadConfiguration, AfterLoadStepsRunInOrder) {
     EXPECT_EQ(t.sys.log,
               (EventLog{"message: Error! MicroDVD not found, please show me where it is so I can find it next time "
                         "myself.",
-                        "open-file dialog", "minimize", "shell: E:\\a.avi [] [] 5"}));
+                        "open-file dialog", "minimize", "shell: E:\\a.avi [] [] 5", "region 345x18 20"}));
     EXPECT_EQ(t.form->clientWidth(), 345) << "the layout ran";
 }
 

@@ -157,3 +157,50 @@ TEST_F(Playback, PlayWithNothingToPlaySaysSo) {
     EXPECT_TRUE(log.launches().empty());
   }
 }
+
+// A disc with one movie and no list plays it at start-up, and the window first appears minimized
+// on the taskbar. Restored, it has its rounded outline like a window shown normally: its corners
+// show what lies behind it, not its picture.
+TEST_F(Playback, WindowFirstShownMinimizedIsRoundedWhenRestored) {
+  constexpr COLORREF kGreen = RGB(0, 160, 0);
+  constexpr int kWidth = 400, kHeight = 300 + kStripHeight;  // the picture and the status strip
+  disc.write("cover.bmp", solidBitmap(400, 300, kGreen));
+  const std::string movie = movieOnDisc("movies\\film.rsmovie");
+  disc.write("Configuration.ini", "[Movies]\r\nFilm=" + movie + "\r\n[Picture]\r\ncover.bmp\r\n");
+  e2e::RecorderLog log;
+  e2e::moveAway();
+  e2e::Program app = e2e::Program::startOnDisc(disc, e2e::reelstartExe());
+  ASSERT_EQ(log.waitForLaunches(1, e2e::kStartTimeoutMs).size(), 1u);
+  e2e::TopWindow window = app.waitForWindow(kMainClass);
+  ASSERT_NO_THROW(window.waitUntilMinimized(e2e::kReactTimeoutMs));
+  restore(window);
+  window.waitUntilAt(e2e::centredOnScreen(kWidth, kHeight), e2e::kReactTimeoutMs);
+  ASSERT_EQ(window.width(), kWidth);
+  ASSERT_EQ(window.height(), kHeight);
+
+  ASSERT_TRUE(window.hasRegion()) << "no outline at all";
+  const RECT box = window.regionBox();
+  EXPECT_EQ(rectText(box), rectText(RECT{0, 0, kWidth - 1, kHeight - 1}));
+  struct Corner {
+    const char* what;
+    int x, y;
+  };
+  const Corner corners[] = {
+      {"top left", 1, 1},
+      {"top right", kWidth - 3, 1},
+      {"bottom left", 1, kHeight - 3},
+      {"bottom right", kWidth - 3, kHeight - 3},
+  };
+  // The picture is seen inside the outline first, so the screen has caught up with the window.
+  ASSERT_TRUE(showsColor(window.toScreen(kWidth / 2, 2), kGreen));
+  for (const Corner& corner : corners) {
+    SCOPED_TRACE(corner.what);
+    EXPECT_FALSE(window.regionContains(corner.x, corner.y));
+    // The picture at the top, the status strip in the window's colour at the bottom.
+    const COLORREF inside = corner.y < 300 ? kGreen : kDesignColor;
+    EXPECT_NE(e2e::screenPixel(window.toScreen(corner.x, corner.y)), inside)
+        << "the window shows in the corner";
+  }
+  EXPECT_TRUE(window.regionContains(kWidth / 2, kHeight / 2));
+  EXPECT_TRUE(app.running());
+}

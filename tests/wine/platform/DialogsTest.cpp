@@ -13,25 +13,6 @@
 namespace reelstart {
 namespace {
 
-TEST(MnemonicMarks, DoubleAmpersandShowsOneAndASingleOneNone) {
-    struct Row {
-        const char* text;
-        const char* shown;
-    } rows[] = {
-        {"Error, \"D:\\a&b.avi\" does not exist!", "Error, \"D:\\ab.avi\" does not exist!"},
-        {"Tom && Jerry", "Tom & Jerry"},
-        {"&&&x", "&x"},
-        {"end&", "end"},
-        {"&", ""},
-        {"plain", "plain"},
-        {"", ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(withoutMnemonicMarks(row.text), row.shown);
-    }
-}
-
 // A top-level window of this process for the dialogs to belong to.
 class OwnerWindow {
 public:
@@ -143,7 +124,8 @@ TEST(ShowMessage, IsAPlainBoxInTheMiddleOfTheScreenOwnedByTheMainWindow) {
     dialogs.showMessage("Error, \"D:\\Tom && Jerry.avi\" does not exist!");
     const FoundDialog& found = watcher.result();
     ASSERT_NE(found.window, nullptr);
-    EXPECT_TRUE(shows(found, "Error, \"D:\\Tom & Jerry.avi\" does not exist!"));
+    // The text control holds the text as given; it draws "&&" as one "&".
+    EXPECT_TRUE(shows(found, "Error, \"D:\\Tom && Jerry.avi\" does not exist!"));
     EXPECT_FALSE(found.icon);
     EXPECT_EQ(found.owner, owner.handle);
     EXPECT_TRUE(centredOnScreen(found.rect)) << found.rect.left << "," << found.rect.top;

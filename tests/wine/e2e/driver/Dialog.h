@@ -8,7 +8,8 @@
 
 namespace e2e {
 
-// The id of a message box's text control.
+// The id of a message box's text control: the system's boxes and the program's own messages
+// (a dialog it builds itself) both number it so.
 constexpr int kMessageTextId = 0xFFFF;
 
 class Dialog {
