@@ -6,20 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "checker/common/CodePages.h"
 #include "platform/Services.h"
 
 namespace reelstart::checker {
 
 // The disc as the program would see it: the disc folder is both the current directory and the
 // root of the program's drive. A name as the program would pass it to the system ("E:\a\b",
-// "\a\b", "a\b") is mapped into the folder, matching file names without regard to case as
-// Windows does; other drives and network paths do not exist.
+// "\a\b", "a\b"), in the ANSI code page of a Windows set to the given one, is mapped into the
+// folder, matching file names by their characters without regard to case as Windows does,
+// whatever the encoding of the folder's names on this machine; other drives and network paths
+// do not exist. The names it gives back are in that code page too. Nothing in the folder makes
+// it throw but readTextFile, as the program's file system does.
 class DiscFiles : public FileSystem {
 public:
-    DiscFiles(std::filesystem::path folder, char drive);
+    DiscFiles(std::filesystem::path folder, char drive, int codePage = 1252);
 
     const std::filesystem::path& folder() const { return folder_; }
     char drive() const { return drive_; }
+    int codePage() const { return page_->number; }
 
     // An existing file that is not a directory; a name with wildcards in its last part exists
     // when the first matching entry (in name order) is a file.
@@ -49,22 +54,21 @@ public:
 private:
     std::filesystem::path folder_;
     char drive_;
+    const CodePage* page_;
     // Every file of the disc (disc-relative name), made at the first search.
     mutable std::optional<std::vector<std::string>> index_;
-    // Substituted files by their lower-cased path parts joined with "\".
-    std::vector<std::pair<std::string, std::string>> substitutes_;
+    // Substituted files by their upper-cased path parts joined with "\".
+    std::vector<std::pair<std::u32string, std::string>> substitutes_;
     const std::string* substituteFor(const std::string& name) const;
+    std::optional<std::vector<std::u32string>> partsOf(const std::string& name) const;
+    std::optional<std::filesystem::path> childNamed(const std::filesystem::path& folder,
+                                                    const std::u32string& part) const;
+    std::string discName(const std::filesystem::path& entry) const;
 };
 
 // Splits a name the way the system normalizes it before looking it up: separators "\" and "/",
 // "." and ".." parts resolved (never above the root), the trailing blanks and periods of the last
 // part removed. Empty when the name is not on the disc's drive or cannot be a file name.
-std::optional<std::vector<std::string>> discPathParts(const std::string& name, char drive);
-
-// Case-insensitive comparison of file names (ASCII letters and the ANSI code page's).
-bool sameFileName(const std::string& a, const std::string& b);
-
-// True when name matches pattern with "*" and "?" wildcards, without regard to case.
-bool wildcardMatch(const std::string& pattern, const std::string& name);
+std::optional<std::vector<std::u32string>> discPathParts(const std::u32string& name, char drive);
 
 }  // namespace reelstart::checker
