@@ -41,8 +41,8 @@ std::optional<std::string> encode(const std::u32string& text, const CodePage& pa
 // Bytes from 0x80 up, which read differently from one code page to another.
 bool beyondAscii(const std::string& bytes);
 
-// The double-byte code pages of East Asia are named from the script of the characters: "932 (Japanese)" for kana, "949 (Korean)" for Hangul, and the three
-// that hold Han characters. Empty when the text holds none of these.
+// The double-byte code pages of East Asia are named from the script of the characters: "932 (Japanese)" for kana, "949
+// (Korean)" for Hangul, and the three that hold Han characters. Empty when the text holds none of these.
 std::vector<std::string> eastAsianCodePages(const std::u32string& text);
 
 // How many columns UTF-8 text takes in a terminal: East Asian wide characters take two,

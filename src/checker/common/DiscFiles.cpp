@@ -128,7 +128,9 @@ std::optional<fs::path> DiscFiles::childNamed(const fs::path& folder, const std:
 }
 
 // An entry's name as the program would get it from the system.
-std::string DiscFiles::discName(const fs::path& entry) const { return ansiFileName(hostFileName(entry, *page_), *page_); }
+std::string DiscFiles::discName(const fs::path& entry) const {
+    return ansiFileName(hostFileName(entry, *page_), *page_);
+}
 
 std::optional<fs::path> DiscFiles::hostPath(const std::string& name) const {
     auto parts = partsOf(name);

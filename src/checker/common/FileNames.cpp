@@ -39,7 +39,7 @@ char32_t fileNameUpper(char32_t c) {
     if (c == 0x17F) return 'S';  // long s
     if (pairedSmall(c, 0x100, 0x137, true) || pairedSmall(c, 0x14A, 0x177, true)) return c - 1;
     if (pairedSmall(c, 0x139, 0x148, false) || pairedSmall(c, 0x179, 0x17E, false)) return c - 1;
-    if (c == 0x1A1 || c == 0x1B0) return c - 1;  // Vietnamese o and u with horn
+    if (c == 0x1A1 || c == 0x1B0) return c - 1;            // Vietnamese o and u with horn
     if (pairedSmall(c, 0x218, 0x21B, true)) return c - 1;  // Romanian s and t with comma
     if (within(c, 0x3B1, 0x3CB) && c != 0x3C2) return c - 0x20;
     if (c == 0x3C2) return 0x3A3;  // final sigma

@@ -50,8 +50,7 @@ TEST(FileNames, EveryFileOfTheDiscIsFoundInTheCodePageNamed) {
                                      ",0\r\nlabel=Test disc\r\n");
         disc.configuration(std::string("[Movies]\r\nOne=") + c.folderBytes + "\\" + c.movieOneBytes +
                            "\r\nTwo=E:\\" + c.folderBytes + "\\" + c.movieTwoBytes + "\r\n[Picture]\r\n" +
-                           c.pictureBytes + "\r\n[Colors]\r\nbackground=clBlack\r\nforeground=clWhite\r\n" +
-                           "[Options]\r\nshowlist\r\n");
+                           c.pictureBytes + "\r\n[Options]\r\nshowlist\r\n");
         const std::string d = disc.path().string();
         std::string out, err;
         EXPECT_EQ(runIn({"--codepage", c.codePage, d}, out, err), kExitClean) << out << err;
