@@ -127,9 +127,10 @@ std::optional<fs::path> DiscFiles::childNamed(const fs::path& folder, const std:
     return sameButCase;
 }
 
-// An entry's name as the program would get it from the system.
-std::string DiscFiles::discName(const fs::path& entry) const {
-    return ansiFileName(hostFileName(entry, *page_), *page_);
+// An entry's name as the program would write it; nothing when the code page cannot hold it (the
+// system's ANSI functions would give '?' for the missing letters, which names no file).
+std::optional<std::string> DiscFiles::discName(const fs::path& entry) const {
+    return encode(hostFileName(entry, *page_), *page_);
 }
 
 std::optional<fs::path> DiscFiles::hostPath(const std::string& name) const {
@@ -176,7 +177,9 @@ const std::string* DiscFiles::substituteFor(const std::string& name) const {
 
 std::vector<std::string> DiscFiles::rootNames() const {
     std::vector<std::string> names;
-    for (const fs::path& entry : listFolder(folder_)) names.push_back(discName(entry));
+    for (const fs::path& entry : listFolder(folder_)) {
+        if (auto name = discName(entry)) names.push_back(*name);
+    }
     return names;
 }
 
@@ -236,12 +239,13 @@ const std::vector<std::string>& DiscFiles::allFiles() const {
             if (it.depth() >= maxDepth) it.disable_recursion_pending();
             std::error_code kind;
             if (!it->is_regular_file(kind)) continue;
-            std::string relative;
+            std::optional<std::string> relative = "";
             fs::path entry = it->path();
-            for (int level = 0; level <= it.depth(); ++level, entry = entry.parent_path()) {
-                relative = discName(entry) + (relative.empty() ? "" : "\\") + relative;
+            for (int level = 0; level <= it.depth() && relative; ++level, entry = entry.parent_path()) {
+                const auto name = discName(entry);
+                relative = name ? *name + (relative->empty() ? "" : "\\") + *relative : name;
             }
-            index_->push_back(relative);
+            if (relative) index_->push_back(*relative);
         }
         std::sort(index_->begin(), index_->end());
     }

@@ -40,7 +40,8 @@ public:
     // regard to case, searched at most a few levels deep, in name order.
     std::vector<std::string> findByFileName(const std::string& fileName) const;
 
-    // Every file of the disc, disc-relative ("movies\One.avi"), at most a few levels deep, in name order.
+    // Every file of the disc, disc-relative ("movies\One.avi"), at most a few levels deep, in name
+    // order; a file whose name the code page cannot hold is left out, as the program cannot name it.
     const std::vector<std::string>& allFiles() const;
     // Files named stem plus an extension ("two" -> "movies\two.avi"), without regard to case.
     std::vector<std::string> findByStem(const std::string& stem) const;
@@ -48,7 +49,8 @@ public:
     // From now on the file of that name (made if missing) reads as these bytes; nothing is written.
     // The checker reads a fixed copy of the disc this way.
     void substitute(const std::string& name, std::string bytes);
-    // The names at the root of the disc folder (files and folders), in name order.
+    // The names at the root of the disc folder (files and folders), in name order, but those the
+    // code page cannot hold.
     std::vector<std::string> rootNames() const;
 
 private:
@@ -63,7 +65,7 @@ private:
     std::optional<std::vector<std::u32string>> partsOf(const std::string& name) const;
     std::optional<std::filesystem::path> childNamed(const std::filesystem::path& folder,
                                                     const std::u32string& part) const;
-    std::string discName(const std::filesystem::path& entry) const;
+    std::optional<std::string> discName(const std::filesystem::path& entry) const;
 };
 
 // Splits a name the way the system normalizes it before looking it up: separators "\" and "/",

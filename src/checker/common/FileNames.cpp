@@ -100,13 +100,4 @@ std::u32string hostFileName(const std::filesystem::path& entry, const CodePage& 
     return nativeName(entry.filename().native(), page);
 }
 
-std::string ansiFileName(const std::u32string& name, const CodePage& page) {
-    std::string out;
-    for (char32_t c : name) {
-        const auto bytes = encode(std::u32string(1, c), page);
-        out += bytes ? *bytes : "?";
-    }
-    return out;
-}
-
 }  // namespace reelstart::checker

@@ -23,8 +23,5 @@ bool wildcardMatch(const std::u32string& pattern, const std::u32string& name);
 // gives them; elsewhere the bytes are read as UTF-8 when they are, else in the code page (a
 // folder copied byte for byte from a disc written on Windows).
 std::u32string hostFileName(const std::filesystem::path& entry, const CodePage& page);
-// Characters as the program sees them through the ANSI functions of the system: in the code
-// page, each character it cannot hold replaced by '?'.
-std::string ansiFileName(const std::u32string& name, const CodePage& page);
 
 }  // namespace reelstart::checker

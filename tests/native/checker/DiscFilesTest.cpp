@@ -107,10 +107,10 @@ TEST(DiscFiles, NamesFoundOnTheDiscAreGivenInTheCodePage) {
               std::vector<std::string>{"\xd4\xe8\xeb\xfc\xec.avi"});
     EXPECT_EQ(DiscFiles(disc.path(), 'E', 1251).findByStem("\xf4\xe8\xeb\xfc\xec"),
               std::vector<std::string>{"\xd4\xe8\xeb\xfc\xec.avi"});
-    // A name the code page cannot hold comes as the system's ANSI functions give it.
+    // A name the code page cannot hold cannot be written in Configuration.ini: it is offered nowhere.
     const DiscFiles western(disc.path(), 'E', 1252);
-    const auto& all = western.allFiles();
-    EXPECT_NE(std::find(all.begin(), all.end(), "?????.avi"), all.end());
+    EXPECT_EQ(western.allFiles(), (std::vector<std::string>{"Reelstart.exe", "autorun.inf", "films\\Am\xe9lie.avi"}));
+    EXPECT_EQ(western.rootNames(), (std::vector<std::string>{"Reelstart.exe", "autorun.inf", "films"}));
     TempDisc japanese;
     japanese.file("ソ.avi");
     japanese.file("映画/ソ.avi");

@@ -32,9 +32,10 @@ TEST(EncodingAdvice, TheExampleOfOtherLettersIsATitleThatChanges) {
     EXPECT_EQ(text.find("'Am\xc3\xa9lie' with"), std::string::npos) << text;
 }
 
-// A file saved by an editor as UTF-8 with a byte-order mark: one warning, on the first line,
-// whose fix saves the file as ANSI text in a code page that holds it; the lines under a header
-// glued to the mark get no warning of their own; and the fixed file checks clean.
+// A file saved by an editor as UTF-8 with a byte-order mark: a warning on the first line whose fix
+// saves the file as ANSI text in a code page that holds it; the lines under a header glued to the
+// mark get no warning of their own; and the fixed file checks clean. (What the missing movies
+// mean for the rest of the file, such as 'showlist' without a movie, is said on its own line.)
 TEST(EncodingAdvice, AByteOrderMarkGetsOneFixThatSavesTheFileAsAnsi) {
     struct Case {
         const char* what;
@@ -67,9 +68,11 @@ TEST(EncodingAdvice, AByteOrderMarkGetsOneFixThatSavesTheFileAsAnsi) {
         disc.configuration(std::string(c.text) + tail);
         CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, testPlatform());
         const std::string text = said(run.warnings());
-        ASSERT_EQ(run.mistakeCount(), 1) << text;
+        ASSERT_FALSE(run.warnings().empty());
         const Warning& w = run.warnings().front();
         EXPECT_EQ(w.line, 1) << text;
+        // The movie lines the mark left outside [Movies] are that one mistake, not one each.
+        for (const Warning& other : run.warnings()) EXPECT_FALSE(other.line >= 2 && other.line <= 4) << text;
         ASSERT_TRUE(w.fix.has_value()) << text;
         EXPECT_NE(w.message.find(c.fix), std::string::npos) << text;
         EXPECT_EQ(w.fix->files.at("Configuration.ini"), std::string(c.fixed) + tail);
