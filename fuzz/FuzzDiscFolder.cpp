@@ -37,9 +37,18 @@ public:
     void draw(int, int, int, const std::u32string&, const Plot&) override {}
 };
 
+// The one disc folder of this process, made anew for each input and removed at the end.
+struct DiscFolder {
+    fs::path path = fs::temp_directory_path() / ("reelstart-fuzz-disc-" + std::to_string(::getpid()));
+    ~DiscFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 const fs::path& discFolder() {
-    static const fs::path folder = fs::temp_directory_path() / ("reelstart-fuzz-disc-" + std::to_string(::getpid()));
-    return folder;
+    static const DiscFolder folder;
+    return folder.path;
 }
 
 // A name part of any bytes but the separator and zero, or one of the names a disc has.
