@@ -28,6 +28,10 @@ foreach(source IN LISTS reelstart_fuzz_sources)
   add_executable(fuzz_${name} ${source})
   # The program's window on the stand-ins of the system services, and the picture checks.
   target_link_libraries(fuzz_${name} PRIVATE reelstart_window reelstart_picture reelstart_standin)
+  if(name STREQUAL "discfolder")
+    # The whole checker's command, on its software canvas.
+    target_link_libraries(fuzz_${name} PRIVATE reelstart_checker)
+  endif()
   target_compile_options(fuzz_${name} PRIVATE ${reelstart_fuzz_flags})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()

@@ -22,6 +22,7 @@ targets=(
   "configuration 8192 fuzz/dict/configuration.dict"
   "picture       8192 fuzz/dict/picture.dict"
   "jpeg          16384 fuzz/dict/jpeg.dict"
+  "discfolder    4096 fuzz/dict/configuration.dict"
 )
 
 scripts/install-deps.sh

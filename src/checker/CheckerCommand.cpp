@@ -25,15 +25,16 @@ const char* const kCheckerUsage =
     "  disc folder         the folder that becomes the disc (default: the current folder); Reelstart\n"
     "                      runs from its root, so it is both the current folder and the drive's root\n"
     "  --drive X:          the drive letter the disc is assumed to be in (default E:)\n"
-    "  --codepage N        the ANSI code page Configuration.ini was saved in (default 1252; also 874 and\n"
-    "                      1250 to 1258): titles are read in it for this report and the preview\n"
+    "  --codepage N        the ANSI code page Configuration.ini was saved in (default 1252; also 874, 932\n"
+    "                      and 1250 to 1258): titles and file names are read in it, as on a Windows set\n"
+    "                      to that code page\n"
     "  --preview FILE.png  also draw the window as Reelstart draws it, into a PNG file\n"
     "  --write-autorun     write autorun.inf at the disc's root when it is missing or wrong\n"
     "  --quiet             print only the warnings\n"
     "  --version           print the version of Reelstart this checker belongs to\n"
     "\n"
-    "Exit status: 0 nothing to warn about, 1 warnings, 2 Configuration.ini cannot be read,\n"
-    "3 a wrong command line or a preview that could not be written.\n";
+    "Exit status: 0 nothing to warn about, 1 warnings, 2 Configuration.ini or the disc folder cannot\n"
+    "be read, 3 a wrong command line or a preview that could not be written.\n";
 
 const char* const kCheckerVersion = "ReelstartCheck " REELSTART_VERSION_TEXT " (" REELSTART_PRODUCT
                                     " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY ")\n";
@@ -48,8 +49,9 @@ std::optional<char> driveLetter(const std::string& text) {
 
 void printReport(std::ostream& out, CheckRun& run, const CheckerOptions& options) {
     const CodePage* page = findCodePage(options.codePage);
-    const std::string name = run.misnamed() ? *run.misnamed() : "Configuration.ini";
-    out << "Reelstart configuration check of " << (std::filesystem::path(options.folder) / name).string()
+    const std::string name = run.misnamed() ? toUtf8(*run.misnamed(), *page) : "Configuration.ini";
+    out << "Reelstart configuration check of "
+        << (std::filesystem::u8path(options.folder) / std::filesystem::u8path(name)).u8string()
         << ", the disc in drive " << options.drive << ":, read in code page " << codePageName(*page)
         << ":\n\nLine by line:\n";
     printLines(out, run.lines(), page);
@@ -69,12 +71,62 @@ std::string writeAutorun(CheckRun& run, std::ostream& out, bool quiet) {
     for (const Warning& w : run.warnings()) {
         if (w.kind != WarningKind::Autorun || w.note || !w.fix || !w.fix->files.count("autorun.inf")) continue;
         const auto path = run.disc().hostPath("autorun.inf").value_or(run.disc().folder() / "autorun.inf");
-        const std::string problem = writeBinaryFile(path.string(), w.fix->files.at("autorun.inf"));
-        if (problem.empty() && !quiet) out << "\nautorun.inf written: " << path.string() << "\n";
+        const std::string problem = writeBinaryFile(path.u8string(), w.fix->files.at("autorun.inf"));
+        if (problem.empty() && !quiet) out << "\nautorun.inf written: " << path.u8string() << "\n";
         return problem;
     }
     if (!quiet) out << "\nautorun.inf is right as it is: nothing written\n";
     return "";
+}
+
+int checkFolder(const CheckerOptions& options, std::ostream& out, std::ostream& err, CheckerPlatform& platform) {
+    const auto folder = std::filesystem::u8path(options.folder);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << "ReelstartCheck: " << options.folder << " is not a folder\n";
+        return kExitUnreadable;
+    }
+    CheckRun run(folder, CheckSettings{options.drive, options.codePage}, platform);
+    const CodePage* page = findCodePage(options.codePage);
+    int status = run.mistakeCount() == 0 ? kExitClean : kExitWarnings;
+    if (run.readError() && !run.misnamed()) {
+        err << "ReelstartCheck: Configuration.ini cannot be read; Reelstart would show the error box '"
+            << *run.readError() << "' and an empty window\n";
+        return kExitUnreadable;
+    }
+    if (run.misnamed()) {
+        err << "ReelstartCheck: Configuration.ini is missing, but '" << toUtf8(*run.misnamed(), *page)
+            << "' is there: it is checked below as if it were renamed\n";
+        status = kExitUnreadable;
+    }
+    if (options.quiet) {
+        std::vector<Warning> mistakes;
+        for (const Warning& w : run.warnings()) {
+            if (!w.note) mistakes.push_back(w);
+        }
+        printWarnings(out, mistakes, page);
+    } else {
+        printReport(out, run, options);
+    }
+    if (options.writeAutorun) {
+        const std::string problem = writeAutorun(run, out, options.quiet);
+        if (!problem.empty()) {
+            err << "ReelstartCheck: autorun.inf was not written: " << problem << "\n";
+            return kExitUsage;
+        }
+    }
+    if (options.preview) {
+        const std::string problem = platform.writePreview(run.form(), *options.preview, options.codePage);
+        if (!problem.empty()) {
+            err << "ReelstartCheck: the preview was not written: " << problem << "\n";
+            return kExitUsage;
+        }
+        if (!options.quiet) {
+            out << "\nPreview: " << *options.preview << " (" << run.form().clientWidth() << " x "
+                << run.form().clientHeight() << "), " << platform.previewNote() << "\n";
+        }
+    }
+    return status;
 }
 
 }  // namespace
@@ -108,8 +160,8 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
             } else if (a == "--codepage") {
                 const int number = std::atoi(value.c_str());
                 if (!findCodePage(number) || std::to_string(number) != value) {
-                    error =
-                        "--codepage takes 874 or 1250 to 1258, the single-byte Windows code pages, not '" + value + "'";
+                    error = "--codepage takes 874, 932 or 1250 to 1258, the ANSI code pages of Windows, not '" + value +
+                            "'";
                     return std::nullopt;
                 }
                 options.codePage = number;
@@ -148,47 +200,13 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << kCheckerVersion;
         return kExitClean;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options->folder, ec)) {
-        err << "ReelstartCheck: " << options->folder << " is not a folder\n";
+    // Whatever the folder holds, a failure to read it is reported, never left uncaught.
+    try {
+        return checkFolder(*options, out, err, platform);
+    } catch (const std::exception& error) {
+        err << "ReelstartCheck: the disc folder " << options->folder << " cannot be read: " << error.what() << "\n";
         return kExitUnreadable;
     }
-    CheckRun run(options->folder, CheckSettings{options->drive, options->codePage}, platform);
-    int status = run.mistakeCount() == 0 ? kExitClean : kExitWarnings;
-    if (run.readError() && !run.misnamed()) {
-        err << "ReelstartCheck: Configuration.ini cannot be read; Reelstart would show the error box '"
-            << *run.readError() << "' and an empty window\n";
-        return kExitUnreadable;
-    }
-    if (run.misnamed()) {
-        err << "ReelstartCheck: Configuration.ini is missing, but '" << *run.misnamed()
-            << "' is there: it is checked below as if it were renamed\n";
-        status = kExitUnreadable;
-    }
-    if (options->quiet) {
-        printWarnings(out, run.warnings(), findCodePage(options->codePage));
-    } else {
-        printReport(out, run, *options);
-    }
-    if (options->writeAutorun) {
-        const std::string problem = writeAutorun(run, out, options->quiet);
-        if (!problem.empty()) {
-            err << "ReelstartCheck: autorun.inf was not written: " << problem << "\n";
-            return kExitUsage;
-        }
-    }
-    if (options->preview) {
-        const std::string problem = platform.writePreview(run.form(), *options->preview, options->codePage);
-        if (!problem.empty()) {
-            err << "ReelstartCheck: the preview was not written: " << problem << "\n";
-            return kExitUsage;
-        }
-        if (!options->quiet) {
-            out << "\nPreview: " << *options->preview << " (" << run.form().clientWidth() << " x "
-                << run.form().clientHeight() << "), " << platform.previewNote() << "\n";
-        }
-    }
-    return status;
 }
 
 }  // namespace reelstart::checker

@@ -10,7 +10,7 @@
 #include "checker/CheckerCommand.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = commandLineArguments(argc, argv);
     std::unique_ptr<reelstart::checker::CheckerPlatform> platform;
     try {
         platform = makeCheckerPlatform();

@@ -42,8 +42,10 @@ bool isCombining(char32_t c) {
 }  // namespace
 
 const CodePage* findCodePage(int number) {
-    for (const CodePage& page : windowsCodePages()) {
-        if (page.number == number) return &page;
+    for (const auto* pages : {&windowsCodePages(), &doubleByteCodePages()}) {
+        for (const CodePage& page : *pages) {
+            if (page.number == number) return &page;
+        }
     }
     return nullptr;
 }
@@ -53,9 +55,15 @@ std::string codePageName(const CodePage& page) { return std::to_string(page.numb
 std::u32string characters(const std::string& bytes, const CodePage& page) {
     std::u32string out;
     out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        const char32_t c = u < 0x80 ? u : page.high[u - 0x80];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        char32_t c = u < 0x80 ? u : page.high[u - 0x80];
+        const char16_t* trails = u >= 0x80 && page.leads != nullptr ? page.leads[u - 0x80] : nullptr;
+        if (trails != nullptr && i + 1 < bytes.size()) {
+            // A lead byte takes the next byte with it, whatever it is, as the system does.
+            const auto trail = static_cast<unsigned char>(bytes[++i]);
+            c = trail >= kFirstTrailByte ? trails[trail - kFirstTrailByte] : 0;
+        }
         out += c == 0 && u != 0 ? char32_t{0xFFFD} : c;
     }
     return out;
@@ -117,6 +125,16 @@ std::optional<std::string> encode(const std::u32string& text, const CodePage& pa
             if (page.high[i] != 0 && page.high[i] == c) {
                 out += static_cast<char>(0x80 + i);
                 held = true;
+            }
+        }
+        for (int lead = 0; lead < 128 && !held && page.leads != nullptr; ++lead) {
+            const char16_t* trails = page.leads[lead];
+            for (int t = 0; trails != nullptr && t < 0x100 - kFirstTrailByte && !held; ++t) {
+                if (trails[t] != 0 && trails[t] == c) {
+                    out += static_cast<char>(0x80 + lead);
+                    out += static_cast<char>(kFirstTrailByte + t);
+                    held = true;
+                }
             }
         }
         if (!held) return std::nullopt;

@@ -1,13 +1,12 @@
 #include "checker/common/DiscFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
 
-#include "platform/AnsiText.h"
+#include "checker/common/FileNames.h"
 #include "platform/AppError.h"
 
 namespace fs = std::filesystem;
@@ -16,23 +15,22 @@ namespace reelstart::checker {
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char32_t c) { return c == '\\' || c == '/'; }
 
-bool hasWildcard(const std::string& part) { return part.find_first_of("*?") != std::string::npos; }
+bool hasWildcard(const std::u32string& part) { return part.find_first_of(U"*?") != std::u32string::npos; }
 
 // Characters no file name may hold (wildcards are checked apart).
-bool validPart(const std::string& part) {
-    for (char c : part) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 32 || c == '<' || c == '>' || c == '"' || c == '|' || c == ':') return false;
+bool validPart(const std::u32string& part) {
+    for (char32_t c : part) {
+        if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|' || c == ':') return false;
     }
     return true;
 }
 
-std::vector<std::string> splitParts(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
+std::vector<std::u32string> splitParts(const std::u32string& text) {
+    std::vector<std::u32string> parts;
+    std::u32string current;
+    for (char32_t c : text) {
         if (isSeparator(c)) {
             if (!current.empty()) parts.push_back(current);
             current.clear();
@@ -44,7 +42,7 @@ std::vector<std::string> splitParts(const std::string& text) {
     return parts;
 }
 
-std::string trimTrailingBlanksAndPeriods(std::string part) {
+std::u32string trimTrailingBlanksAndPeriods(std::u32string part) {
     while (!part.empty() && (part.back() == ' ' || part.back() == '.')) part.pop_back();
     return part;
 }
@@ -70,38 +68,28 @@ std::vector<fs::path> listFolder(const fs::path& folder) {
     return entries;
 }
 
-// One step down from folder: the exact name first, else the first entry of the same name in
-// another case.
-std::optional<fs::path> childNamed(const fs::path& folder, const std::string& part) {
-    std::error_code ec;
-    const fs::path exact = folder / fs::u8path(part);
-    if (fs::exists(exact, ec)) return exact;
-    for (const fs::path& entry : listFolder(folder)) {
-        if (sameFileName(entry.filename().u8string(), part)) return entry;
-    }
-    return std::nullopt;
-}
+bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> discPathParts(const std::string& name, char drive) {
+std::optional<std::vector<std::u32string>> discPathParts(const std::u32string& name, char drive) {
     if (name.empty()) return std::nullopt;
-    std::string rest = name;
+    std::u32string rest = name;
     if (rest.size() >= 2 && isSeparator(rest[0]) && isSeparator(rest[1])) return std::nullopt;  // network
     if (rest.size() >= 2 && rest[1] == ':') {
-        const auto letter = static_cast<unsigned char>(rest[0]);
-        if (!std::isalpha(letter) || std::toupper(letter) != std::toupper(static_cast<unsigned char>(drive))) {
+        if (!isAsciiLetter(rest[0]) || fileNameUpper(rest[0]) != fileNameUpper(static_cast<unsigned char>(drive))) {
             return std::nullopt;  // another drive
         }
         rest.erase(0, 2);  // the current directory of the disc's drive is its root
     }
-    std::vector<std::string> raw = splitParts(rest);
-    std::vector<std::string> parts;
+    if (rest.empty()) return std::vector<std::u32string>{};
+    const std::vector<std::u32string> raw = splitParts(rest);
+    std::vector<std::u32string> parts;
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        std::string part = raw[i];
+        std::u32string part = raw[i];
         const bool last = i + 1 == raw.size() && !isSeparator(rest.back());
-        if (part == ".") continue;
-        if (part == "..") {
+        if (part == U".") continue;
+        if (part == U"..") {
             if (!parts.empty()) parts.pop_back();
             continue;
         }
@@ -117,39 +105,39 @@ std::optional<std::vector<std::string>> discPathParts(const std::string& name, c
     return parts;
 }
 
-bool sameFileName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ansiLower(a) == ansiLower(b);
+DiscFiles::DiscFiles(fs::path folder, char drive, int codePage)
+    : folder_(std::move(folder)), drive_(drive), page_(findCodePage(codePage)) {
+    if (page_ == nullptr) page_ = findCodePage(1252);
 }
 
-bool wildcardMatch(const std::string& pattern, const std::string& name) {
-    const std::string p = ansiLower(pattern);
-    const std::string n = ansiLower(name);
-    std::size_t pi = 0, ni = 0, star = std::string::npos, resume = 0;
-    while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
-            ++pi;
-            ++ni;
-        } else if (pi < p.size() && p[pi] == '*') {
-            star = pi++;
-            resume = ni;
-        } else if (star != std::string::npos) {
-            pi = star + 1;
-            ni = ++resume;
-        } else {
-            return false;
-        }
+// The name as the system reads the program's bytes: in the code page, then split into parts.
+std::optional<std::vector<std::u32string>> DiscFiles::partsOf(const std::string& name) const {
+    return discPathParts(characters(name, *page_), drive_);
+}
+
+// One step down from folder: the entry whose name is the part exactly, else the first (in name
+// order) that is the same without regard to case.
+std::optional<fs::path> DiscFiles::childNamed(const fs::path& folder, const std::u32string& part) const {
+    std::optional<fs::path> sameButCase;
+    for (const fs::path& entry : listFolder(folder)) {
+        const std::u32string name = hostFileName(entry, *page_);
+        if (name == part) return entry;
+        if (!sameButCase && sameFileName(name, part)) sameButCase = entry;
     }
-    while (pi < p.size() && p[pi] == '*') ++pi;
-    return pi == p.size();
+    return sameButCase;
 }
 
-DiscFiles::DiscFiles(fs::path folder, char drive) : folder_(std::move(folder)), drive_(drive) {}
+// An entry's name as the program would write it; nothing when the code page cannot hold it (the
+// system's ANSI functions would give '?' for the missing letters, which names no file).
+std::optional<std::string> DiscFiles::discName(const fs::path& entry) const {
+    return encode(hostFileName(entry, *page_), *page_);
+}
 
 std::optional<fs::path> DiscFiles::hostPath(const std::string& name) const {
-    auto parts = discPathParts(name, drive_);
+    auto parts = partsOf(name);
     if (!parts) return std::nullopt;
     fs::path current = folder_;
-    for (const std::string& part : *parts) {
+    for (const std::u32string& part : *parts) {
         if (hasWildcard(part) || !isDirectory(current)) return std::nullopt;
         auto child = childNamed(current, part);
         if (!child) return std::nullopt;
@@ -158,50 +146,48 @@ std::optional<fs::path> DiscFiles::hostPath(const std::string& name) const {
     return current;
 }
 
-namespace {
-
-std::optional<std::string> substituteKey(const std::string& name, char drive) {
-    auto parts = discPathParts(name, drive);
-    if (!parts || parts->empty()) return std::nullopt;
-    std::string key;
-    for (const std::string& part : *parts) key += (key.empty() ? "" : "\\") + ansiLower(part);
-    return key;
-}
-
-}  // namespace
-
 void DiscFiles::substitute(const std::string& name, std::string bytes) {
-    const auto key = substituteKey(name, drive_);
-    if (!key) return;
+    const auto parts = partsOf(name);
+    if (!parts || parts->empty()) return;
+    std::u32string key;
+    for (const std::u32string& part : *parts) {
+        if (!key.empty()) key += '\\';
+        for (char32_t c : part) key += fileNameUpper(c);
+    }
     for (auto& [k, b] : substitutes_) {
-        if (k == *key) {
+        if (k == key) {
             b = std::move(bytes);
             return;
         }
     }
-    substitutes_.emplace_back(*key, std::move(bytes));
+    substitutes_.emplace_back(key, std::move(bytes));
 }
 
 const std::string* DiscFiles::substituteFor(const std::string& name) const {
     if (substitutes_.empty()) return nullptr;
-    const auto key = substituteKey(name, drive_);
-    if (!key) return nullptr;
+    const auto parts = partsOf(name);
+    if (!parts || parts->empty()) return nullptr;
     for (const auto& [k, b] : substitutes_) {
-        if (k == *key) return &b;
+        std::u32string key;
+        for (const std::u32string& part : *parts) key += (key.empty() ? U"" : U"\\") + part;
+        if (sameFileName(k, key)) return &b;
     }
     return nullptr;
 }
 
 std::vector<std::string> DiscFiles::rootNames() const {
     std::vector<std::string> names;
-    for (const fs::path& entry : listFolder(folder_)) names.push_back(entry.filename().u8string());
+    for (const fs::path& entry : listFolder(folder_)) {
+        if (auto name = discName(entry)) names.push_back(*name);
+    }
     return names;
 }
 
 bool DiscFiles::fileExists(const std::string& name) {
-    if (name.empty() || isSeparator(name.back())) return false;
+    const std::u32string text = characters(name, *page_);
+    if (text.empty() || isSeparator(text.back())) return false;
     if (substituteFor(name)) return true;
-    auto parts = discPathParts(name, drive_);
+    auto parts = partsOf(name);
     if (!parts || parts->empty()) return false;
     if (!hasWildcard(parts->back())) {
         auto found = hostPath(name);
@@ -215,7 +201,7 @@ bool DiscFiles::fileExists(const std::string& name) {
         folder = *child;
     }
     for (const fs::path& entry : listFolder(folder)) {
-        if (wildcardMatch(parts->back(), entry.filename().u8string())) return isRegularFile(entry);
+        if (wildcardMatch(parts->back(), hostFileName(entry, *page_))) return isRegularFile(entry);
     }
     return false;
 }
@@ -227,7 +213,9 @@ std::optional<std::string> DiscFiles::readBytes(const std::string& name) const {
     std::ifstream in(*found, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     // Read in one piece at the file's size: a camera photo is megabytes.
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
@@ -246,15 +234,18 @@ const std::vector<std::string>& DiscFiles::allFiles() const {
         index_.emplace();
         std::error_code ec;
         int seen = 0;
-        fs::recursive_directory_iterator it(folder_, ec), end;
+        fs::recursive_directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end;
         for (; !ec && it != end && seen < maxEntries; it.increment(ec), ++seen) {
             if (it.depth() >= maxDepth) it.disable_recursion_pending();
-            if (!it->is_regular_file(ec)) continue;
-            std::string relative;
-            for (const fs::path& part : fs::relative(it->path(), folder_, ec)) {
-                relative += (relative.empty() ? "" : "\\") + part.u8string();
+            std::error_code kind;
+            if (!it->is_regular_file(kind)) continue;
+            std::optional<std::string> relative = "";
+            fs::path entry = it->path();
+            for (int level = 0; level <= it.depth() && relative; ++level, entry = entry.parent_path()) {
+                const auto name = discName(entry);
+                relative = name ? *name + (relative->empty() ? "" : "\\") + *relative : name;
             }
-            index_->push_back(relative);
+            if (relative) index_->push_back(*relative);
         }
         std::sort(index_->begin(), index_->end());
     }
@@ -263,27 +254,31 @@ const std::vector<std::string>& DiscFiles::allFiles() const {
 
 namespace {
 
-std::string fileNamePart(const std::string& relative) {
-    const std::size_t cut = relative.rfind('\\');
-    return cut == std::string::npos ? relative : relative.substr(cut + 1);
+// The last part of a disc-relative name, in characters: a byte of a name in a double-byte code
+// page may be the separator's without being one.
+std::u32string fileNamePart(const std::string& relative, const CodePage& page) {
+    const std::u32string name = characters(relative, page);
+    const std::size_t cut = name.rfind('\\');
+    return cut == std::u32string::npos ? name : name.substr(cut + 1);
 }
 
 }  // namespace
 
 std::vector<std::string> DiscFiles::findByFileName(const std::string& fileName) const {
     std::vector<std::string> found;
+    const std::u32string want = characters(fileName, *page_);
     for (const std::string& relative : allFiles()) {
-        if (sameFileName(fileNamePart(relative), fileName)) found.push_back(relative);
+        if (sameFileName(fileNamePart(relative, *page_), want)) found.push_back(relative);
     }
     return found;
 }
 
 std::vector<std::string> DiscFiles::findByStem(const std::string& stem) const {
     std::vector<std::string> found;
-    const std::string want = ansiLower(stem) + ".";
+    const std::u32string want = characters(stem, *page_) + U".";
     for (const std::string& relative : allFiles()) {
-        const std::string name = ansiLower(fileNamePart(relative));
-        if (name.size() > want.size() && name.compare(0, want.size(), want) == 0) found.push_back(relative);
+        const std::u32string name = fileNamePart(relative, *page_);
+        if (name.size() > want.size() && sameFileName(name.substr(0, want.size()), want)) found.push_back(relative);
     }
     return found;
 }

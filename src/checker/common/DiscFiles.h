@@ -6,20 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "checker/common/CodePages.h"
 #include "platform/Services.h"
 
 namespace reelstart::checker {
 
 // The disc as the program would see it: the disc folder is both the current directory and the
 // root of the program's drive. A name as the program would pass it to the system ("E:\a\b",
-// "\a\b", "a\b") is mapped into the folder, matching file names without regard to case as
-// Windows does; other drives and network paths do not exist.
+// "\a\b", "a\b"), in the ANSI code page of a Windows set to the given one, is mapped into the
+// folder, matching file names by their characters without regard to case as Windows does,
+// whatever the encoding of the folder's names on this machine; other drives and network paths
+// do not exist. The names it gives back are in that code page too. Nothing in the folder makes
+// it throw but readTextFile, as the program's file system does.
 class DiscFiles : public FileSystem {
 public:
-    DiscFiles(std::filesystem::path folder, char drive);
+    DiscFiles(std::filesystem::path folder, char drive, int codePage = 1252);
 
     const std::filesystem::path& folder() const { return folder_; }
     char drive() const { return drive_; }
+    int codePage() const { return page_->number; }
 
     // An existing file that is not a directory; a name with wildcards in its last part exists
     // when the first matching entry (in name order) is a file.
@@ -35,7 +40,8 @@ public:
     // regard to case, searched at most a few levels deep, in name order.
     std::vector<std::string> findByFileName(const std::string& fileName) const;
 
-    // Every file of the disc, disc-relative ("movies\One.avi"), at most a few levels deep, in name order.
+    // Every file of the disc, disc-relative ("movies\One.avi"), at most a few levels deep, in name
+    // order; a file whose name the code page cannot hold is left out, as the program cannot name it.
     const std::vector<std::string>& allFiles() const;
     // Files named stem plus an extension ("two" -> "movies\two.avi"), without regard to case.
     std::vector<std::string> findByStem(const std::string& stem) const;
@@ -43,28 +49,28 @@ public:
     // From now on the file of that name (made if missing) reads as these bytes; nothing is written.
     // The checker reads a fixed copy of the disc this way.
     void substitute(const std::string& name, std::string bytes);
-    // The names at the root of the disc folder (files and folders), in name order.
+    // The names at the root of the disc folder (files and folders), in name order, but those the
+    // code page cannot hold.
     std::vector<std::string> rootNames() const;
 
 private:
     std::filesystem::path folder_;
     char drive_;
+    const CodePage* page_;
     // Every file of the disc (disc-relative name), made at the first search.
     mutable std::optional<std::vector<std::string>> index_;
-    // Substituted files by their lower-cased path parts joined with "\".
-    std::vector<std::pair<std::string, std::string>> substitutes_;
+    // Substituted files by their upper-cased path parts joined with "\".
+    std::vector<std::pair<std::u32string, std::string>> substitutes_;
     const std::string* substituteFor(const std::string& name) const;
+    std::optional<std::vector<std::u32string>> partsOf(const std::string& name) const;
+    std::optional<std::filesystem::path> childNamed(const std::filesystem::path& folder,
+                                                    const std::u32string& part) const;
+    std::optional<std::string> discName(const std::filesystem::path& entry) const;
 };
 
 // Splits a name the way the system normalizes it before looking it up: separators "\" and "/",
 // "." and ".." parts resolved (never above the root), the trailing blanks and periods of the last
 // part removed. Empty when the name is not on the disc's drive or cannot be a file name.
-std::optional<std::vector<std::string>> discPathParts(const std::string& name, char drive);
-
-// Case-insensitive comparison of file names (ASCII letters and the ANSI code page's).
-bool sameFileName(const std::string& a, const std::string& b);
-
-// True when name matches pattern with "*" and "?" wildcards, without regard to case.
-bool wildcardMatch(const std::string& pattern, const std::string& name);
+std::optional<std::vector<std::u32string>> discPathParts(const std::u32string& name, char drive);
 
 }  // namespace reelstart::checker

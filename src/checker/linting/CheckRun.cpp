@@ -61,7 +61,7 @@ CheckRun::CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatf
     : CheckRun(folder, CheckSettings{drive, 1252}, platform) {}
 
 CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform)
-    : disc_(folder, settings.drive),
+    : disc_(folder, settings.drive, settings.codePage),
       settings_(settings),
       platform_(platform),
       loader_(platform.pictureLoader(disc_)),
@@ -103,15 +103,16 @@ void CheckRun::findMisnamed() {
 }
 
 std::optional<std::vector<Warning>> CheckRun::recheck(const Fix& fix) {
-    DiscFiles copy(disc_.folder(), settings_.drive);
+    // A fix that saves the file in another code page has the program read its names in that one.
+    CheckSettings settings = settings_;
+    if (fix.codePage) settings.codePage = *fix.codePage;
+    DiscFiles copy(disc_.folder(), settings.drive, settings.codePage);
     if (misnamed_) copy.substitute(kConfiguration, pass_->text());
     for (const auto& [name, bytes] : fix.files) copy.substitute(name, bytes);
     if (!fix.edits.empty()) {
         const std::string base = fix.files.count(kConfiguration) ? fix.files.at(kConfiguration) : pass_->text();
         copy.substitute(kConfiguration, joinLines(applyEdits(splitLines(base), fix.edits)));
     }
-    CheckSettings settings = settings_;
-    if (fix.codePage) settings.codePage = *fix.codePage;
     CheckPass again(copy, log_, platform_.measure(settings.codePage), settings, picturePixels(), fix.picture);
     if (again.readError()) return std::nullopt;
     return again.warnings();

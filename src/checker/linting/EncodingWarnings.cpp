@@ -77,12 +77,15 @@ Warning codePageNote(const std::vector<Title>& titles, const CodePage& named) {
     std::string example;
     for (const CodePage& page : windowsCodePages()) {
         if (page.number == named.number) continue;
-        bool same = true;
-        for (const Title& t : titles) same = same && toUtf8(t.text, page) == toUtf8(t.text, named);
-        if (same) {
+        // The example is a title this code page shows otherwise, not merely one of the titles.
+        const Title* changed = nullptr;
+        for (const Title& t : titles) {
+            if (!changed && toUtf8(t.text, page) != toUtf8(t.text, named)) changed = &t;
+        }
+        if (!changed) {
             alike.push_back(std::to_string(page.number));
         } else if (example.empty()) {
-            example = "'" + toUtf8(titles.front().text, page) + "' with " + codePageName(page);
+            example = "'" + toUtf8(changed->text, page) + "' with " + codePageName(page);
         }
     }
     std::string problem = "the titles hold letters beyond ASCII ('" + toUtf8(titles.front().text, named) +
@@ -98,7 +101,44 @@ Warning codePageNote(const std::vector<Title>& titles, const CodePage& named) {
     return w;
 }
 
+std::string ansiWording(const CodePage& page) {
+    return "save Configuration.ini as ANSI text in code page " + codePageName(page) +
+           ", without the UTF-8 byte-order mark (then check it with --codepage " + std::to_string(page.number) + ")";
+}
+
 }  // namespace
+
+std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
+    const CodePage* named = findCodePage(codePage);
+    if (named == nullptr) named = findCodePage(1252);
+    std::vector<const CodePage*> pages{named};
+    for (const CodePage& page : windowsCodePages()) {
+        if (page.number != named->number) pages.push_back(&page);
+    }
+    std::vector<Fix> fixes;
+    for (const CodePage* page : pages) {
+        const auto bytes = reencoded(text, *page);
+        if (!bytes) continue;
+        Fix fix;
+        fix.files["Configuration.ini"] = *bytes;
+        fix.codePage = page->number;
+        fix.wording = ansiWording(*page);
+        fixes.push_back(fix);
+        if (!beyondAscii(*bytes)) break;  // plain ASCII: any code page reads it alike
+    }
+    if (fixes.empty()) {
+        Fix fix;
+        fix.files["Configuration.ini"] = withoutByteOrderMark(text);
+        fix.wording = "save Configuration.ini as ANSI text without a byte-order mark";
+        fixes.push_back(fix);
+    }
+    return fixes;
+}
+
+std::string byteOrderMarkAdvice(const std::string& text, int codePage) {
+    const std::vector<Fix> fixes = byteOrderMarkFixes(text, codePage);
+    return fixes.front().wording;
+}
 
 std::vector<Warning> encodingWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;

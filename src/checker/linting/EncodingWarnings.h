@@ -12,4 +12,11 @@ namespace reelstart::checker {
 // an ANSI code page are a note naming the code pages on which they show as written.
 std::vector<Warning> encodingWarnings(CheckPass& pass);
 
+// A file saved as UTF-8 with a byte-order mark (text, as read): saved again as ANSI text, in the
+// code page named when it holds the file, else in each code page that does; the file without
+// its mark when the rest is no UTF-8. Each fix names its code page.
+std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage);
+// What to do when none of those fixes holds.
+std::string byteOrderMarkAdvice(const std::string& text, int codePage);
+
 }  // namespace reelstart::checker

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "checker/linting/EncodingWarnings.h"
 #include "checker/linting/LineEdits.h"
 #include "checker/linting/Vocabulary.h"
 #include "config/ColorNames.h"
@@ -84,10 +85,12 @@ public:
             if (trimBlanks(r.text).empty()) continue;
             if (r.number == 1 && startsWithByteOrderMark(r.text) && !headerAfterMark(r.text)) {
                 warn(r, WarningKind::ByteOrderMark,
-                     "the file starts with a UTF-8 byte-order mark, which becomes part of this line",
-                     {replaceLine(r.number, withoutByteOrderMark(r.text), kWithoutMark)});
+                     "the file starts with a UTF-8 byte-order mark, which becomes part of this line", markFixes(),
+                     markAdvice());
             }
             if (headerLine(r)) continue;
+            // The lines a header glued to the mark left outside any section are that one mistake.
+            if (markShutHeader_ && r.section == Section::None) continue;
             switch (r.section) {
                 case Section::None: beforeFirstHeader(r); break;
                 case Section::Movies: movies(r); break;
@@ -101,7 +104,10 @@ public:
     }
 
 private:
-    static constexpr const char* kWithoutMark = "save Configuration.ini as ANSI text without a byte-order mark";
+    // A file saved as UTF-8 with a byte-order mark is saved again as ANSI text.
+    std::string fileText() const { return disc_.readBytes("Configuration.ini").value_or(""); }
+    std::vector<Fix> markFixes() const { return byteOrderMarkFixes(fileText(), disc_.codePage()); }
+    std::string markAdvice() const { return byteOrderMarkAdvice(fileText(), disc_.codePage()); }
 
     void warn(const LineRecord& r, WarningKind kind, const std::string& problem, std::vector<Fix> fixes = {},
               const std::string& advice = "") {
@@ -129,6 +135,7 @@ private:
         const std::string lower = ansiLower(r.text);
         if (contains(headerWords(), lower) || r.opensSection()) {
             badHeader_.reset();
+            markShutHeader_ = false;
             return true;
         }
         const std::string squeezed = squeezeBlanks(ansiLower(withoutByteOrderMark(r.text)));
@@ -140,7 +147,9 @@ private:
             if (startsWithByteOrderMark(r.text)) {
                 problem = inQuotes(r.text) + " is not the header " + header +
                           " because the file starts with a UTF-8 byte-order mark, " + staysText(r);
-                fixes.push_back(replaceLine(r.number, withoutByteOrderMark(r.text), kWithoutMark));
+                fixes = markFixes();
+                advice = markAdvice();
+                markShutHeader_ = r.section == Section::None;
             } else {
                 problem = inQuotes(r.text) + " is not a section header because of the blanks, " + staysText(r);
                 fixes.push_back(replaceLine(r.number, header));
@@ -654,6 +663,7 @@ private:
     std::vector<Warning>& out_;
     const std::vector<LineRecord>& lines_;
     std::optional<std::pair<int, std::string>> badHeader_;
+    bool markShutHeader_ = false;  // the first header, glued to a byte-order mark, opened no section
     std::optional<std::vector<std::string>> unnamed_;
 };
 

@@ -1,5 +1,6 @@
 #include "checker/preview/SoftPreview.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "checker/common/RoundOutline.h"
@@ -59,7 +60,7 @@ std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect
 }
 
 std::string writeBinaryFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
     if (!out) return "cannot create " + path;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();

@@ -47,7 +47,7 @@ private:
     std::map<int, CodePageText> texts_;
 };
 
-// Writes bytes to a file; empty on success, else what went wrong.
+// Writes bytes to a file named in UTF-8; empty on success, else what went wrong.
 std::string writeBinaryFile(const std::string& path, const std::string& bytes);
 
 }  // namespace reelstart::checker

@@ -156,8 +156,12 @@ std::unique_ptr<Win32Picture> decode(PictureKind kind, const std::string& bytes)
 }  // namespace
 
 std::unique_ptr<Picture> PictureLoaderWin32::load(const std::string& fileName) {
+    pictureKindFor(fileName);  // an unknown extension is refused before the file is opened
+    return decodeFile(fileName, readWholeFile(fileName));
+}
+
+std::unique_ptr<Picture> PictureLoaderWin32::decodeFile(const std::string& fileName, const std::string& bytes) {
     const PictureKind kind = pictureKindFor(fileName);
-    const std::string bytes = readWholeFile(fileName);
     checkPictureContent(kind, bytes);
     std::unique_ptr<Win32Picture> picture = decode(kind, bytes);
     if (picture == nullptr) throw AppError(undecodableText(kind));

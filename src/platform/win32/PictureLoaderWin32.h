@@ -10,6 +10,8 @@ namespace reelstart {
 class PictureLoaderWin32 : public PictureLoader {
 public:
     std::unique_ptr<Picture> load(const std::string& fileName) override;
+    // The same for a file already read: the name gives the format and the error texts.
+    std::unique_ptr<Picture> decodeFile(const std::string& fileName, const std::string& bytes);
 };
 
 }  // namespace reelstart

@@ -309,7 +309,9 @@ TEST(DiscMistakes, CommandLine) {
     // --write-autorun writes the file it asked for; then the disc is clean (notes aside).
     EXPECT_EQ(runIn({"--write-autorun", "-q", d}, out, err), kExitWarnings);
     EXPECT_EQ(runIn({"-q", d}, out, err), kExitClean) << out;
-    EXPECT_NE(out.find("note:"), std::string::npos);
+    EXPECT_EQ(out, "");  // --quiet prints only warnings: the note about the titles is left out
+    EXPECT_EQ(runIn({d}, out, err), kExitClean) << out;
+    EXPECT_NE(out.find("note:"), std::string::npos) << out;
 }
 
 }  // namespace

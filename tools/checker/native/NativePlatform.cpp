@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CheckerMain.h"
 #include "FreeTypeText.h"
@@ -30,6 +31,11 @@ std::optional<RgbaImage> decodeJpeg(const std::string& bytes) {
 }
 
 }  // namespace
+
+// File names here are bytes, passed on as they are.
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
 
 std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform() {
     auto text = std::make_unique<reelstart::checker::FreeTypeText>(REELSTART_PREVIEW_FONT);

@@ -21,16 +21,17 @@ namespace reelstart::checker {
 
 namespace {
 
-// The program's picture loader, given the file in the disc folder for a name as written. The
-// extension is checked on the name as written, so an error names it as the program would.
+// The program's picture loader, given the bytes of the file in the disc folder for a name as
+// written (found by its characters, so that no name is ever narrowed to this system's code page).
+// The extension is checked on the name as written, so an error names it as the program would.
 class DiscPictureLoader : public PictureLoader {
 public:
     explicit DiscPictureLoader(DiscFiles& disc) : disc_(disc) {}
     std::unique_ptr<Picture> load(const std::string& fileName) override {
         pictureKindFor(fileName);
-        const auto host = disc_.hostPath(fileName);
-        if (!host) throw AppError("Cannot open file " + fileName);
-        return system_.load(host->string());
+        const auto bytes = disc_.readBytes(fileName);
+        if (!bytes) throw AppError("Cannot open file " + fileName);
+        return system_.decodeFile(fileName, *bytes);
     }
 
 private:
