@@ -108,6 +108,9 @@ TEST(Warnings, SingleMistakes) {
         {"header without brackets", "Movies\n", {}, 1, "write '[Movies]' (headers stand in square brackets)"},
         {"colour key misspelt", "[Colors]\nbackgound=clRed\n", {}, 2, "write 'background=clRed'"},
         {"value not a colour", "[Colors]\nselcolor=blue green\n", {}, 2, "is not a colour"},
+        {"colour word without a name", "[Colors]\nselcolor=clPink\n", {}, 2,
+         "'clPink' is not a colour name the program knows, so the line does nothing; write 'selcolor=$00CBC0FF'"},
+        {"colour word written bare", "[Colors]\nlistbox=light blue\n", {}, 2, "write 'listbox=$00E6D8AD'"},
         {"two movies without showlist", "[Movies]\nOne=one.avi\nTwo=two.avi\n", {{"one.avi", "x"}, {"two.avi", "x"}}, 3,
          "no list is shown, so only the first movie can be started"},
     };
