@@ -148,6 +148,11 @@ TEST(Warnings, CleanConfigurationsGiveNone) {
         {"case and lone carriage returns", "[MOVIES]\rA=a.avi\rB=E:\\b.avi\r[OPTIONS]\rShowList\r[colors]\rBACKGROUND=CLRED\r", {"a.avi", "b.avi"}},
         {"number with leading blanks", "[Colors]\nbackground= 255\n[TextPos]\ntop= 20\n", {}},
         {"explicit -1", "[TextPos]\ntop=-1\n", {}},
+        // Five titles fill the list's five rows: no arrow is needed, however dark the window.
+        {"a full page of titles on a black window",
+         "[Movies]\nA=a.avi\nB=b.avi\nC=c.avi\nD=d.avi\nE=e.avi\n[Colors]\nbackground=clBlack\nforeground=clWhite\n"
+         "[Options]\nshowlist\n",
+         {"a.avi", "b.avi", "c.avi", "d.avi", "e.avi"}},
     };
     for (const Clean& c : cases) {
         SCOPED_TRACE(c.name);
