@@ -13,6 +13,7 @@ namespace reelstart::checker {
 namespace {
 
 const char kAutorun[] = "autorun.inf";
+constexpr std::size_t kLongestLabel = 32;
 
 struct Entry {
     std::string value;
@@ -112,6 +113,12 @@ Findings examine(DiscFiles& disc, const AutorunFile& file, const std::string& pr
     if (labelEntry == file.keys.end() || labelEntry->second.value.empty()) {
         f.problems.push_back("no label= line, so Explorer shows the disc's volume name");
         f.wanted["label"] = label;
+    } else if (labelEntry->second.value.size() > kLongestLabel) {
+        // Explorer shows the drive's name from label= only up to 32 characters.
+        const std::string& value = labelEntry->second.value;
+        f.problems.push_back("label=" + value + " is " + std::to_string(value.size()) +
+                             " characters long, but Explorer shows at most " + std::to_string(kLongestLabel));
+        f.wanted["label"] = trimBlanks(value.substr(0, kLongestLabel));
     }
     return f;
 }
@@ -121,7 +128,7 @@ std::string defaultLabel(DiscFiles& disc) {
     if (name.empty() || name == ".")
         name = std::filesystem::absolute(disc.folder()).parent_path().filename().u8string();
     if (name.empty()) name = "Movies";
-    return name.substr(0, 32);
+    return trimBlanks(name.substr(0, kLongestLabel));
 }
 
 }  // namespace

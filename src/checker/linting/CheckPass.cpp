@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "checker/linting/ContrastWarnings.h"
 #include "checker/linting/DiscWarnings.h"
 #include "checker/linting/ExplainingTarget.h"
 #include "checker/linting/LineWarnings.h"
@@ -102,7 +103,8 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
 
 void CheckPass::warn() {
     warnings_ = lineWarnings(lines_, disc_);
-    for (Warning& w : outcomeWarnings(*form_, system_.frame, lines_, loadError_.has_value(), playError_, startup_)) {
+    for (Warning& w : outcomeWarnings(*form_, system_.frame, lines_, loadError_.has_value(), playError_, startup_,
+                                      [this] { return commandsReadable(*this); })) {
         warnings_.push_back(std::move(w));
     }
     for (Warning& w : discWarnings(*this)) warnings_.push_back(std::move(w));

@@ -133,7 +133,41 @@ void CheckRun::tryFixes() {
         }
     }
     agreeOnLineFixes();
+    deferToCoveringFixes();
     for (Warning& w : warnings_) w.message = composeMessage(w);
+}
+
+// One mistake, one change: a warning whose fix is not needed because another warning's fix
+// removes it too (while its own fix would leave that other warning) points to that fix instead
+// of printing a second change for the same mistake ("foreground = clwhite" mended, not also
+// "add 'foreground=clWhite'").
+void CheckRun::deferToCoveringFixes() {
+    auto leaves = [&](std::size_t fixOf, const Warning& w) {
+        const std::vector<Key>& left = *leftAfterFix_[fixOf];
+        return std::find(left.begin(), left.end(), Key{w.kind, w.line}) != left.end();
+    };
+    auto held = [&](std::size_t i) { return warnings_[i].fix && !warnings_[i].note && leftAfterFix_[i]; };
+    // For each warning, the others whose fix removes it while its own fix leaves them.
+    std::vector<std::vector<std::size_t>> coveringFixes(warnings_.size());
+    for (std::size_t b = 0; b < warnings_.size(); ++b) {
+        if (!held(b)) continue;
+        for (std::size_t a = 0; a < warnings_.size(); ++a) {
+            if (a != b && held(a) && !leaves(a, warnings_[b]) && leaves(b, warnings_[a])) coveringFixes[b].push_back(a);
+        }
+    }
+    const std::vector<Warning> before = warnings_;
+    for (std::size_t b = 0; b < warnings_.size(); ++b) {
+        for (std::size_t a : coveringFixes[b]) {
+            if (!coveringFixes[a].empty()) continue;  // that fix is not printed either
+            const Warning& cover = before[a];
+            warnings_[b].fix.reset();
+            warnings_[b].advice =
+                (cover.line > 0 ? "the change to line " + std::to_string(cover.line)
+                                : "the change to " + (cover.file.empty() ? std::string("the file") : cover.file)) +
+                " (" + cover.fix->wording + ") mends this too";
+            break;
+        }
+    }
 }
 
 // A line gets one rewrite: where warnings on a line hold different fixes of it, the fix that
@@ -157,6 +191,7 @@ void CheckRun::agreeOnLineFixes() {
             const Key key{warnings_[i].kind, line};
             if (std::find(left.begin(), left.end(), key) == left.end()) {
                 warnings_[i].fix = warnings_[best].fix;
+                leftAfterFix_[i] = left;
             } else {
                 warnings_[i].fix.reset();
             }

@@ -55,6 +55,7 @@ private:
     // The warnings of the disc read again with the fix made; nothing when it cannot be read.
     std::optional<std::vector<Warning>> recheck(const Fix& fix);
     void agreeOnLineFixes();
+    void deferToCoveringFixes();
 
     DiscFiles disc_;
     CheckSettings settings_;

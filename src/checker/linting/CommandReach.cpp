@@ -74,13 +74,21 @@ Rect clickableColumn(const TMainForm& form) {
                 wrappingAdd(form.Label4.top(), 24)};
 }
 
-std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most) {
+std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most,
+                                           const std::function<bool()>& wanted) {
     const int savedTop = form.TextTop;
     const int savedLeft = form.TextLeft;
     std::vector<TextPlace> found;
     const bool buttonRow =
         form.FlatSpeedButton1.visible() || form.FlatSpeedButton2.visible() || form.FlatSpeedButton3.visible();
-    for (int left : {savedLeft, -1}) {
+    // The left written (or computed) first; then, only when the readability of the place counts,
+    // across the window, since the picture under the commands changes from side to side.
+    std::vector<int> lefts{savedLeft};
+    if (savedLeft != -1) lefts.push_back(-1);
+    if (wanted) {
+        for (int left = 10; left < form.clientWidth() - 20; left += 20) lefts.push_back(left);
+    }
+    for (int left : lefts) {
         // Places a stack of commands apart, so that each puts them over other pixels.
         int next = buttonRow ? 30 : 10;
         for (int top = next; found.size() < most && top < form.clientHeight(); top += 5) {
@@ -88,11 +96,12 @@ std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& fram
             form.TextTop = top;
             form.TextLeft = left;
             form.LayoutWindow();
+            if (wanted && !wanted()) continue;
             if (!allReachable(form, frame)) continue;
             found.push_back(TextPlace{top, left});
             next = top + std::max(5, form.Label4.top() + form.Label4.height() - form.Label1.top());
         }
-        if (!found.empty() || savedLeft == -1) break;
+        if (!found.empty()) break;
     }
     form.TextTop = savedTop;
     form.TextLeft = savedLeft;

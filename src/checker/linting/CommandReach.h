@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct TextPlace {
     int top = -1;
     int left = -1;
 };
-std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most);
+// `wanted`, when given, is asked of each place too (the window laid out there): the commands must
+// also be readable there. Lefts are tried from the one written (or computed) across the window.
+std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most,
+                                           const std::function<bool()>& wanted = {});
 
 }  // namespace reelstart::checker

@@ -6,6 +6,7 @@
 
 #include "checker/linting/CommandReach.h"
 #include "checker/linting/LineEdits.h"
+#include "checker/linting/OutcomeWarnings.h"
 #include "checker/linting/Vocabulary.h"
 #include "config/ColorText.h"
 
@@ -76,6 +77,90 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
     return c;
 }
 
+std::string nameOrValue(std::uint32_t rgb) {
+    const Color c = makeColor(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    return colorToText(c);
+}
+
+// Text colours tried when the commands stand over the picture: black, white and the plain colours
+// in between, the ones that the picture under the commands and the window's colour both suit.
+const std::uint32_t kTextColors[] = {0x000000, 0xFFFFFF, 0x000080, 0x800000, 0x008000, 0xFFFF00,
+                                     0x00FFFF, 0xC0C0C0, 0x808080, 0xFF0000, 0x0000FF, 0x800080};
+
+// The share of the commands' pixels over the picture that a text colour can be read on.
+double readableShare(CheckPass& pass, std::uint32_t text) {
+    TMainForm& f = pass.form();
+    const Rect image = f.Image.bounds();
+    int counted = 0, readable = 0;
+    for (const TextLabel* label : visibleCommands(f)) {
+        const Rect b = label->bounds();
+        const Rect box{std::max(b.left, image.left), std::max(b.top, image.top), std::min(b.right, image.right),
+                       std::min(b.bottom, image.bottom)};
+        if (box.empty()) continue;
+        const auto pixels = pass.shownPixels(
+            Rect{box.left - image.left, box.top - image.top, box.right - image.left, box.bottom - image.top});
+        if (!pixels) continue;
+        for (int y = 0; y < pixels->height; ++y) {
+            for (int x = 0; x < pixels->width; ++x) {
+                ++counted;
+                readable += contrastRatio(text, pixels->at(x, y) & 0xFFFFFF) >= kMinimumContrast ? 1 : 0;
+            }
+        }
+    }
+    return counted == 0 ? 0 : double(readable) / counted;
+}
+
+// Commands over a picture that the text colour cannot be read on, while the status strip needs
+// that colour on the window's: the places where the commands can be read in the colour as it is,
+// then a text colour that suits the picture with a window colour (black or white) that suits it.
+std::vector<Fix> overPictureFixes(CheckPass& pass) {
+    std::vector<Fix> fixes;
+    for (const TextPlace& place :
+         clickableTextPlaces(pass.form(), pass.frame(), 4, [&pass] { return commandsReadable(pass); })) {
+        fixes.push_back(textPlaceFix(pass.lines(), place, "over a part of the picture where they can be read"));
+    }
+    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
+    const LineRecord* back = lastWithEffect(pass.lines(), EffectKind::WindowColor);
+    std::vector<std::pair<double, std::uint32_t>> colours;
+    for (std::uint32_t text : kTextColors) colours.emplace_back(readableShare(pass, text), text);
+    std::stable_sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [share, text] : colours) {
+        if (share < 0.6 || fixes.size() >= 8) break;
+        const std::string window =
+            contrastRatio(text, 0xFFFFFF) >= contrastRatio(text, 0x000000) ? "clWhite" : "clBlack";
+        const std::string foreground = "foreground=" + nameOrValue(text), background = "background=" + window;
+        Fix fix;
+        for (const auto& [line, written] : {std::pair{fore, foreground}, std::pair{back, background}}) {
+            if (line) fix.edits.push_back(LineEdit{LineEdit::Op::Replace, line->number, {written}});
+        }
+        std::vector<std::string> missing;
+        if (!fore) missing.push_back(foreground);
+        if (!back) missing.push_back(background);
+        if (!missing.empty()) {
+            Fix added = addUnder(pass.lines(), Section::Colors, missing.front(), "");
+            added.edits.back().lines.insert(added.edits.back().lines.end(), missing.begin() + 1, missing.end());
+            fix.edits.push_back(added.edits.back());
+        }
+        fix.wording = "write '" + foreground + "', which can be read over the picture under the commands, and '" +
+                      background + "', on which the status strip can be read in it";
+        fixes.push_back(fix);
+    }
+    return fixes;
+}
+
+// What would make room when nothing can be changed in Configuration.ini alone.
+std::string noReadablePlaceAdvice(const TMainForm& f) {
+    const std::vector<const TextLabel*> commands = visibleCommands(f);
+    int width = 0, height = 0;
+    for (const TextLabel* l : commands) width = std::max(width, l->width());
+    if (!commands.empty()) height = commands.back()->bounds().bottom - commands.front()->top();
+    return "no place over the picture and no text colour let the commands be read with a status strip that can be "
+           "read too: the picture is too busy under every place they can stand; use a picture with a calm, evenly "
+           "dark or light area of at least " +
+           std::to_string(width + 10) + " x " + std::to_string(height + 10) +
+           " pixels for them, or show fewer commands";
+}
+
 // The text colour changed to black or white, whichever stands out more from the window's colour.
 std::vector<Fix> textColorFixes(CheckPass& pass) {
     const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
@@ -125,8 +210,14 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
     if (!overPicture.empty()) parts.push_back(listed(overPicture) + " over the picture, for more than half of it");
     problem += ": " + listed(parts) + " fall below WCAG 2's contrast ratio of 4.5:1 for text (down to " +
                ratioText(worst) + "), so they are hard or impossible to read";
-    return makeWarning(line ? line->number : 0, WarningKind::LowContrast, problem, textColorFixes(pass),
-                       "choose a text colour ('foreground=') that stands out from the window's colour and the picture");
+    std::vector<Fix> fixes = textColorFixes(pass);
+    std::string advice =
+        "choose a text colour ('foreground=') that stands out from the window's colour and the picture";
+    if (!overPicture.empty()) {
+        for (Fix& fix : overPictureFixes(pass)) fixes.push_back(std::move(fix));
+        if (fixes.size() == 2) advice = noReadablePlaceAdvice(f);
+    }
+    return makeWarning(line ? line->number : 0, WarningKind::LowContrast, problem, std::move(fixes), advice);
 }
 
 // The titles are drawn in the list's own black; a list or selected-title colour too dark hides them.
@@ -145,6 +236,14 @@ std::optional<Warning> listColorWarning(CheckPass& pass, EffectKind kind, Color 
 }
 
 }  // namespace
+
+bool commandsReadable(CheckPass& pass) {
+    for (const TextLabel* label : visibleCommands(pass.form())) {
+        const auto c = commandCoverage(pass, *label);
+        if (c && c->shortShare > 0.5) return false;
+    }
+    return true;
+}
 
 double contrastRatio(std::uint32_t rgbA, std::uint32_t rgbB) {
     const double a = luminance(rgbA), b = luminance(rgbB);

@@ -19,4 +19,8 @@ double contrastRatio(std::uint32_t rgbA, std::uint32_t rgbB);  // 0xRRGGBB each
 // read when more than half of what lies under it falls short of the ratio.
 std::vector<Warning> contrastWarnings(CheckPass& pass);
 
+// The visible text commands, where the window has them now, can each be read: no more than half
+// of what lies under it falls short of the ratio.
+bool commandsReadable(CheckPass& pass);
+
 }  // namespace reelstart::checker

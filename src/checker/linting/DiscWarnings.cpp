@@ -6,6 +6,7 @@
 #include "checker/linting/AutorunCheck.h"
 #include "checker/linting/ContrastWarnings.h"
 #include "checker/linting/EncodingWarnings.h"
+#include "checker/linting/ListWarnings.h"
 #include "checker/linting/Vocabulary.h"
 #include "platform/AnsiText.h"
 
@@ -113,6 +114,7 @@ std::vector<Warning> discWarnings(CheckPass& pass) {
     if (auto w = fileShape(pass)) warnings.push_back(std::move(*w));
     if (auto w = windowSize(pass)) warnings.push_back(std::move(*w));
     for (Warning& w : contrastWarnings(pass)) warnings.push_back(std::move(w));
+    for (Warning& w : listWarnings(pass)) warnings.push_back(std::move(w));
     for (Warning& w : encodingWarnings(pass)) warnings.push_back(std::move(w));
     for (Warning& w : autorunWarnings(pass.disc())) warnings.push_back(std::move(w));
     return warnings;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -48,6 +50,86 @@ std::vector<std::string> colorNameList() {
     std::vector<std::string> names;
     for (const ColorName* n = colorNamesBegin(); n != colorNamesEnd(); ++n) names.emplace_back(n->name);
     return names;
+}
+
+// Colour words an author writes as a name ("clOrange", "cream") that the program has no name for,
+// with the colour they usually stand for, as 0xRRGGBB.
+struct ColorWord {
+    const char* word;
+    std::uint32_t rgb;
+};
+constexpr ColorWord kColorWords[] = {
+    {"orange", 0xFFA500},    {"cream", 0xFFFDD0},     {"pink", 0xFFC0CB},       {"brown", 0xA52A2A},
+    {"gold", 0xFFD700},      {"beige", 0xF5F5DC},     {"ivory", 0xFFFFF0},      {"violet", 0xEE82EE},
+    {"magenta", 0xFF00FF},   {"cyan", 0x00FFFF},      {"turquoise", 0x40E0D0},  {"indigo", 0x4B0082},
+    {"lavender", 0xE6E6FA},  {"khaki", 0xF0E68C},     {"salmon", 0xFA8072},     {"coral", 0xFF7F50},
+    {"tan", 0xD2B48C},       {"chocolate", 0xD2691E}, {"darkblue", 0x00008B},   {"darkred", 0x8B0000},
+    {"darkgreen", 0x006400}, {"lightblue", 0xADD8E6}, {"lightgreen", 0x90EE90}, {"lightgray", 0xD3D3D3},
+    {"lightgrey", 0xD3D3D3}, {"darkgray", 0xA9A9A9},  {"darkgrey", 0xA9A9A9},   {"skyblue", 0x87CEEB},
+    {"crimson", 0xDC143C},   {"plum", 0xDDA0DD},      {"wine", 0x722F37},
+};
+
+// The plain colour names (not the system's), with their 0xRRGGBB.
+std::vector<std::pair<std::string, std::uint32_t>> plainColorNames() {
+    std::vector<std::pair<std::string, std::uint32_t>> names;
+    for (const ColorName* n = colorNamesBegin(); n != colorNamesEnd(); ++n) {
+        if (isSystemColor(n->value) || n->value > 0xFFFFFF) continue;  // clNone is no colour to write
+        const auto v = static_cast<std::uint32_t>(n->value);
+        names.emplace_back(std::string(n->name), (v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF));
+    }
+    return names;
+}
+
+// The colour a common colour word stands for, written without "cl" and blanks ("clOrange",
+// "light blue").
+std::optional<std::uint32_t> colorOfWord(const std::string& value) {
+    std::string word;
+    for (char c : ansiLower(value)) {
+        if (std::isalpha(static_cast<unsigned char>(c))) word += c;
+    }
+    if (word.rfind("cl", 0) == 0) word = word.substr(2);
+    for (const ColorWord& w : kColorWords) {
+        if (word == w.word) return w.rgb;
+    }
+    return std::nullopt;
+}
+
+// 0xRRGGBB written as the program reads it: $00BBGGRR.
+std::string hexColorText(std::uint32_t rgb) {
+    char text[16];
+    std::snprintf(text, sizeof text, "$00%02X%02X%02X", rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF);
+    return text;
+}
+
+// The plain colour names nearest to a colour, nearest first.
+std::vector<std::string> namesNearColor(std::uint32_t rgb, std::size_t most) {
+    auto names = plainColorNames();
+    auto distance = [rgb](std::uint32_t other) {
+        long sum = 0;
+        for (int shift : {0, 8, 16}) {
+            const long d = long(rgb >> shift & 0xFF) - long(other >> shift & 0xFF);
+            sum += d * d;
+        }
+        return sum;
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const auto& a, const auto& b) { return distance(a.second) < distance(b.second); });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < names.size() && i < most; ++i) out.push_back(names[i].first);
+    return out;
+}
+
+// The colour names nearest in spelling, nearest first, within maxDistance edits.
+std::vector<std::string> namesNearSpelling(const std::string& value, int maxDistance, std::size_t most) {
+    std::vector<std::pair<int, std::string>> near;
+    for (const std::string& name : colorNameList()) {
+        const int d = editDistance(ansiLower(value), ansiLower(name));
+        if (d <= maxDistance) near.emplace_back(d, name);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < near.size() && i < most; ++i) out.push_back(near[i].second);
+    return out;
 }
 
 // The header an author meant by a bracketed or bare name: by meaning, then by spelling.
@@ -580,6 +662,7 @@ private:
         const std::string trimmed = trimBlanks(value);
         if (parseColor(trimmed)) return trimmed;
         if (auto web = fromWebColor(trimmed)) return *web;
+        if (auto meant = colorOfWord(trimmed)) return hexColorText(*meant);
         if (auto near = closestWord(trimmed, colorNameList(), 3)) return *near;
         return trimmed;
     }
@@ -600,17 +683,44 @@ private:
                      r.number, key + "=" + *web,
                      "write " + inQuotes(key + "=" + *web) + " (the program reads $00BBGGRR: blue, green, red)")},
                  "write " + kinds);
-        } else if (auto near = closestWord(trimmed, colorNameList(), 3)) {
-            warn(r, WarningKind::ColorValue,
-                 inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour, so the line does nothing",
-                 {replaceLine(r.number, key + "=" + *near,
-                              "write " + inQuotes(key + "=" + *near) + ", or a number such as 255 or $00BBGGRR")},
-                 "write " + kinds);
         } else {
-            warn(r, WarningKind::ColorValue,
-                 inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour, so the line does nothing", {},
-                 "write " + kinds);
+            unknownColorName(r, key, value, kinds);
         }
+    }
+
+    // A value that is no colour: for a common colour word the program has no name for ("clOrange"),
+    // its $00BBGGRR value and the names of the colours nearest to it; for a misspelt name, the
+    // names nearest in spelling. Each is a fix, the colour meant first.
+    void unknownColorName(const LineRecord& r, const std::string& key, const std::string& value,
+                          const std::string& kinds) {
+        const std::string trimmed = trimBlanks(value);
+        const std::optional<std::uint32_t> meant = colorOfWord(trimmed);
+        std::vector<std::string> names = namesNearSpelling(trimmed, 3, 3);
+        if (meant) names = namesNearColor(*meant, 3);
+        std::vector<Fix> fixes;
+        std::string problem = inQuotes(r.text) + ": " + inQuotes(value) + " is not a colour";
+        if (meant) {
+            const std::string hex = hexColorText(*meant);
+            problem += " name the program knows";
+            fixes.push_back(replaceLine(r.number, key + "=" + hex,
+                                        "write " + inQuotes(key + "=" + hex) + " (the colour " + inQuotes(trimmed) +
+                                            " means, as $00BBGGRR: blue, green, red)" +
+                                            (names.empty() ? "" : ", or a name near it: " + listed(names, " or "))));
+        }
+        problem += ", so the line does nothing";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::vector<std::string> others;
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                if (j != i) others.push_back(names[j]);
+            }
+            fixes.push_back(replaceLine(r.number, key + "=" + names[i],
+                                        "write " + inQuotes(key + "=" + names[i]) +
+                                            (others.empty() ? "" : " (or " + listed(others, " or ") + ")") +
+                                            ", or a number such as 255 or $00BBGGRR"));
+        }
+        std::string advice = "write " + kinds;
+        if (!names.empty()) advice += "; the nearest names are " + listed(names);
+        warn(r, WarningKind::ColorValue, problem, std::move(fixes), advice);
     }
 
     void options(const LineRecord& r) {

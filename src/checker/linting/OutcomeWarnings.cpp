@@ -1,5 +1,7 @@
 #include "checker/linting/OutcomeWarnings.h"
 
+#include <optional>
+
 #include "checker/linting/CommandReach.h"
 #include "checker/linting/LineEdits.h"
 #include "checker/linting/Vocabulary.h"
@@ -62,15 +64,71 @@ std::string blockerText(Blocker b, const Rect& column) {
     return "";
 }
 
-Warning showListWarning(const LineRecord& r, int count) {
+// 'showlist' with fewer than two movies shows no list; with one movie the window stays up and
+// "Play" starts it, which is a sound design, so only a disc where nothing can start the movie is
+// warned about.
+std::optional<Warning> showListWarning(const TMainForm& form, const std::vector<LineRecord>& lines,
+                                       const LineRecord& r) {
+    const int count = form.FlatListBox1.count();
     if (count == 0) {
         return makeWarning(r.number, WarningKind::ShowListFewMovies, "'showlist' but no movie: no list is shown", {},
                            "add movies under [Movies]");
     }
+    if (count != 1 || form.Label3.visible()) return std::nullopt;
     return makeWarning(r.number, WarningKind::ShowListFewMovies,
-                       "'showlist' with only one movie: the list stays hidden and the movie does not start by itself",
-                       {removeLine(r.number, "remove 'showlist' so that the single movie plays at start-up")},
-                       "add another movie, or remove 'showlist' so that the single movie plays at start-up");
+                       "one movie and 'showlist': the list is shown only for two movies or more, so the window "
+                       "shows no title, and without the \"Play\" command nothing starts the movie",
+                       {addUnder(lines, Section::Options, "showplay2",
+                                 "add 'showplay2' under [Options], so that \"Play\" starts the movie")},
+                       "add 'showplay2' under [Options]");
+}
+
+// One movie and no 'showlist': the program starts the movie as it opens and goes to the taskbar,
+// so the window is never seen: a mistake when the window has something to show.
+std::optional<Warning> singleMovieWarning(const TMainForm& form, const std::vector<LineRecord>& lines,
+                                          const Happenings& startup) {
+    if (form.FlatListBox1.count() != 1 || form.ShowList || startup.launches.empty()) return std::nullopt;
+    const LineRecord* movie = movieLine(lines, 0);
+    if (!movie) return std::nullopt;
+    // A disc that shows nothing but the strip may be made to play at once: nothing to say.
+    const bool commands = !visibleCommands(form).empty() || form.FlatSpeedButton1.visible() ||
+                          form.FlatSpeedButton2.visible() || form.FlatSpeedButton3.visible();
+    if (!commands && !form.Image.hasPicture()) return std::nullopt;
+    Fix fix = addUnder(lines, Section::Options, "showlist", "");
+    std::string added = "'showlist'";
+    if (!form.Label3.visible()) {
+        fix.edits.back().lines.insert(fix.edits.back().lines.end(), "showplay2");
+        added += " and 'showplay2'";
+    }
+    fix.wording = "add " + added + " under [Options]: the window then stays up and \"Play\" starts the movie";
+    return makeWarning(
+        movie->number, WarningKind::SingleMovieStarts,
+        std::string("one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the "
+                    "taskbar") +
+            (form.AutoTerminate ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
+            (commands ? " and its commands are" : " is") + " never seen",
+        {fix}, "add " + added + " under [Options]");
+}
+
+// 'use microdvd' is a choice, not a mistake: the note says what a viewer without the player sees.
+Warning microDvdNote(const LineRecord& r, const Happenings& startup) {
+    std::string problem;
+    if (startup.messages.empty()) {
+        problem =
+            "'use microdvd': the movies play with the MicroDVD player; the program found it on this disc "
+            "(MDVDP.exe beside it), so a viewer without the player installed is not asked for it";
+    } else {
+        problem =
+            "'use microdvd': the movies play with the MicroDVD player; on a PC without it, every time the disc "
+            "starts the program shows the message box '" +
+            startup.messages.front() +
+            "' and then a dialog to find the player; a viewer who cancels it gets the movies played with the "
+            "program Windows uses for their file type. Keep the line if the disc is made for that player, or "
+            "put MDVDP.exe beside the program so that it is always found";
+    }
+    Warning w = makeWarning(r.number, WarningKind::MicroDvd, problem);
+    w.note = true;
+    return w;
 }
 
 // The [TextPos] line a command's place comes from: the one whose setting, put back to the
@@ -101,7 +159,7 @@ const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLa
 
 // The [TextPos] lines that put the commands at a place: the existing ones changed, or a section added.
 Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const LineRecord* top,
-             const LineRecord* left) {
+             const LineRecord* left, const std::string& purpose = "where they can be clicked") {
     Fix fix;
     std::vector<std::string> wanted{"top=" + std::to_string(place.top)};
     if (place.left != -1) wanted.push_back("left=" + std::to_string(place.left));
@@ -124,7 +182,7 @@ Fix placeFix(const std::vector<LineRecord>& lines, const TextPlace& place, const
                   " 'top=" + std::to_string(place.top) + "'";
     if (place.left != -1) fix.wording += " and 'left=" + std::to_string(place.left) + "'";
     if (place.left == -1 && left) fix.wording += " and no 'left=' line";
-    fix.wording += " to put the commands where they can be clicked";
+    fix.wording += " to put the commands " + purpose;
     return fix;
 }
 
@@ -143,7 +201,7 @@ std::string noPlaceAdvice(const TMainForm& form) {
 }
 
 void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
-                     std::vector<Warning>& warnings) {
+                     const std::function<bool()>& readable, std::vector<Warning>& warnings) {
     const std::vector<CommandReach> reach = commandReach(form, frame);
     const Rect column = clickableColumn(form);
     const LineRecord* top = lastWithEffect(lines, EffectKind::TextTop);
@@ -153,7 +211,11 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
     std::optional<std::vector<TextPlace>> places;
     for (const CommandReach& r : reach) {
         if (r.blocked == 0) continue;
-        if (!places) places = clickableTextPlaces(form, frame, 6);
+        if (!places) {
+            // Where they can be read as well, if there is such a place; else where they can be clicked.
+            places = clickableTextPlaces(form, frame, 6, readable);
+            if (places->empty()) places = clickableTextPlaces(form, frame, 6);
+        }
         const LineRecord* line = placeLine(form, frame, *r.label, top, left);
         if (!line) line = firstWithOption(lines, optionShowing(form, r.label));
         std::vector<std::string> why;
@@ -175,12 +237,13 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
 
 std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                                      bool loadEndedEarly, const std::optional<std::string>& playError,
-                                     const Happenings& startup) {
+                                     const Happenings& startup, const std::function<bool()>& readable) {
     std::vector<Warning> warnings;
     if (loadEndedEarly) return warnings;
     if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && form.FlatListBox1.count() < 2) {
-        warnings.push_back(showListWarning(*r, form.FlatListBox1.count()));
+        if (auto w = showListWarning(form, lines, *r)) warnings.push_back(std::move(*w));
     }
+    if (auto w = singleMovieWarning(form, lines, startup)) warnings.push_back(std::move(*w));
     if (const LineRecord* r = firstWithOption(lines, Option::ShowPlay2); r && playError) {
         warnings.push_back(
             makeWarning(r->number, WarningKind::PlayWithoutMovie,
@@ -211,20 +274,15 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
             "remove 'debugmode' before burning the disc"));
     }
     if (const LineRecord* r = lastWithEffect(lines, EffectKind::UseMicroDvd)) {
-        std::string seen = "the message box";
-        if (!startup.messages.empty()) seen += " '" + startup.messages.front() + "'";
-        warnings.push_back(makeWarning(
-            r->number, WarningKind::MicroDvd,
-            "'use microdvd' plays the movies with the MicroDVD player, which hardly any PC has: where it is missing, "
-            "the program shows " +
-                seen +
-                " at start-up and then a dialog to find the player, and plays with the "
-                "program Windows uses for the file type only if the user cancels it",
-            {removeLine(r->number, "remove the line to play with the program Windows uses for the file type")},
-            "remove 'use microdvd' unless every user has the MicroDVD player"));
+        warnings.push_back(microDvdNote(*r, startup));
     }
-    commandWarnings(form, frame, lines, warnings);
+    commandWarnings(form, frame, lines, readable, warnings);
     return warnings;
+}
+
+Fix textPlaceFix(const std::vector<LineRecord>& lines, const TextPlace& place, const std::string& purpose) {
+    return placeFix(lines, place, lastWithEffect(lines, EffectKind::TextTop),
+                    lastWithEffect(lines, EffectKind::TextLeft), purpose);
 }
 
 }  // namespace reelstart::checker

@@ -33,6 +33,7 @@ struct DiscCase {
     std::vector<Said> warnings;  // every mistake, each with a piece of its text
     std::vector<Said> notes;
     bool withoutAutorun = false;
+    bool photos = false;  // its JPEG pictures decoded (else placeholders of their size)
 };
 
 TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
@@ -79,7 +80,8 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
           {2, "elsewhere they show as other letters, e.g. 'Amйlie' with 1251 (Cyrillic)"}}},
         {"trailer-no-path", 1252,
          {{3, "'Trailer=' has no '.', so it is not a movie and is ignored; write 'Trailer=movies\\trailer.avi'"},
-          {5, "'showlist' with only one movie"}}, {}},
+          {5, "one movie and 'showlist': the list is shown only for two movies or more, so the window shows no title, "
+              "and without the \"Play\" command nothing starts the movie; add 'showplay2' under [Options]"}}, {}},
         {"title-only", 1252,
          {{2, "'Dr. Strangelove' has no '=', so it is read as a movie with an empty title and the path 'Dr. "
               "Strangelove', which is not on the disc; write 'Dr. Strangelove=movies\\Dr_Strangelove.avi'"}}, {}},
@@ -89,9 +91,12 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
         {"no-extension", 1252, {{2, "write 'Film=movies\\film.avi'"}}, {}},
         {"textpos-blame", 1252,
          {{4, "'abc' is not a whole number"}, {5, "the text command \"Exit\" (x 5000 to "}}, {}},
-        {"microdvd", 1252,
-         {{4, "'use microdvd' plays the movies with the MicroDVD player, which hardly any PC has: where it is missing, "
-              "the program shows the message box 'Error! MicroDVD not found"}}, {}},
+        // The player is the author's choice: a note of what a viewer without it sees.
+        {"microdvd", 1252, {},
+         {{4, "'use microdvd': the movies play with the MicroDVD player; on a PC without it, every time the disc "
+              "starts the program shows the message box 'Error! MicroDVD not found, please show me where it is so I "
+              "can find it next time myself.' and then a dialog to find the player; a viewer who cancels it gets the "
+              "movies played with the program Windows uses for their file type. Keep the line"}}},
         {"debugmode", 1252,
          {{3, "'debugmode' is on: for every user of the disc, a click on the status strip opens a menu with \"Color "
               "Selector...\", the author's colour picker; remove the line before burning the disc"}}, {}},
@@ -114,6 +119,49 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
          {{10, ") cannot be clicked: it lies under the title list; the window has no free place where the text "
                "commands can be clicked: without a picture, the title list and the status strip fill the window below "
                "the small buttons; add a picture under [Picture]"}}, {}},
+        // Discs with photos from Debian's mate-backgrounds (see fixtures/discs/README.md).
+        // Four commands over a yellow flower, white on a black window: no text colour serves both the strip and
+        // the commands, so they are moved over the flower's dark part.
+        {"flower-commands", 1252,
+         {{7, "the text colour clWhite stands out too little: \"Minimize\", \"Eject\", \"Play\" and \"Exit\" over the "
+              "picture, for more than half of it fall below WCAG 2's contrast ratio of 4.5:1 for text (down to 1.4:1), "
+              "so they are hard or impossible to read; add a [TextPos] section with 'top=10' and 'left=10' to put the "
+              "commands over a part of the picture where they can be read"}},
+         {{2, "the titles hold letters beyond ASCII"}}, false, true},
+        // One film, a designed window, no 'showlist': the window is never seen.
+        {"one-film-menu", 1252,
+         {{2, "one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the taskbar, "
+              "so the window and its commands are never seen; add 'showlist' under [Options]: the window then stays "
+              "up and \"Play\" starts the movie"}}, {}, false, true},
+        // The same disc with 'showlist': the window stays up and "Play" starts the film; nothing is wrong.
+        {"one-film-showlist", 1252, {}, {}, false, true},
+        // Forty episodes on a black window: arrows unseen, a title cut, commands under the list.
+        {"series-40", 1252,
+         {{8, "the title is 339 pixels wide, but the list's rows show 332, so it is cut: 'Life on Earth 07, The "
+              "Conquest of the Waters (Attenborough, E. 197|'; write 'Life on Earth 07, The Conquest of the Waters "
+              "(Attenborough, E...=episodes\\ep07.avi'"},
+          {45, "the list shows 5 of its 40 titles, and its scroll arrows are drawn in black on the window's colour "
+               "clBlack (1.0:1, below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles; write "
+               "'background=clGray', on which the black arrows show (5.3:1), and 'foreground=clBlack'"},
+          {50, "the text command \"Minimize\" (x 262 to 339, y 323 to 344) cannot be clicked: it lies under the title "
+               "list; add a [TextPos] section with 'top="},
+          {51, "the text command \"Exit\" (x 262 to 294, y 343 to 364) cannot be clicked: it lies under the title "
+               "list; add a [TextPos] section with 'top="}}, {}, false, true},
+        // Colour words the program has no name for, a key with blanks on a black window, a long label.
+        {"colour-words", 1252,
+         {{5, "the text colour clWindowText stands out too little"},
+          {5, "the change to line 6 (write 'foreground=clwhite') mends this too"},
+          {6, "'foreground = clwhite' is not read because of the blanks in 'foreground '; write 'foreground=clwhite'"},
+          {7, "'listbox=clCream': 'clCream' is not a colour name the program knows, so the line does nothing; write "
+              "'listbox=$00D0FDFF' (the colour 'clCream' means, as $00BBGGRR: blue, green, red), or a name near it: "
+              "clWhite, clSilver or clGray"},
+          {8, "'selcolor=clOrange': 'clOrange' is not a colour name the program knows, so the line does nothing; "
+              "write 'selcolor=$0000A5FF' (the colour 'clOrange' means, as $00BBGGRR: blue, green, red), or a name "
+              "near it: clYellow, clOlive or clRed"},
+          {0, "autorun.inf is not right: label=Our Family Holidays 2019 to 2026 (2) is 36 characters long, but "
+              "Explorer shows at most 32; write autorun.inf as follows (ReelstartCheck --write-autorun does it):\n"
+              "        [autorun]\n        open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label=Our Family "
+              "Holidays 2019 to 2026"}}, {}},
     };
     for (const DiscCase& c : cases) {
         SCOPED_TRACE(c.disc);
@@ -121,7 +169,7 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
         if (c.withoutAutorun) disc.remove("autorun.inf");
         disc.fixture(std::string("discs/") + c.disc);
         if (std::string(c.disc) == "option-by-meaning") disc.bitmap("cover.bmp", 400, 300, 0xE0E0C0);  // light: black commands can be read on it
-        CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, testPlatform());
+        CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, c.photos ? photoPlatform() : testPlatform());
         const std::vector<Warning>& said = run.warnings();
         std::vector<bool> expected(said.size(), false);
         auto find = [&](const Said& s, bool note) {
@@ -140,6 +188,45 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
             if (!expected[i]) unexpected.push_back(said[i]);
         }
         EXPECT_TRUE(unexpected.empty()) << "unexpected:\n" << all(unexpected);
+    }
+}
+
+// Every fix printed for the discs with photos, made on a fresh copy of the disc as the author
+// would make it and checked from scratch, removes its warning and brings none.
+TEST(DiscMistakes, EveryPrintedFixOfThePhotoDiscsHoldsWhenMade) {
+    for (const char* name : {"flower-commands", "one-film-menu", "series-40", "colour-words"}) {
+        SCOPED_TRACE(name);
+        std::vector<Warning> warnings;
+        std::string text;
+        {
+            TempDisc disc;
+            disc.fixture(std::string("discs/") + name);
+            CheckRun run(disc.path(), 'E', photoPlatform());
+            warnings = run.warnings();
+            text = run.pass().text();
+        }
+        int fixed = 0;
+        for (const Warning& w : warnings) {
+            if (!w.fix) continue;
+            SCOPED_TRACE(w.message);
+            ++fixed;
+            TempDisc disc;
+            disc.fixture(std::string("discs/") + name);
+            for (const auto& [file, bytes] : w.fix->files) disc.file(file, bytes);
+            if (!w.fix->edits.empty()) disc.configuration(joinLines(applyEdits(splitLines(text), w.fix->edits)));
+            CheckRun again(disc.path(), 'E', photoPlatform());
+            for (const Warning& after : again.warnings()) {
+                if (after.note) continue;
+                const int line = oldLineOf(after.line, w.fix->edits);
+                EXPECT_FALSE(after.kind == w.kind && line == w.line) << "still there: " << after.message;
+                EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                        [&](const Warning& before) {
+                                            return before.kind == after.kind && before.line == line;
+                                        }))
+                    << "new: " << after.message;
+            }
+        }
+        EXPECT_GT(fixed, 0) << all(warnings);
     }
 }
 

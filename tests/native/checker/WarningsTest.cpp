@@ -48,7 +48,8 @@ TEST(Warnings, EveryMistakeOfTheFixtureIsReportedOnItsLineWithAFix) {
         {25, "\"Minimize\""},
         {25, "\"Play\""},
         {26, "'abc' is not a whole number"},
-        {28, "'use microdvd' plays the movies with the MicroDVD player"},
+        {28, "'use microdvd': the movies play with the MicroDVD player; on a PC without it, every time the disc starts "
+             "the program shows the message box 'Error! MicroDVD not found"},
     };
     std::vector<Warning> left = run.warnings();
     for (const Expected& e : expected) {
@@ -84,8 +85,8 @@ TEST(Warnings, SingleMistakes) {
          "'Unknown picture file extension (.bmp )'"},
         {"damaged JPEG", "[Picture]\ncover.jpg\n", {{"cover.jpg", notJpeg}}, 2, "'JPEG error #53.'"},
         {"damaged bitmap", "[Picture]\ncover.bmp\n", {{"cover.bmp", "BM"}}, 2, "save it again"},
-        {"showlist with one movie", "[Movies]\nFilm=one.avi\n[Options]\nshowlist\n", {{"one.avi", "x"}}, 4,
-         "'showlist' with only one movie"},
+        {"showlist with one movie and no \"Play\"", "[Movies]\nFilm=one.avi\n[Options]\nshowlist\n", {{"one.avi", "x"}},
+         4, "without the \"Play\" command nothing starts the movie; add 'showplay2' under [Options]"},
         {"play without movies", "[Options]\nshowplay2\n", {}, 2, "'List index out of bounds (0)'"},
         {"commands outside the window", "[Options]\nshowclose2\n[TextPos]\ntop=2000\n", {}, 4,
          "y 2020 to " + std::to_string(2020 + commandHeight - 1) + ") cannot be clicked: it lies outside the window"},
@@ -95,7 +96,8 @@ TEST(Warnings, SingleMistakes) {
         {"byte-order mark", "\xEF\xBB\xBF[Options]\n", {}, 1, "byte-order mark"},
         {"[TextPos] key with blanks", "[TextPos]\ntop = 20\n", {}, 2, "write 'top=20'"},
         {"[TextPos] value not a number", "[TextPos]\ntop=abc\n", {}, 2, "'abc' is not a whole number"},
-        {"player line with two blanks", "[Player]\nuse  microdvd\n", {}, 2, "the line is 'use microdvd' with one blank"},
+        // The player is a choice: the line mended gives a note, no warning, so the fix holds.
+        {"player line with two blanks", "[Player]\nuse  microdvd\n", {}, 2, "because of its blanks; write 'use microdvd'"},
         {"unknown option", "[Options]\nfullscreen\n", {}, 2, "the options are showlist, debugmode"},
         {"two options on a line", "[Options]\nshowclose1 showminimize1\n", {}, 2, "on a line of its own"},
         {"option in another section", "[Colors]\nshowlist\n", {}, 2, "under [Options]"},
@@ -113,6 +115,9 @@ TEST(Warnings, SingleMistakes) {
          "write 'foreground=clBlack'"},
         {"the \"_\" button unreadable", "[Colors]\nbackground=clBlack\n[Options]\nshowminimize1\n", {}, 2,
          "and the \"_\" button on the window's colour clBlack"},
+        {"colour word without a name", "[Colors]\nselcolor=clPink\n", {}, 2,
+         "'clPink' is not a colour name the program knows, so the line does nothing; write 'selcolor=$00CBC0FF'"},
+        {"colour word written bare", "[Colors]\nlistbox=light blue\n", {}, 2, "write 'listbox=$00E6D8AD'"},
         {"two movies without showlist", "[Movies]\nOne=one.avi\nTwo=two.avi\n", {{"one.avi", "x"}, {"two.avi", "x"}}, 3,
          "no list is shown, so only the first movie can be started"},
     };
@@ -150,6 +155,11 @@ TEST(Warnings, CleanConfigurationsGiveNone) {
         {"case and lone carriage returns", "[MOVIES]\rA=a.avi\rB=E:\\b.avi\r[OPTIONS]\rShowList\r[colors]\rBACKGROUND=CLRED\r", {"a.avi", "b.avi"}},
         {"number with leading blanks", "[Colors]\nbackground= 255\n[TextPos]\ntop= 20\n", {}},
         {"explicit -1", "[TextPos]\ntop=-1\n", {}},
+        // Five titles fill the list's five rows: no arrow is needed, however dark the window.
+        {"a full page of titles on a black window",
+         "[Movies]\nA=a.avi\nB=b.avi\nC=c.avi\nD=d.avi\nE=e.avi\n[Colors]\nbackground=clBlack\nforeground=clWhite\n"
+         "[Options]\nshowlist\n",
+         {"a.avi", "b.avi", "c.avi", "d.avi", "e.avi"}},
     };
     for (const Clean& c : cases) {
         SCOPED_TRACE(c.name);

@@ -154,7 +154,8 @@ TEST_F(CheckerReality, ConfigurationSavedWithTxt) {
   EXPECT_TRUE(has(out.text, "but 'Configuration.ini.txt' is here")) << out.text;
 }
 
-// "use microdvd" on a PC without the player: a message box before the window.
+// "use microdvd" on a PC without the player: a message box before the window, which the checker's
+// note tells the author about (the player is a choice, not a mistake).
 TEST_F(CheckerReality, MicroDvdAsksEveryUser) {
   disc.write("Configuration.ini", configuration({"[Options]", "showclose1", "[Player]", "use microdvd"}));
   app.emplace(e2e::Program::startOnDisc(disc, e2e::reelstartExe()));
@@ -162,7 +163,7 @@ TEST_F(CheckerReality, MicroDvdAsksEveryUser) {
   EXPECT_TRUE(has(box.text(), "MicroDVD not found")) << box.text();
   app.reset();
   const CheckOutput out = check();
-  EXPECT_TRUE(has(out.text, "Configuration.ini:4: warning: 'use microdvd' plays the movies with the MicroDVD player")) << out.text;
+  EXPECT_TRUE(has(out.text, "Configuration.ini:4: note: 'use microdvd': the movies play with the MicroDVD player; on a PC without it")) << out.text;
   EXPECT_TRUE(has(out.text, "MicroDVD not found")) << out.text;
 }
 
