@@ -117,7 +117,7 @@ TEST(Command, ExitStatusAndQuiet) {
     for (std::string line; std::getline(lines, line); ++count) {
         EXPECT_EQ(line.rfind("Configuration.ini:", 0), 0u) << line;
     }
-    EXPECT_EQ(count, 19);
+    EXPECT_EQ(count, 18);  // the MicroDVD line is a note, and --quiet prints no notes
 
     EXPECT_EQ(runIn({u}, out, err), kExitUnreadable);
     EXPECT_NE(err.find("'Cannot open file Configuration.ini.'"), std::string::npos) << err;
