@@ -44,7 +44,7 @@ if ((size > 256 * 1024)); then
 fi
 system_dlls='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|COMDLG32|WINMM|ole32|msvcrt)\.dll$'
 for exe in Reelstart.exe ReelstartCheck.exe; do
-  i686-w64-mingw32-objdump -p "$build/$exe" | grep -q 'architecture: i386' \
+  [[ $(i686-w64-mingw32-objdump -f "$build/$exe") == *"architecture: i386,"* ]] \
     || { echo "make-kit: $exe is not a 32-bit x86 program" >&2; exit 1; }
   foreign=$(i686-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/^\tDLL Name: //p' | grep -Eiv "$system_dlls" || true)
   if [[ $foreign ]]; then

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 
 #include "checker/common/CheckerPlatform.h"
 
 // The platform of this build of ReelstartCheck: the native one (software canvas) or the Windows
 // one (the program's own GDI drawing and picture loading).
 std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform();
+
+// Whether the checker has a console window of its own, opened for it alone (a folder dropped onto
+// ReelstartCheck.exe in Explorer), which closes the moment it ends; never natively.
+bool startedInOwnConsole();
+// Asks for a key and waits for it, so that such a window stays until the report is read.
+void waitForKeyBeforeClosing(std::ostream& out);
