@@ -140,10 +140,14 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     Process checker("\"" + disc.folder() + "\"", CREATE_NEW_CONSOLE);
     ASSERT_TRUE(checker.started()) << GetLastError();
 
-    // Attached to its console, as the window's reader: the report ends in the request for a key.
+    // Attached to its console, as the window's reader, once the preview is there: attached any
+    // sooner, the reader would share the console and the checker would rightly not wait.
+    for (int i = 0; i < 600 && !std::filesystem::exists(disc.previewBeside()) && !checker.waitForExit(0); ++i)
+        Sleep(100);
+    ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
     bool attached = false;
     std::string text;
-    for (int i = 0; i < 600 && text.find("Press any key") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && text.find("Press any key") == std::string::npos; ++i) {
         if (!attached) attached = AttachConsole(checker.id()) != 0;
         if (attached) text = consoleText();
         if (checker.waitForExit(0)) break;
