@@ -24,6 +24,8 @@ std::string windowsPath(std::string path) {
 }
 
 const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
+// The request for a key, whole: the console is read while it is being written.
+const std::string kPressAnyKey = "Press any key to close this window.";
 
 // A clean disc folder with a blank in its name, beside which nothing is yet.
 class DroppedDisc {
@@ -147,15 +149,14 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
     bool attached = false;
     std::string text;
-    for (int i = 0; i < 300 && text.find("Press any key") == std::string::npos; ++i) {
+    for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
         if (!attached) attached = AttachConsole(checker.id()) != 0;
         if (attached) text = consoleText();
         if (checker.waitForExit(0)) break;
         Sleep(100);
     }
     ASSERT_TRUE(attached) << "could not attach to the checker's console";
-    ASSERT_NE(text.find("Press any key to close this window."), std::string::npos) << "the checker's console shows:\n"
-                                                                                   << text;
+    ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
     EXPECT_NE(text.find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
     EXPECT_FALSE(checker.waitForExit(1000)) << "the window closed without a key";
     const auto size = pngSize(disc.previewBeside());
@@ -202,12 +203,20 @@ TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
         Process checker("\"" + disc.folder() + "\"", CREATE_NEW_CONSOLE, &startup, true);
         CloseHandle(writeEnd);
         ASSERT_TRUE(checker.started()) << GetLastError();
+        // Read until the checker ends, or for a minute at most: a checker waiting for a key keeps
+        // the pipe open.
         std::string output;
         char buffer[4096];
-        DWORD got = 0;
-        while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) output.append(buffer, got);
+        for (int i = 0; i < 600; ++i) {
+            const bool ended = checker.waitForExit(100).has_value();
+            DWORD available = 0, got = 0;
+            while (PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+                   ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
+                output.append(buffer, got);
+            if (ended) break;
+        }
         CloseHandle(readEnd);
-        const auto status = checker.waitForExit(60000);
+        const auto status = checker.waitForExit(0);
         ASSERT_TRUE(status) << "with its output in a pipe, the checker waited:\n" << output;
         EXPECT_EQ(*status, 0u);
         EXPECT_NE(output.find("Outcome:"), std::string::npos) << output;
