@@ -22,7 +22,8 @@ reelstart_library(reelstart_checker DIRS checker DEPS reelstart_checker_linting 
 if(WIN32)
   file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/win32/*.cpp)
 else()
-  set(checker_platform_sources ${PROJECT_SOURCE_DIR}/tools/checker/native/NativePlatform.cpp)
+  set(checker_platform_sources ${PROJECT_SOURCE_DIR}/tools/checker/native/NativePlatform.cpp
+                              ${PROJECT_SOURCE_DIR}/tools/checker/native/NativeConsole.cpp)
   # The native preview's text: the FreeType library (Debian: libfreetype-dev) with DejaVu Sans
   # Condensed (Debian: fonts-dejavu-extra), of the free fonts the closest in width to the
   # program's MS Sans Serif. Both are installed by scripts/install-deps.sh.
@@ -72,6 +73,9 @@ if(REELSTART_TESTS)
     if(TARGET test_wine_checker)
       target_sources(test_wine_checker PRIVATE ${checker_platform_sources})
       target_include_directories(test_wine_checker PRIVATE ${PROJECT_SOURCE_DIR}/tools/checker)
+      # The program itself, started as Explorer and as a script start it.
+      target_compile_definitions(test_wine_checker PRIVATE CHECKER_EXE="$<TARGET_FILE:ReelstartCheck>")
+      add_dependencies(test_wine_checker ReelstartCheck)
     endif()
   endif()
 endif()

@@ -29,6 +29,9 @@ if ((disc_exe_size > 256 * 1024)); then
   echo "FAILED: the disc's 32-bit Reelstart.exe is $disc_exe_size bytes, over 256 KB"
   status=1
 fi
+# The author's kit, built as it is published (its own build folder, a clean environment), and
+# its contents checked.
+{ scripts/make-kit.sh && python3 scripts/kit/check-kit.py build/kit/Reelstart-*.zip; } || status=1
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true

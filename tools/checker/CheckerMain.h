@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,8 @@ std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform();
 // The command line's arguments after the program's name, in UTF-8: on Windows taken from the wide
 // command line, so that a folder named in any script arrives whole.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
+// Whether the checker has a console window of its own, opened for it alone (a folder dropped onto
+// ReelstartCheck.exe in Explorer), which closes the moment it ends; never natively.
+bool startedInOwnConsole();
+// Asks for a key and waits for it, so that such a window stays until the report is read.
+void waitForKeyBeforeClosing(std::ostream& out);

@@ -8,9 +8,11 @@
 
 #include "CheckerMain.h"
 #include "checker/CheckerCommand.h"
+#include "checker/OwnConsole.h"
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args = commandLineArguments(argc, argv);
+namespace {
+
+int check(const std::vector<std::string>& args) {
     std::unique_ptr<reelstart::checker::CheckerPlatform> platform;
     try {
         platform = makeCheckerPlatform();
@@ -19,4 +21,24 @@ int main(int argc, char** argv) {
         return reelstart::checker::kExitUsage;
     }
     return reelstart::checker::runChecker(args, std::cout, std::cerr, *platform);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args = commandLineArguments(argc, argv);
+    if (!startedInOwnConsole()) return check(args);
+    // A window of its own, from Explorer: it stays until the author has read it, and the preview
+    // is drawn beside the folder.
+    int status;
+    if (args.empty()) {
+        std::cout << reelstart::checker::kDropFolderHint << reelstart::checker::kCheckerUsage;
+        status = reelstart::checker::kExitUsage;
+    } else {
+        status = check(reelstart::checker::argumentsForOwnConsole(args));
+    }
+    std::cout.flush();
+    std::cerr.flush();
+    waitForKeyBeforeClosing(std::cout);
+    return status;
 }

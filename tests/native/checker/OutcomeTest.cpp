@@ -16,7 +16,7 @@ TEST(Outcome, SampleDisc) {
     EXPECT_FALSE(run.readError());
     EXPECT_FALSE(run.loadError());
     EXPECT_EQ(f.FlatListBox1.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(f.MoviePaths, (std::vector<std::string>{"E:\\movies\\Film one.avi", "E:\\movies\\Film two.avi"}));
+    EXPECT_EQ(f.MoviePaths, (std::vector<std::string>{"E:\\movies\\Film one.wmv", "E:\\movies\\Film two.wmv"}));
     EXPECT_TRUE(f.FlatListBox1.visible());
     EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
     EXPECT_EQ(f.clientWidth(), 400);
@@ -27,9 +27,9 @@ TEST(Outcome, SampleDisc) {
     EXPECT_EQ(run.frame().regionWidth, 400);
     EXPECT_EQ(run.frame().regionHeight, 434);
     ASSERT_GE(run.lines().size(), 3u);
-    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.avi\" (drive repaired)");
+    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (drive repaired)");
     EXPECT_EQ(describeLine(run.lines()[2], 0),
-              "title \"Film two\", path \"E:\\movies\\Film two.avi\" (found at the root of the disc's drive)");
+              "title \"Film two\", path \"E:\\movies\\Film two.wmv\" (found at the root of the disc's drive)");
     EXPECT_EQ(describeLine(run.lines()[0], 0), "section [Movies] begins");
 
     std::ostringstream out;

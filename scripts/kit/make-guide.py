@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the authors' guide of the kit: one HTML page made of the README's sections for disc
+authors, so that the guide and the README are the same text.
+
+    make-guide.py README.md src/Version.h guide.html.in OUT.html
+
+The README marks what goes into the guide: everything between "<!-- guide begin -->" and
+"<!-- guide end -->", less what lies between "<!-- README only -->" and "<!-- end README only -->"
+(how to build things here, which means nothing on Windows). The README is written in a small part of
+Markdown, and only that part is understood here: headings, paragraphs, lists of "- " items,
+indented and fenced code, `code`, **bold** and [links](address). Anything else stops the script,
+so that a README change that the guide would show wrongly is seen at once."""
+
+import html
+import re
+import sys
+
+
+def read_version(version_h):
+    text = open(version_h, encoding="utf-8").read()
+    major = re.search(r"define REELSTART_VERSION_MAJOR (\d+)", text).group(1)
+    minor = re.search(r"define REELSTART_VERSION_MINOR (\d+)", text).group(1)
+    return f"{major}.{minor}"
+
+
+def guide_lines(readme):
+    lines = open(readme, encoding="utf-8").read().split("\n")
+    out, inside, skipping = [], False, False
+    for number, line in enumerate(lines, 1):
+        marker = line.strip()
+        if marker == "<!-- guide begin -->":
+            inside = True
+        elif marker == "<!-- guide end -->":
+            inside = False
+        elif marker == "<!-- README only -->":
+            skipping = True
+        elif marker == "<!-- end README only -->":
+            skipping = False
+        elif marker.startswith("<!--"):
+            raise SystemExit(f"{readme}:{number}: unknown marker {marker}")
+        elif inside and not skipping:
+            out.append(line)
+    if inside or skipping:
+        raise SystemExit(f"{readme}: a guide marker is not closed")
+    if not out:
+        raise SystemExit(f"{readme}: no '<!-- guide begin -->' section")
+    return out
+
+
+def inline(text):
+    parts = re.split(r"(`[^`]+`)", text)
+    out = []
+    for part in parts:
+        if part.startswith("`") and part.endswith("`") and len(part) > 1:
+            out.append("<code>" + html.escape(part[1:-1], quote=False) + "</code>")
+            continue
+        escaped = html.escape(part, quote=False)
+        escaped = re.sub(r"\*\*(.+?)\*\*", r"<strong>\1</strong>", escaped)
+        escaped = re.sub(r"\[([^\]]+)\]\(([^)\s]+)\)", r'<a href="\2">\1</a>', escaped)
+        if "`" in escaped or "**" in escaped:
+            raise SystemExit(f"unclosed markup in: {text}")
+        out.append(escaped)
+    return "".join(out)
+
+
+def anchor(title):
+    return re.sub(r"[^a-z0-9]+", "-", title.lower()).strip("-")
+
+
+def to_html(lines):
+    body, contents = [], []
+    paragraph, items, code = [], [], None
+    fence = False
+
+    def flush():
+        nonlocal paragraph, items
+        if paragraph:
+            body.append("<p>" + inline(" ".join(paragraph)) + "</p>")
+            paragraph = []
+        if items:
+            body.append("<ul>\n" + "\n".join("<li>" + inline(" ".join(i)) + "</li>" for i in items) + "\n</ul>")
+            items = []
+
+    def flush_code():
+        nonlocal code
+        if code is not None:
+            while code and not code[-1].strip():
+                code.pop()
+            body.append("<pre>" + html.escape("\n".join(code), quote=False) + "</pre>")
+            code = None
+
+    previous_blank = True
+    for line in lines:
+        if fence:
+            if line.startswith("```"):
+                fence = False
+                flush_code()
+            else:
+                code.append(line)
+            continue
+        if code is not None and (line.startswith("    ") or not line.strip()):
+            code.append(line[4:])
+            continue
+        flush_code()
+        if line.startswith("```"):
+            flush()
+            fence, code = True, []
+        elif not line.strip():
+            flush()
+        elif line.startswith("#"):
+            flush()
+            level = len(line) - len(line.lstrip("#"))
+            title = line[level:].strip()
+            if level not in (2, 3) or not title:
+                raise SystemExit(f"heading not understood: {line}")
+            if level == 2:
+                contents.append(title)
+            body.append(f'<h{level} id="{anchor(title)}">{inline(title)}</h{level}>')
+        elif line.startswith("    ") and previous_blank and not items:
+            code = [line[4:]]
+        elif line.startswith("- "):
+            if paragraph:
+                flush()
+            items.append([line[2:].strip()])
+        elif items and line.startswith("  "):
+            items[-1].append(line.strip())
+        elif line.startswith((" ", "<", "|", ">", "* ", "1. ")):
+            raise SystemExit(f"line not understood: {line}")
+        else:
+            if items:
+                flush()
+            paragraph.append(line.strip())
+        previous_blank = not line.strip()
+    if fence:
+        raise SystemExit("unclosed code fence")
+    flush_code()
+    flush()
+    toc = "\n".join(f'<li><a href="#{anchor(t)}">{inline(t)}</a></li>' for t in contents)
+    return "\n".join(body), toc
+
+
+def main():
+    readme, version_h, template, output = sys.argv[1:5]
+    version = read_version(version_h)
+    body, toc = to_html(guide_lines(readme))
+    page = open(template, encoding="utf-8").read()
+    for key, value in (("@VERSION@", version), ("@CONTENTS@", toc), ("@BODY@", body)):
+        if key not in page:
+            raise SystemExit(f"{template}: no {key}")
+        page = page.replace(key, value)
+    # Windows' own editors and browsers read either; CR LF suits Notepad on every version.
+    with open(output, "w", encoding="utf-8", newline="\r\n") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds what a disc author downloads, from the checked-out commit:
+#   build/kit/Reelstart-<version>/      Reelstart.exe (the disc's 32-bit program),
+#                                       ReelstartCheck.exe (the checker, 32-bit, static),
+#                                       Reelstart-Guide.html (the README's sections for authors),
+#                                       sample-disc/ (with Reelstart.exe and two short clips),
+#                                       SHA256SUMS
+#   build/kit/Reelstart-<version>.zip   the same folder, packed
+# The same commit gives the same bytes wherever and whenever it is built (scripts/check-reproducible.sh
+# shows it): the programs are built in a folder of their own (build/kit-build) with a clean
+# environment, every time stamp is the commit's, and file order and permissions are fixed.
+# KIT_OUT=FOLDER puts the kit elsewhere.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=${KIT_OUT:-$root/build/kit}
+build=$root/build/kit-build
+
+major=$(sed -n 's/^#define REELSTART_VERSION_MAJOR \([0-9]*\)$/\1/p' src/Version.h)
+minor=$(sed -n 's/^#define REELSTART_VERSION_MINOR \([0-9]*\)$/\1/p' src/Version.h)
+version=$major.$minor
+[[ $major && $minor ]] || { echo "make-kit: no version in src/Version.h" >&2; exit 1; }
+# Every time stamp in the kit is the commit's.
+epoch=$(git log -1 --format=%ct)
+if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
+  echo "make-kit: note: uncommitted changes go into this kit; it is not the commit's" >&2
+fi
+
+# The build sees nothing of the caller's environment: no compiler launcher (ccache), no flags, no
+# locale or time zone of its own.
+clean_env=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LC_ALL=C.UTF-8 TZ=UTC
+           SOURCE_DATE_EPOCH="$epoch")
+umask 022
+"${clean_env[@]}" cmake -S "$root" -B "$build" -G "Unix Makefiles" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DREELSTART_TESTS=OFF >/dev/null
+"${clean_env[@]}" cmake --build "$build" --target Reelstart ReelstartCheck -j 2 -- --no-print-directory >/dev/null
+
+# The disc's program within its limit; the checker needing no DLL that Windows does not have.
+size=$(stat -c %s "$build/Reelstart.exe")
+if ((size > 256 * 1024)); then
+  echo "make-kit: Reelstart.exe is $size bytes, over 256 KB" >&2
+  exit 1
+fi
+system_dlls='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|COMDLG32|WINMM|ole32|msvcrt)\.dll$'
+for exe in Reelstart.exe ReelstartCheck.exe; do
+  [[ $(i686-w64-mingw32-objdump -f "$build/$exe") == *"architecture: i386,"* ]] \
+    || { echo "make-kit: $exe is not a 32-bit x86 program" >&2; exit 1; }
+  foreign=$(i686-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/^\tDLL Name: //p' | grep -Eiv "$system_dlls" || true)
+  if [[ $foreign ]]; then
+    echo "make-kit: $exe imports DLLs that Windows does not have: $foreign" >&2
+    exit 1
+  fi
+done
+
+kit=$out/Reelstart-$version
+rm -rf "$kit" "$kit.zip"
+mkdir -p "$kit/sample-disc"
+cp "$build/Reelstart.exe" "$build/ReelstartCheck.exe" "$kit/"
+python3 scripts/kit/make-guide.py README.md src/Version.h scripts/kit/guide.html.in "$kit/Reelstart-Guide.html"
+# The sample disc as it would be burnt: the program beside its configuration, its text files with
+# the line ends of Windows (Notepad before Windows 10 shows others as one line).
+git ls-files -z sample-disc | while IFS= read -r -d '' file; do
+  mkdir -p "$kit/$(dirname "$file")"
+  case $file in
+    *.ini | *.inf) sed 's/\r$//; s/$/\r/' "$file" >"$kit/$file" ;;
+    *) cp "$file" "$kit/$file" ;;
+  esac
+done
+cp "$build/Reelstart.exe" "$kit/sample-disc/"
+(cd "$kit" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | tr '\n' '\0' \
+  | xargs -0 sha256sum >SHA256SUMS)
+
+find "$kit" -type d -exec chmod 0755 {} + && find "$kit" -type f -exec chmod 0644 {} +
+find "$kit" -exec touch -h -d "@$epoch" {} +
+python3 scripts/kit/write-zip.py "$kit.zip" "$kit" "$epoch"
+touch -d "@$epoch" "$kit.zip"
+echo "$kit.zip ($(stat -c %s "$kit.zip") bytes)"

@@ -1,0 +1,228 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "CheckerMain.h"
+#include "checker/linting/CheckRun.h"
+
+// ReelstartCheck.exe started as Explorer starts it for a dropped folder (a console of its own) and
+// as a command prompt or a script starts it (the prompt's console, or a pipe).
+
+namespace {
+
+std::string windowsPath(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
+// The request for a key, whole: the console is read while it is being written.
+const std::string kPressAnyKey = "Press any key to close this window.";
+
+// A clean disc folder with a blank in its name, beside which nothing is yet.
+class DroppedDisc {
+public:
+    DroppedDisc()
+        : parent_(std::filesystem::temp_directory_path() / ("reelstart-drop-" + std::to_string(GetCurrentProcessId()))),
+          folder_(parent_ / "my disc") {
+        std::filesystem::remove_all(parent_);
+        std::filesystem::create_directories(folder_ / "movies");
+        file("Reelstart.exe", "MZ");
+        file("autorun.inf", "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Dropped disc\r\n");
+        file("movies/one.avi", "x");
+        file("Configuration.ini",
+             "[Movies]\r\nOne=movies\\one.avi\r\nTwo=movies\\one.avi\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");
+    }
+    ~DroppedDisc() {
+        std::error_code ec;
+        std::filesystem::remove_all(parent_, ec);
+    }
+    void file(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    std::string folder() const { return folder_.string(); }
+    std::filesystem::path previewBeside() const { return parent_ / "my disc preview.png"; }
+
+private:
+    std::filesystem::path parent_;
+    std::filesystem::path folder_;
+};
+
+class Process {
+public:
+    Process(const std::string& args, DWORD flags, STARTUPINFOA* startup = nullptr, bool inherit = false) {
+        STARTUPINFOA plain{};
+        plain.cb = sizeof plain;
+        std::string line = "\"" + kChecker + "\" " + args;
+        started_ = CreateProcessA(kChecker.c_str(), line.data(), nullptr, nullptr, inherit, flags, nullptr, nullptr,
+                                  startup ? startup : &plain, &info_) != 0;
+    }
+    ~Process() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 99);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    bool started() const { return started_; }
+    DWORD id() const { return info_.dwProcessId; }
+    // The exit status, or nothing when the process still runs after the given time.
+    std::optional<DWORD> waitForExit(DWORD ms) const {
+        if (WaitForSingleObject(info_.hProcess, ms) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION info_{};
+    bool started_ = false;
+};
+
+// Everything a console shows, read while attached to it.
+std::string consoleText() {
+    const HANDLE out = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return "";
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    std::string text;
+    if (GetConsoleScreenBufferInfo(out, &info)) {
+        const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
+        text.resize(cells);
+        DWORD read = 0;
+        ReadConsoleOutputCharacterA(out, text.data(), cells, COORD{0, 0}, &read);
+        text.resize(read);
+    }
+    CloseHandle(out);
+    return text;
+}
+
+bool pressKey() {
+    const HANDLE in = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+    if (in == INVALID_HANDLE_VALUE) return false;
+    INPUT_RECORD keys[2]{};
+    for (int i = 0; i < 2; ++i) {
+        keys[i].EventType = KEY_EVENT;
+        keys[i].Event.KeyEvent.bKeyDown = i == 0;
+        keys[i].Event.KeyEvent.wRepeatCount = 1;
+        keys[i].Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
+        keys[i].Event.KeyEvent.uChar.AsciiChar = ' ';
+    }
+    DWORD written = 0;
+    const bool ok = WriteConsoleInputA(in, keys, 2, &written) && written == 2;
+    CloseHandle(in);
+    return ok;
+}
+
+// The width and height in a PNG's header, or nothing when the file is no PNG.
+std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (std::string(reinterpret_cast<char*>(head + 1), 3) != "PNG" ||
+        std::string(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+        return std::nullopt;
+    auto be = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    return std::make_pair(be(16), be(20));
+}
+
+// Dropped onto the program in Explorer: a console of its own, which stays with the report until a
+// key is pressed; the preview is drawn beside the folder, and the report says where.
+TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
+    DroppedDisc disc;
+    FreeConsole();
+    Process checker("\"" + disc.folder() + "\"", CREATE_NEW_CONSOLE);
+    ASSERT_TRUE(checker.started()) << GetLastError();
+
+    // Attached to its console, as the window's reader, once the preview is there: attached any
+    // sooner, the reader would share the console and the checker would rightly not wait.
+    for (int i = 0; i < 600 && !std::filesystem::exists(disc.previewBeside()) && !checker.waitForExit(0); ++i)
+        Sleep(100);
+    ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
+    bool attached = false;
+    std::string text;
+    for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
+        if (!attached) attached = AttachConsole(checker.id()) != 0;
+        if (attached) text = consoleText();
+        if (checker.waitForExit(0)) break;
+        Sleep(100);
+    }
+    ASSERT_TRUE(attached) << "could not attach to the checker's console";
+    ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
+    EXPECT_NE(text.find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
+    EXPECT_FALSE(checker.waitForExit(1000)) << "the window closed without a key";
+    const auto size = pngSize(disc.previewBeside());
+    ASSERT_TRUE(size) << disc.previewBeside() << " is missing or no PNG";
+    auto platform = makeCheckerPlatform();
+    reelstart::checker::CheckRun run(disc.folder(), 'E', *platform);
+    EXPECT_EQ(*size, std::make_pair(run.form().clientWidth(), run.form().clientHeight())) << "the disc's window";
+
+    ASSERT_TRUE(pressKey());
+    const auto status = checker.waitForExit(30000);
+    FreeConsole();
+    ASSERT_TRUE(status) << "a key did not close the window";
+    EXPECT_EQ(*status, 0u) << "the disc is clean";
+}
+
+// From a command prompt (the prompt's console, shared) or a script (a pipe): the report, no
+// wait, and no file that was not asked for.
+TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
+    DroppedDisc disc;
+    {
+        FreeConsole();
+        ASSERT_TRUE(AllocConsole());  // the command prompt's window
+        Process checker("\"" + disc.folder() + "\"", 0);
+        ASSERT_TRUE(checker.started()) << GetLastError();
+        const auto status = checker.waitForExit(60000);
+        const std::string text = consoleText();
+        FreeConsole();
+        ASSERT_TRUE(status) << "started from a prompt, the checker waited:\n" << text;
+        EXPECT_EQ(*status, 0u);
+        EXPECT_NE(text.find("Outcome:"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Press any key"), std::string::npos) << text;
+    }
+    {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        HANDLE readEnd, writeEnd;
+        ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inheritable, 0));
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = writeEnd;
+        startup.hStdError = writeEnd;
+        // A script's own console window: not the checker's own, and its input is the script's.
+        Process checker("\"" + disc.folder() + "\"", CREATE_NEW_CONSOLE, &startup, true);
+        CloseHandle(writeEnd);
+        ASSERT_TRUE(checker.started()) << GetLastError();
+        // Read until the checker ends, or for a minute at most: a checker waiting for a key keeps
+        // the pipe open.
+        std::string output;
+        char buffer[4096];
+        for (int i = 0; i < 600; ++i) {
+            const bool ended = checker.waitForExit(100).has_value();
+            DWORD available = 0, got = 0;
+            while (PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr) && available > 0 &&
+                   ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
+                output.append(buffer, got);
+            if (ended) break;
+        }
+        CloseHandle(readEnd);
+        const auto status = checker.waitForExit(0);
+        ASSERT_TRUE(status) << "with its output in a pipe, the checker waited:\n" << output;
+        EXPECT_EQ(*status, 0u);
+        EXPECT_NE(output.find("Outcome:"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Press any key"), std::string::npos) << output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(disc.previewBeside())) << "a preview nobody asked for";
+}
+
+}  // namespace
