@@ -9,6 +9,6 @@ start_private_display() {
   export DISPLAY=":$n"
   # Wine's programs go first, so none of them complains about the display going away.
   # (Nothing here may fail: under `set -e` a failing command would become the script's status.)
-  trap 'if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+  trap 'if [ -n "${WINEPREFIX:-}" ]; then timeout 30 wineserver -k 2>/dev/null || true; fi
         kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 }
