@@ -111,7 +111,8 @@ if [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; then
   exit 0
 fi
 
-start_private_display
+# A white screen behind the window, so its rounded corners show in the picture.
+start_private_display -wr
 trap 'end_wine_session; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 make_prefix
 ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"

@@ -32,6 +32,16 @@ fi
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true
+# The README's first command, as on a machine without a display: it must end by itself, within a
+# time limit, even with its output read through a pipe (nothing of Wine's may keep that open),
+# and its picture must show the sample disc's window.
+echo "== scripts/run-sample.sh without a display"
+if timeout 600 bash -c 'env -u DISPLAY scripts/run-sample.sh </dev/null 2>&1 | cat; exit "${PIPESTATUS[0]}"'; then
+  scripts/check-sample-picture.sh reelstart-sample.png || status=1
+else
+  echo "FAILED: scripts/run-sample.sh failed or did not end within 600 s (status $?)"
+  status=1
+fi
 # A short bounded fuzzing run (about a minute in all) of the configuration loader, the picture
 # checks and the JPEG decoder.
 scripts/fuzz.sh 20 || status=1

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sourced by the other scripts: starts a private virtual display, exports DISPLAY, and stops the
-# display when the sourcing script exits.
+# display when the sourcing script exits. Arguments are further Xvfb options (e.g. -wr for a
+# white screen behind the windows).
 start_private_display() {
   local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$fifo" 2>/dev/null &
   REELSTART_XVFB_PID=$!
   local n; read -r n <"$fifo"; rm -f "$fifo"
   export DISPLAY=":$n"
