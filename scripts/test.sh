@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the native unit tests (with
 # address, leak and undefined-behaviour sanitizers), the Windows tests (platform layer and
-# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, then a short fuzzing
-# run.
+# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, the README's first
+# command (scripts/run-sample.sh) without a display, then a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
