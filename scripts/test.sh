@@ -38,6 +38,16 @@ wineserver -k 2>/dev/null || true
 echo "== scripts/run-sample.sh without a display"
 if timeout 600 bash -c 'env -u DISPLAY scripts/run-sample.sh </dev/null 2>&1 | cat; exit "${PIPESTATUS[0]}"'; then
   scripts/check-sample-picture.sh reelstart-sample.png || status=1
+  left=$(source scripts/wine-session.sh && WINEPREFIX=$PWD/build/windows/sample-prefix wine_session_processes)
+  [ -z "$left" ] || { echo "FAILED: Wine processes $(echo $left) of scripts/run-sample.sh are still running"; status=1; }
+  # What it relies on when a Wine program does not end: end_wine_session ends a session whose
+  # program (a command prompt waiting for input that never comes) would run on.
+  holder=$(mktemp -u) && mkfifo "$holder"
+  left=$(source scripts/wine-session.sh && export WINEPREFIX=$PWD/build/windows/sample-prefix &&
+         exec {input}<>"$holder" && { wine cmd <"$holder" >/dev/null 2>&1 & } && sleep 5 &&
+         end_wine_session && wine_session_processes)
+  rm -f "$holder"
+  [ -z "$left" ] || { echo "FAILED: end_wine_session left Wine processes $(echo $left) running"; status=1; }
 else
   echo "FAILED: scripts/run-sample.sh failed or did not end within 600 s (status $?)"
   status=1
