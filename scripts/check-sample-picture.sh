@@ -36,6 +36,7 @@ expect_colour() {
   case "$name" in
     white) ((r >= 240 && g >= 240 && b >= 240)) ;;
     black) ((r <= 15 && g <= 15 && b <= 15)) ;;
+    *) false ;;
   esac || fail "the pixel at ($x, $y) is rgb($r, $g, $b), not $name ($4)"
 }
 
