@@ -42,11 +42,13 @@ expect_colour() {
 
 # The rounded outline (corner ellipses of 20 x 20): outside it the white screen, inside the body.
 for corner in "0 0" "1 1" "399 0" "398 1" "0 433" "1 432" "399 433" "398 432"; do
-  expect_colour $corner white "outside the rounded corner"
+  read -r x y <<<"$corner"
+  expect_colour "$x" "$y" white "outside the rounded corner"
 done
 # (A rounded region leaves out the window's last column and row, as on Windows.)
 for inside in "200 0" "0 350" "398 350" "60 432" "340 432"; do
-  expect_colour $inside black "the window's body along its edge"
+  read -r x y <<<"$inside"
+  expect_colour "$x" "$y" black "the window's body along its edge"
 done
 
 # The cover, 25 pixels down: patches compared with the picture file, as root-mean-square

@@ -27,7 +27,7 @@ end_wine_session() {
   local deadline=$((SECONDS + 15)) left
   while left=$(wine_session_processes) && [ -n "$left" ]; do
     if ((SECONDS >= deadline)); then
-      echo "Wine's processes $(echo $left) of $WINEPREFIX did not end when told: killed" >&2
+      echo "Wine's processes ${left//$'\n'/ } of $WINEPREFIX did not end when told: killed" >&2
       # shellcheck disable=SC2086  # a list of process ids
       kill -KILL $left 2>/dev/null || true
       break
