@@ -1,42 +1,127 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the disc's 32-bit Reelstart.exe and runs it on the sample disc
-# (or the disc folder given), as a disc would: the folder is copied with Reelstart.exe beside
-# Configuration.ini and shown to Wine as drive S:. The 32-bit program runs under Wine's 32-bit
-# part, private to this checkout (scripts/wine32.sh), in a 32-bit prefix. On a machine with a
-# display the window appears there; without one it runs on a private virtual display and a
-# screenshot of the window is saved as reelstart-sample.png.
+# Installs what is missing, builds Reelstart.exe and runs it on the sample disc (or the disc folder
+# given), as a disc would: the folder is copied with Reelstart.exe beside Configuration.ini and
+# shown to Wine as drive S:. On a machine with a display the window appears there (close it with
+# Escape); without one it is shown on a private virtual display, saved as reelstart-sample.png,
+# and the command ends.
+#
+#   scripts/run-sample.sh [--disc-program] [FOLDER]
+#
+# By default the x86-64 build of the same sources (preset windows) runs under the system's Wine,
+# which is steady and quick here. --disc-program runs the disc's own 32-bit program (preset
+# windows32) under the emulated 32-bit Wine of scripts/wine32.sh, about ten times slower.
+#
+# The command always ends: every Wine step has a time limit (past it the command gives up and says
+# which step and what Wine last wrote), Wine's output goes to a log file and never to this
+# command's output, and the Wine session of the run's prefix is ended before the command ends, so
+# none of Wine's session processes keeps a pipe, file or process of the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 source scripts/xvfb.sh
-source scripts/wine32.sh
-disc=$(realpath "${1:-sample-disc}")
-[ -d "$disc" ] || { echo "run-sample.sh: no disc folder $disc" >&2; exit 1; }
+source scripts/wine-session.sh
+
+die() { echo "run-sample.sh: $*" >&2; exit 1; }
+
+disc_program=0
+folder=
+for arg in "$@"; do
+  case "$arg" in
+    --disc-program) disc_program=1 ;;
+    -*) die "usage: scripts/run-sample.sh [--disc-program] [FOLDER]" ;;
+    *) [ -z "$folder" ] || die "usage: scripts/run-sample.sh [--disc-program] [FOLDER]"; folder=$arg ;;
+  esac
+done
+disc=$(realpath -m "${folder:-sample-disc}")
+[ -d "$disc" ] || die "no disc folder $disc"
 
 scripts/install-deps.sh
-scripts/wine32.sh prepare
-build=$PWD/build/windows32
-cmake --preset windows32 >/dev/null
-cmake --build --preset windows32 --target Reelstart e2e_shot
+if ((disc_program)); then
+  scripts/wine32.sh prepare
+  preset=windows32 launch=("$root/scripts/wine32.sh" run wine) shot_options=(--wine32)
+  # Seconds allowed, under emulation: to make the prefix (once), and for the window to show.
+  prefix_seconds=600 window_seconds=300
+else
+  preset=windows launch=(wine) shot_options=()
+  prefix_seconds=180 window_seconds=60
+fi
+build=$root/build/$preset
+[ -f "$root/build/$preset/CMakeCache.txt" ] || cmake --preset $preset >/dev/null
+cmake --build --preset $preset --target Reelstart e2e_shot
 
-run=$PWD/build/sample-run
+run=$root/build/sample-run
 rm -rf "$run" && mkdir -p "$run"
 cp -r "$disc"/. "$run"/ && cp "$build/Reelstart.exe" "$run"/
+log=$root/build/sample-run.log
+: >"$log"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
-  scripts/wine32.sh prefix "$build/wineprefix"
-  export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A prefix of its own, apart from the tests' prefix of the build.
+export WINEPREFIX=$build/sample-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'end_wine_session' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Says what went wrong, with the end of what Wine wrote, and ends.
+give_up() {
+  echo "run-sample.sh: $*" >&2
+  if [ -s "$log" ]; then
+    echo "run-sample.sh: the last lines Wine wrote ($log):" >&2
+    tail -n 15 "$log" | sed 's/^/  /' >&2
+  fi
+  exit 1
+}
+
+make_prefix() {
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  echo "Preparing the Wine prefix $WINEPREFIX (once)"
+  if ((disc_program)); then
+    timeout "$prefix_seconds" scripts/wine32.sh prefix "$WINEPREFIX" >>"$log" 2>&1 </dev/null || true
+  else
+    timeout "$prefix_seconds" wineboot -i </dev/null >>"$log" 2>&1 || true
+  fi
+  end_wine_session
+  [ -f "$WINEPREFIX/system.reg" ] ||
+    give_up "Wine could not make the prefix $WINEPREFIX within $prefix_seconds s"
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# Wine's X11 windows of Reelstart.exe (named after the program).
+reelstart_windows() { timeout 10 xdotool search --classname '^reelstart\.exe$' 2>/dev/null || true; }
+
+if [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; then
+  make_prefix
   ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"
   echo "Running Reelstart from drive S: ($run); close it with Escape"
-  cd "$run" && exec "$OLDPWD/scripts/wine32.sh" run wine 'S:\Reelstart.exe'
+  (cd "$run" && exec "${launch[@]}" 'S:\Reelstart.exe') </dev/null >>"$log" 2>&1 &
+  program=$!
+  # The window must show within the time allowed; once it has gone (closed), the program has
+  # 15 s to end.
+  deadline=$((SECONDS + window_seconds)) shown=0
+  while kill -0 "$program" 2>/dev/null; do
+    if [ -n "$(reelstart_windows)" ]; then
+      shown=1 deadline=$((SECONDS + 15))
+    elif ((SECONDS >= deadline)); then
+      if ((shown)); then give_up "Reelstart's window closed, but the program did not end within 15 s"; fi
+      give_up "Reelstart showed no window within $window_seconds s"
+    fi
+    sleep 0.5
+  done
+  wait "$program" && status=0 || status=$?
+  ((shown)) || give_up "Reelstart ended (status $status) without showing a window"
+  exit 0
 fi
-start_private_display
-scripts/wine32.sh prefix "$build/wineprefix"
-export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# A white screen behind the window, so its rounded corners show in the picture.
+start_private_display -wr
+trap 'end_wine_session; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+make_prefix
 ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"
-start_wine32_session
 rm -f reelstart-sample.png
-REELSTART_BUILD=$build REELSTART_EXE='S:\Reelstart.exe' \
-  scripts/wine32.sh run scripts/screenshot.sh "$run" "$PWD/reelstart-sample.png" 2>&1 |
-  grep -v '^qemu: uncaught target signal' || true
-[ -s reelstart-sample.png ] || { echo "run-sample.sh: no screenshot was saved" >&2; exit 1; }
+# screenshot.sh bounds each of its steps and ends the prefix's session itself; the outer limit
+# is for the case it could not.
+REELSTART_BUILD=$build REELSTART_EXE='S:\Reelstart.exe' REELSTART_SHOT_SECONDS=$window_seconds \
+  timeout $((window_seconds + 150)) scripts/screenshot.sh "${shot_options[@]}" "$run" \
+  "$root/reelstart-sample.png" "$WINEPREFIX" </dev/null ||
+  give_up "no screenshot was saved"
+[ -s reelstart-sample.png ] || give_up "no screenshot was saved"
 echo "No display here: the window was shown on a virtual display and saved as reelstart-sample.png"

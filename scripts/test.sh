@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the native unit tests (with
 # address, leak and undefined-behaviour sanitizers), the Windows tests (platform layer and
-# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, then a short fuzzing
-# run.
+# end-to-end runs of Reelstart.exe) under Wine on a private virtual display, the README's first
+# command (scripts/run-sample.sh) without a display, then a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -35,6 +35,26 @@ fi
 ctest --preset native || status=1
 ctest --preset windows || status=1
 wineserver -k 2>/dev/null || true
+# The README's first command, as on a machine without a display: it must end by itself, within a
+# time limit, even with its output read through a pipe (nothing of Wine's may keep that open),
+# and its picture must show the sample disc's window.
+echo "== scripts/run-sample.sh without a display"
+if timeout 600 bash -c 'env -u DISPLAY scripts/run-sample.sh </dev/null 2>&1 | cat; exit "${PIPESTATUS[0]}"'; then
+  scripts/check-sample-picture.sh reelstart-sample.png || status=1
+  left=$(source scripts/wine-session.sh && WINEPREFIX=$PWD/build/windows/sample-prefix wine_session_processes)
+  [ -z "$left" ] || { echo "FAILED: Wine processes $(echo $left) of scripts/run-sample.sh are still running"; status=1; }
+  # What it relies on when a Wine program does not end: end_wine_session ends a session whose
+  # program (a command prompt waiting for input that never comes) would run on.
+  holder=$(mktemp -u) && mkfifo "$holder"
+  left=$(source scripts/wine-session.sh && export WINEPREFIX=$PWD/build/windows/sample-prefix &&
+         exec {input}<>"$holder" && { wine cmd <"$holder" >/dev/null 2>&1 & } && sleep 5 &&
+         end_wine_session && wine_session_processes)
+  rm -f "$holder"
+  [ -z "$left" ] || { echo "FAILED: end_wine_session left Wine processes $(echo $left) running"; status=1; }
+else
+  echo "FAILED: scripts/run-sample.sh failed or did not end within 600 s (status $?)"
+  status=1
+fi
 # A short bounded fuzzing run (about a minute in all) of the configuration loader, the picture
 # checks and the JPEG decoder.
 scripts/fuzz.sh 20 || status=1

@@ -66,9 +66,12 @@ install_packages() {
   apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
+# With `fresh`, an existing registration is replaced: the kernel keeps the emulator it opened at
+# registration, so after qemu-user-static is upgraded the old one would go on running.
 register_binfmt() {
   local dir=/proc/sys/fs/binfmt_misc
   [ -f $dir/register ] || mount -t binfmt_misc binfmt_misc $dir || die "cannot mount binfmt_misc"
+  if [ "${1:-}" = fresh ] && [ -f $dir/qemu-i386 ]; then echo -1 >$dir/qemu-i386; fi
   [ -f $dir/qemu-i386 ] || echo "$binfmt_rule" >$dir/register || die "cannot register qemu-i386"
 }
 
@@ -98,7 +101,7 @@ prepare() {
     apt-get update -qq
   }
   install_packages qemu-user-static libz-mingw-w64 "${i386_libraries[@]}"
-  register_binfmt
+  register_binfmt fresh
   unpack_wine32
 }
 
@@ -124,7 +127,9 @@ prefix() {
   # Under emulation the prefix's system processes (the desktop, the device manager) do not always
   # end by themselves, so waiting for the server to go idle can last for ever: ask them to end, wait
   # a bounded time, then end the server (it writes the registry out as it goes).
-  (run sh -c 'wineboot -i; wineboot -s; timeout 120 wineserver -w || wineserver -k') >/dev/null 2>&1 || true
+  # The whole of it is bounded too: wineboot itself can hang under emulation.
+  timeout 600 "$here/scripts/wine32.sh" run sh -c 'wineboot -i; wineboot -s; timeout 120 wineserver -w || wineserver -k' \
+    </dev/null >/dev/null 2>&1 || timeout 30 wineserver -k >/dev/null 2>&1 || true
   [ -f "$WINEPREFIX/system.reg" ] || die "could not make the Wine prefix $WINEPREFIX"
 }
 

@@ -51,7 +51,18 @@ void showWhatAppears(const e2e::Program& program, const Options& options) {
   if (!window && !box) throw e2e::E2eError(options.program + " ended without showing a window");
   e2e::TopWindow shown = window ? *window : e2e::TopWindow(box->handle());
   if (shown.minimized()) throw e2e::E2eError("the window is minimized (did it start a movie?)");
-  shown.waitUntilIdle(e2e::kReactTimeoutMs);
+  // A busy program (a large picture being decoded, a slow or emulated machine) is taken for a hung
+  // one after a few seconds; it is asked again until the time allowed for the start has passed.
+  const DWORD start = GetTickCount();
+  for (;;) {
+    try {
+      shown.waitUntilIdle(e2e::kReactTimeoutMs);
+      break;
+    } catch (const e2e::E2eError&) {
+      if (GetTickCount() - start >= options.timeoutMs || !program.running()) throw;
+      e2e::pause(500);
+    }
+  }
   e2e::pause(500);  // Wine hands the painted surface to the X server a moment later
   printRect(shown.rect(), window ? "window" : "box");
 }
