@@ -30,7 +30,6 @@ public:
     void keyDown(int) override {}
     void timer(int) override {}
     int hitTest(int defaultResult) override { return defaultResult; }
-    void shown() override {}
 
 private:
     static std::string name(MouseButton b) {
