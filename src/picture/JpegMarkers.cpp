@@ -104,6 +104,9 @@ void JpegMarkers::frame(bool progressive, bool arithmetic) {
     if (height_ <= 0 || width_ <= 0 || count <= 0) throwJpegError(jpegerror::EmptyImage);
     if (length != count * 3) throwJpegError(jpegerror::BadLength);
     components_.assign(count, Component{});
+    std::array<std::int8_t, 64> unsent;
+    unsent.fill(-1);
+    sentTo_.assign(count, unsent);
     for (Component& c : components_) {
         c.id = in_.byte();
         const int sampling = in_.byte();
@@ -224,11 +227,34 @@ void JpegMarkers::checkScanSetup() {
     }
     if (progressive_) {
         checkProgressiveScan();
+        followProgression();
         return;
     }
     for (int index : scan_) {
         checkHuffmanTable(true, components_[index].dcTable);
         checkHuffmanTable(false, components_[index].acTable);
+    }
+    // A sequential picture sends each component in one scan; a further scan of it (which no
+    // encoder writes) would only make the decoder clear and decode the component again.
+    for (int index : scan_) {
+        if (sentTo_[index][0] >= 0) throwJpegError(jpegerror::EoiExpected);
+        sentTo_[index][0] = 0;
+    }
+}
+
+// Every coefficient of a progressive picture is sent once, down to some bit, then refined one
+// bit at a time down to bit 0: at most 14 scans hold it, and DC comes before the rest. A scan out
+// of that order (the classic decoder only warns of it) is refused, so no file can make the
+// decoder go over the blocks more often than a progressive script can.
+void JpegMarkers::followProgression() {
+    for (int index : scan_) {
+        std::array<std::int8_t, 64>& sent = sentTo_[index];
+        if (spectralStart_ > 0 && sent[0] < 0) throwJpegError(jpegerror::BadProgression);
+        for (int k = spectralStart_; k <= spectralEnd_; ++k) {
+            const bool expected = approximationHigh_ == 0 ? sent[k] < 0 : sent[k] == approximationHigh_;
+            if (!expected) throwJpegError(jpegerror::BadProgression);
+            sent[k] = static_cast<std::int8_t>(approximationLow_);
+        }
     }
 }
 

@@ -119,6 +119,7 @@ private:
     void restart();
     void checkFrameSetup() const;
     void checkProgressiveScan() const;
+    void followProgression();
     void checkHuffmanTable(bool dc, int index) const;
 
     JpegInput in_;
@@ -132,6 +133,9 @@ private:
     long width_ = 0;
     long restartInterval_ = 0;
     std::vector<Component> components_;
+    // By component, the bit down to which each coefficient has been sent so far (-1: not yet).
+    // A sequential picture marks coefficient 0 of the components its scans have held.
+    std::vector<std::array<std::int8_t, 64>> sentTo_;
     std::vector<int> scan_;
     int spectralStart_ = 0;
     int spectralEnd_ = 0;
