@@ -228,6 +228,7 @@ void JpegMarkers::checkScanSetup() {
     if (progressive_) {
         checkProgressiveScan();
         followProgression();
+        sawScan_ = true;
         return;
     }
     for (int index : scan_) {
@@ -243,16 +244,17 @@ void JpegMarkers::checkScanSetup() {
 }
 
 // Every coefficient of a progressive picture is sent once, down to some bit, then refined one
-// bit at a time down to bit 0: at most 14 scans hold it, and DC comes before the rest. A scan out
-// of that order (the classic decoder only warns of it) is refused, so no file can make the
-// decoder go over the blocks more often than a progressive script can.
+// bit at a time down to bit 0: at most 14 scans hold it, and DC comes before the rest. A later
+// scan out of that order (the classic decoder only warns of it) is refused, so no file can make
+// the decoder go over the blocks more often than a progressive script can; the first scan,
+// which can do no such thing alone, is taken as the classic decoder takes it.
 void JpegMarkers::followProgression() {
     for (int index : scan_) {
         std::array<std::int8_t, 64>& sent = sentTo_[index];
-        if (spectralStart_ > 0 && sent[0] < 0) throwJpegError(jpegerror::BadProgression);
+        if (sawScan_ && spectralStart_ > 0 && sent[0] < 0) throwJpegError(jpegerror::BadProgression);
         for (int k = spectralStart_; k <= spectralEnd_; ++k) {
             const bool expected = approximationHigh_ == 0 ? sent[k] < 0 : sent[k] == approximationHigh_;
-            if (!expected) throwJpegError(jpegerror::BadProgression);
+            if (sawScan_ && !expected) throwJpegError(jpegerror::BadProgression);
             sent[k] = static_cast<std::int8_t>(approximationLow_);
         }
     }

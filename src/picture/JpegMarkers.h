@@ -136,6 +136,7 @@ private:
     // By component, the bit down to which each coefficient has been sent so far (-1: not yet).
     // A sequential picture marks coefficient 0 of the components its scans have held.
     std::vector<std::array<std::int8_t, 64>> sentTo_;
+    bool sawScan_ = false;  // a progressive scan's setup was checked before
     std::vector<int> scan_;
     int spectralStart_ = 0;
     int spectralEnd_ = 0;

@@ -109,11 +109,15 @@ TEST(JpegWork, ProgressiveScansFollowTheProgression) {
         {"a refinement of a band partly sent", {dc(0, 0), ac(1, 10, 0, 1), ac(1, 63, 1, 0)}, kBadProgression},
         {"a refinement that skips a bit", {dc(0, 3), dc(2, 1)}, kBadProgression},
         {"the same refinement twice", {dc(0, 2), dc(2, 1), dc(2, 1)}, kBadProgression},
-        {"AC before DC", {ac(1, 63, 0, 0), dc(0, 0)}, kBadProgression},
+        {"AC of a component before its DC", {dc(0, 0), Scan{{2}, 1, 63, 0, 0}}, kBadProgression},
+        // The first scan alone is taken as the classic decoder takes it (with a warning).
+        {"a refinement first", {dc(1, 0), ac(1, 63, 0, 0)}, kPicture},
+        {"AC first", {ac(1, 63, 0, 0), dc(0, 0)}, kPicture},
+        {"a refinement first, then DC sent", {dc(1, 0), dc(0, 0)}, kBadProgression},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(verdict(file(true, 16, 1, c.scans)), c.expected);
+        EXPECT_EQ(verdict(file(true, 16, 3, c.scans)), c.expected);
     }
 }
 
@@ -130,12 +134,22 @@ TEST(JpegWork, ProgressiveWorkEndsAtItsBudget) {
         for (int bit = 13; bit > 0; --bit) longest.push_back(ac(k, k, bit, bit - 1));
     }
     longest.push_back(dc(1, 0, ones));
+    // Work per block, in coefficients plus 8 for each visit: 9 for a DC scan, 71 for a scan of
+    // AC 1-63. The budget is six sequential decodes: 6 * (64 + 8) = 432.
+    std::vector<Scan> underBudget = {dc(0, 1), ac(1, 63, 0, 4)};  // 9 + 71 + 4 * 71 + 9 = 373
+    for (int bit = 4; bit > 0; --bit) underBudget.push_back(ac(1, 63, bit, bit - 1));
+    underBudget.push_back(dc(1, 0, ones));
+    std::vector<Scan> overBudget = {dc(0, 1), ac(1, 63, 0, 5)};  // 9 + 71 + 5 * 71 = 435, then DC
+    for (int bit = 5; bit > 0; --bit) overBudget.push_back(ac(1, 63, bit, bit - 1));
+    overBudget.push_back(dc(1, 0, ones));
     struct Case {
         const char* name;
         std::vector<Scan> scans;
         bool refined;
     } cases[] = {
         {"a script like libjpeg's, then the DC refinement", usual, true},
+        {"a script of 5.2 decodes' work, then the DC refinement", underBudget, true},
+        {"a script of 6.04 decodes' work, then the DC refinement", overBudget, false},
         {"the longest script, then the DC refinement", longest, false},
     };
     for (const Case& c : cases) {
