@@ -104,9 +104,6 @@ void JpegMarkers::frame(bool progressive, bool arithmetic) {
     if (height_ <= 0 || width_ <= 0 || count <= 0) throwJpegError(jpegerror::EmptyImage);
     if (length != count * 3) throwJpegError(jpegerror::BadLength);
     components_.assign(count, Component{});
-    std::array<std::int8_t, 64> unsent;
-    unsent.fill(-1);
-    sentTo_.assign(count, unsent);
     for (Component& c : components_) {
         c.id = in_.byte();
         const int sampling = in_.byte();
@@ -238,8 +235,8 @@ void JpegMarkers::checkScanSetup() {
     // A sequential picture sends each component in one scan; a further scan of it (which no
     // encoder writes) would only make the decoder clear and decode the component again.
     for (int index : scan_) {
-        if (sentTo_[index][0] >= 0) throwJpegError(jpegerror::EoiExpected);
-        sentTo_[index][0] = 0;
+        if (sentTo_[index][0] != 0) throwJpegError(jpegerror::EoiExpected);
+        sentTo_[index][0] = 1;
     }
 }
 
@@ -250,12 +247,12 @@ void JpegMarkers::checkScanSetup() {
 // which can do no such thing alone, is taken as the classic decoder takes it.
 void JpegMarkers::followProgression() {
     for (int index : scan_) {
-        std::array<std::int8_t, 64>& sent = sentTo_[index];
-        if (sawScan_ && spectralStart_ > 0 && sent[0] < 0) throwJpegError(jpegerror::BadProgression);
+        std::uint8_t* sent = sentTo_[index];
+        if (sawScan_ && spectralStart_ > 0 && sent[0] == 0) throwJpegError(jpegerror::BadProgression);
         for (int k = spectralStart_; k <= spectralEnd_; ++k) {
-            const bool expected = approximationHigh_ == 0 ? sent[k] < 0 : sent[k] == approximationHigh_;
+            const bool expected = approximationHigh_ == 0 ? sent[k] == 0 : sent[k] == approximationHigh_ + 1;
             if (sawScan_ && !expected) throwJpegError(jpegerror::BadProgression);
-            sent[k] = static_cast<std::int8_t>(approximationLow_);
+            sent[k] = static_cast<std::uint8_t>(approximationLow_ + 1);
         }
     }
 }
