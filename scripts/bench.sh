@@ -351,7 +351,7 @@ section_hostile() {
     time=$(hostile_load_ms "$pictures/$name")
     ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
     printf '  %-44s %6.0f ms %6.0f ms %5sx   against %s\n' \
-      "$label ($(awk -v b="$(stat -c %s "$pictures/$name")" 'BEGIN { printf "%.0f KB", b / 1024 }'))" \
+      "$label ($(awk -v b="$(stat -c %s "$pictures/$name")" 'BEGIN { printf (b < 10240 ? "%d bytes" : "%.0f KB"), (b < 10240 ? b : b / 1024) }'))" \
       "$time" "$base" "$ratio" "$normal"
     target "loading $label within 3x a normal picture" "$ratio" le 3 "${ratio}x"
   done <<'LIST'
