@@ -26,8 +26,10 @@ foreach(source IN LISTS reelstart_fuzz_sources)
   string(REGEX REPLACE "^Fuzz" "" name ${name})
   string(TOLOWER ${name} name)
   add_executable(fuzz_${name} ${source})
-  # The program's window on the stand-ins of the system services, and the picture checks.
-  target_link_libraries(fuzz_${name} PRIVATE reelstart_window reelstart_picture reelstart_standin)
+  # The program's window on the stand-ins of the system services, and the picture checks; the
+  # checker's picture decoding.
+  target_link_libraries(fuzz_${name} PRIVATE reelstart_window reelstart_picture reelstart_standin
+                                             reelstart_checker_preview)
   if(name STREQUAL "discfolder")
     # The whole checker's command, on its software canvas.
     target_link_libraries(fuzz_${name} PRIVATE reelstart_checker)

@@ -332,6 +332,49 @@ section_checker() {
   done
 }
 
+# ---- Hostile pictures: files built to make loading work far beyond their size ----
+
+# The optimised checker loading each file of bench/make-hostile-pictures.py from a disc of its
+# own, against a normal picture of the same pixel count in the same run. A bitmap or metafile that
+# only claims 30000 x 30000 pixels is held to a normal 4096 x 4096 bitmap: a real picture of its
+# claimed size would be a file of 900 MB, and the claim alone must cost nothing.
+section_hostile() {
+  local pictures="$build/hostile"
+  python3 bench/make-hostile-pictures.py "$pictures"
+  echo
+  echo "== Hostile pictures: ReelstartCheck loading each, against a normal picture of the same size"
+  echo "   (processor time, best of $jpeg_repetitions; the file's size in brackets)"
+  printf '  %-44s %9s %9s %6s\n' "" "time" "normal" "ratio"
+  local name normal label base time ratio
+  while read -r name normal label; do
+    base=$(hostile_load_ms "$pictures/$normal")
+    time=$(hostile_load_ms "$pictures/$name")
+    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+    printf '  %-44s %6.0f ms %6.0f ms %5sx   against %s\n' \
+      "$label ($(awk -v b="$(stat -c %s "$pictures/$name")" 'BEGIN { printf (b < 10240 ? "%d bytes" : "%.0f KB"), (b < 10240 ? b : b / 1024) }'))" \
+      "$time" "$base" "$ratio" "$normal"
+    target "loading $label within 3x a normal picture" "$ratio" le 3 "${ratio}x"
+  done <<'LIST'
+jpeg-rescans-400.jpg normal-8192x4096.jpg JPEG 8192x4096, 400 empty rescans
+jpeg-rescans-5000.jpg normal-8192x4096.jpg JPEG 8192x4096, 5000 empty rescans
+jpeg-refinements.jpg normal-4096x4096.jpg JPEG 4096x4096, longest progression
+bmp-rle8-claims.bmp normal-4096x4096.bmp RLE8 claiming 30000x30000
+bmp-rle4-claims.bmp normal-4096x4096.bmp RLE4 claiming 30000x30000
+bmp-rle8-lines.bmp normal-4096x4096.bmp RLE8 30000x30000, 480 line ends
+wmf-claims.wmf normal-4096x4096.bmp WMF claiming 32767x32767
+LIST
+}
+
+# hostile_load_ms PICTURE: the checker's best processor time on a disc with that picture.
+hostile_load_ms() {
+  local disc="$build/hostile-disc" extension=${1##*.}
+  rm -rf "$disc" && mkdir -p "$disc"
+  cp "$1" "$disc/cover.$extension" && : >"$disc/one.avi"
+  printf '[Movies]\r\nOne=one.avi\r\n[Picture]\r\ncover.%s\r\n[Options]\r\nshowlist\r\n' "$extension" \
+    >"$disc/Configuration.ini"
+  best_processor_ms "$jpeg_repetitions" build/checker/ReelstartCheck --quiet "$disc"
+}
+
 print_verdict() {
   echo
   echo "== Verdict"
@@ -352,6 +395,7 @@ section_native_loading
 section_native_painting
 section_jpeg
 section_checker
+section_hostile
 build_windows_programs
 section_windows_startup
 section_windows_size

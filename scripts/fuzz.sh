@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) in
 # build/fuzz and runs each for the given number of seconds (default 30), starting from the seeds
-# in fuzz/corpus/<target>. Exits non-zero on any crash, leak, timeout or sanitizer report; the
-# input that caused it is kept in build/fuzz/artifacts/<target>/ (once fixed, copy it into
+# in fuzz/corpus/<target>. Exits non-zero on any crash, leak, timeout or sanitizer report; an
+# input that takes more than 5 seconds, or makes the target allocate more than 512 MB at once or
+# hold more than 2 GB, is a finding too (slowness and memory a file can cost). The input that
+# caused it is kept in build/fuzz/artifacts/<target>/ (once fixed, copy it into
 # fuzz/corpus/<target>/ so it is replayed on every run).
 #
 #   scripts/fuzz.sh [seconds-per-target]
@@ -20,6 +22,7 @@ build=${BUILD_DIR:-build/fuzz}
 # target  longest input  dictionary
 targets=(
   "configuration 8192 fuzz/dict/configuration.dict"
+  "bitmap        8192 fuzz/dict/picture.dict"
   "picture       8192 fuzz/dict/picture.dict"
   "jpeg          16384 fuzz/dict/jpeg.dict"
   "discfolder    4096 fuzz/dict/configuration.dict"
@@ -62,13 +65,14 @@ for t in "${targets[@]}"; do
   extra=()
   [[ $name == jpeg ]] && extra=("${real_seeds[@]}")
   if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" "${extra[@]}" -dict="$dict" -max_len="$max_len" -timeout=5 \
-       -rss_limit_mb=2048 -max_total_time="$seconds" -artifact_prefix="$artifacts" \
+       -rss_limit_mb=2048 -malloc_limit_mb=512 -max_total_time="$seconds" -artifact_prefix="$artifacts" \
        -print_final_stats=1 >"$log" 2>&1; then
     grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$log" | sed 's/^/   /'
   else
     status=1
     echo "FAILED: fuzz_$name (full log: $log)"
-    grep -E -A40 "ERROR:|runtime error|deadly signal|timeout|uncaught exception" "$log" | head -60
+    grep -E -A40 "ERROR:|runtime error|deadly signal|timeout|uncaught exception|out-of-memory|malloc limit" "$log" |
+      head -60
     ls -1 "$artifacts"
   fi
 done

@@ -11,11 +11,13 @@ namespace reelstart {
 
 namespace {
 
+constexpr long long kProgressivePasses = 6;
+
 // A sequential picture whose first scan holds every component is decoded in one pass, MCU row
 // by MCU row, straight into the pixels.
 bool decodeStreamed(JpegMarkers& markers, const FrameLayout& layout, std::uint32_t* pixels, std::uint32_t alpha) {
     CoefficientStore store(layout, false);
-    ScanDecoder scan(markers, layout, store, layout.blockCount() + 4096);
+    ScanDecoder scan(markers, layout, store, ScanDecoder::kWorkPerSequentialBlock * layout.blockCount());
     RowWriter rows(layout, markers.components(), colorSpaceOf(markers), pixels, alpha);
     scan.begin();
     for (int mcuRow = 0; mcuRow < layout.mcuRows; ++mcuRow) {
@@ -33,9 +35,11 @@ bool decodeStreamed(JpegMarkers& markers, const FrameLayout& layout, std::uint32
 bool decodeStored(JpegMarkers& markers, const FrameLayout& layout, const JpegDestination& destination,
                   std::uint32_t alpha) {
     CoefficientStore store(layout, true);
-    // Pictures written in successive passes visit each block a few times (about ten at most in
-    // practice); far beyond that, a file can only be keeping the decoder busy.
-    ScanDecoder scan(markers, layout, store, 64 * layout.blockCount() + 4096);
+    // Each component of a sequential picture comes in one scan. A progressive script sends
+    // every coefficient about three times (libjpeg's: 2 to 3 for the brightness, 2 for the
+    // colours); kProgressivePasses times that much, a file can only be keeping the decoder busy.
+    const long long passes = markers.progressive() ? kProgressivePasses : 1;
+    ScanDecoder scan(markers, layout, store, passes * ScanDecoder::kWorkPerSequentialBlock * layout.blockCount());
     for (;;) {
         scan.begin();
         if (!scan.decodeUntil(scan.mcuCount())) break;

@@ -30,13 +30,18 @@ constexpr std::uint64_t kJpegPixelLimit = std::uint64_t{1} << 25;
 
 // Decodes the whole file. Throws the errors of checkJpegHeader, for the first scan and for every
 // later one, and the classic decoder's other errors (an unknown marker after a scan's data, a
-// further scan after one that held the whole picture). Returns nothing for a picture it cannot
-// show: a number of components other than 1 (grey), 3 (YCbCr or RGB) or 4 (CMYK or YCCK), or
-// more pixels than pixelLimit. Damaged entropy data never fails: it is read as the classic
-// decoder reads it (see JpegEntropy.h), and what cannot be read stays zero.
-// Time grows linearly with the size of the file and of the picture. Memory: the pixels, a few
-// rows of blocks and samples, and for a picture written in several scans (progressive ones) the
-// coefficients of all its blocks.
+// further scan after one that held the whole picture). Two kinds of scan that no encoder writes
+// are refused as well, so that no file can have the decoder go over its blocks again and again:
+// a further scan of a component of a sequential picture (error 35, as a further scan after one
+// that held the whole picture) and a progressive scan that sends a coefficient again or refines
+// it other than one bit further (error 16). Returns nothing for a picture it cannot show: a
+// number of components other than 1 (grey), 3 (YCbCr or RGB) or 4 (CMYK or YCCK), or more
+// pixels than pixelLimit. Damaged entropy data never fails: it is read as the classic decoder
+// reads it (see JpegEntropy.h), and what cannot be read stays zero.
+// Time grows linearly with the size of the file and of the picture; the scans of a progressive
+// picture together take at most six times the work of decoding its blocks once (decoding ends
+// there). Memory: the pixels, a few rows of blocks and samples, and for a picture written in
+// several scans (progressive ones) the coefficients of all its blocks.
 std::optional<JpegImage> decodeJpeg(const std::string& bytes, std::uint64_t pixelLimit = kJpegPixelLimit);
 
 // Where decodeJpegInto writes: called once the size is known, it gives room for width x height

@@ -11,6 +11,9 @@ std::int16_t truncated(int value) { return static_cast<std::int16_t>(value); }
 
 bool isRestartMarker(int code) { return code >= 0xD0 && code <= 0xD7; }
 
+// Going to a block costs about as much as taking 8 of its coefficients.
+constexpr long long kBlockWork = ScanDecoder::kWorkPerSequentialBlock - 64;
+
 }  // namespace
 
 // ---- Bits ----
@@ -68,6 +71,12 @@ int BitReader::markerCode() const {
     std::size_t next = position_;
     while (next < size_ && at(next) == 0xFF) ++next;
     return next < size_ ? static_cast<int>(at(next)) : -1;
+}
+
+bool BitReader::finished() const {
+    if (!stopped_) return false;
+    const int code = markerCode();
+    return code < 0 || (code >= 0xC0 && !isRestartMarker(code));
 }
 
 void BitReader::skipMarker() {
@@ -148,8 +157,8 @@ int HuffmanDecoder::decodeLong(BitReader& in) const {
 
 // ---- Scans ----
 
-ScanDecoder::ScanDecoder(JpegMarkers& markers, const FrameLayout& layout, CoefficientStore& store, long long visitLimit)
-    : markers_(markers), layout_(layout), store_(store), in_(markers.input().bytes(), 0), visitLimit_(visitLimit) {}
+ScanDecoder::ScanDecoder(JpegMarkers& markers, const FrameLayout& layout, CoefficientStore& store, long long workLimit)
+    : markers_(markers), layout_(layout), store_(store), in_(markers.input().bytes(), 0), workLimit_(workLimit) {}
 
 void ScanDecoder::begin() {
     in_ = BitReader(markers_.input().bytes(), markers_.input().position());
@@ -164,6 +173,11 @@ void ScanDecoder::begin() {
     const ComponentLayout& first = layout_.components[scan[0]];
     columns_ = single_ ? first.usedBlocksPerLine : layout_.mcuColumns;
     rows_ = single_ ? first.usedBlocksPerColumn : layout_.mcuRows;
+    long long blocks = 0;
+    for (int index : scan) blocks += single_ ? 1 : layout_.components[index].h * layout_.components[index].v;
+    const int start = markers_.spectralStart();
+    const int coefficients = !markers_.progressive() ? 64 : start == 0 ? 1 : markers_.spectralEnd() - start + 1;
+    mcuWork_ = blocks * (coefficients + kBlockWork);
     mcu_ = 0;
     interval_ = markers_.restartInterval();
     untilRestart_ = interval_ != 0 ? interval_ : mcuCount();
@@ -190,11 +204,15 @@ bool ScanDecoder::decodeUntil(long end) {
         if (untilRestart_ == 0) restart();
         // How many MCUs this step takes: one, or a stretch that needs no work.
         long step = 1;
+        long long work = 1;
         if (insufficient_) {
-            // The interval's data ran out: the rest of it stays as it is (zero when sequential).
+            // The interval's data ran out: the rest of it stays as it is (zero when sequential),
+            // and so does the rest of the scan once no restart marker can follow.
+            if (in_.finished()) untilRestart_ = mcuCount() - mcu_;
             step = std::min(untilRestart_, end - mcu_);
             if (sequential) {
                 for (long m = mcu_; m < mcu_ + step; ++m) clearMcu(m);
+                work = step * mcuWork_;
             }
         } else if (bandFirstPass && eobRun_ > 0) {
             step = std::min<long>({static_cast<long>(eobRun_), untilRestart_, end - mcu_});
@@ -202,10 +220,12 @@ bool ScanDecoder::decodeUntil(long end) {
         } else {
             decodeMcu(mcu_);
             if (in_.exhausted()) insufficient_ = true;
+            work = mcuWork_;
         }
         mcu_ += step;
         untilRestart_ -= step;
-        if (++visits_ > visitLimit_) return false;
+        work_ += work;
+        if (work_ > workLimit_) return false;
     }
     return true;
 }

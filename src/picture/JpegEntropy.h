@@ -46,6 +46,9 @@ public:
 
     // Some of the bits taken since the last restart were zeros supplied past the data's end.
     bool exhausted() const { return count_ < padding_; }
+    // Stopped where no restart marker can follow: at the end of the data or at a marker that
+    // ends the scan. Nothing more can be read in this scan.
+    bool finished() const;
     // At the end of a restart interval whose restart marker should be `expected` (0 to 7): finds
     // the next marker and decides by its number. True when the next interval's data follows (the
     // expected marker, or one too far off to tell, taken for it); false when a marker stays
@@ -106,16 +109,21 @@ private:
 // Decodes the scans' data into a CoefficientStore, MCU by MCU.
 class ScanDecoder {
 public:
-    // visitLimit: how many MCU visits all scans together may take (see decodeUntil).
-    ScanDecoder(JpegMarkers& markers, const FrameLayout& layout, CoefficientStore& store, long long visitLimit);
+    // workLimit: how much work all scans together may take (see decodeUntil), counted in
+    // coefficients: a block decoded counts 8 (going to it) and the coefficients its scan can
+    // hold (64 when sequential, the band's when progressive, 1 for DC); a stretch of MCUs with
+    // nothing to read counts 1, or as much as decoding its blocks when it must be cleared.
+    static constexpr long long kWorkPerSequentialBlock = 64 + 8;
+    ScanDecoder(JpegMarkers& markers, const FrameLayout& layout, CoefficientStore& store, long long workLimit);
 
     // Starts the scan whose header the markers just read.
     void begin();
     long mcuCount() const { return columns_ * rows_; }
     long mcusPerRow() const { return columns_; }
-    // Decodes the MCUs before `end`. False once the scans have visited the blocks so often that
-    // no picture needs more (a file built to keep the decoder busy): decoding then ends.
+    // Decodes the MCUs before `end`. False once the scans have taken more work than any picture
+    // needs (a file built to keep the decoder busy): decoding then ends.
     bool decodeUntil(long end);
+    long long work() const { return work_; }  // taken so far
     // Leaves the input at the marker after the scan's data.
     void finish();
 
@@ -134,8 +142,9 @@ private:
     const FrameLayout& layout_;
     CoefficientStore& store_;
     BitReader in_;
-    long long visits_ = 0;
-    long long visitLimit_;
+    long long work_ = 0;
+    long long workLimit_;
+    long long mcuWork_ = 0;  // of an MCU of the current scan
     // The current scan.
     bool single_ = false;
     long columns_ = 0;

@@ -224,11 +224,36 @@ void JpegMarkers::checkScanSetup() {
     }
     if (progressive_) {
         checkProgressiveScan();
+        followProgression();
+        sawScan_ = true;
         return;
     }
     for (int index : scan_) {
         checkHuffmanTable(true, components_[index].dcTable);
         checkHuffmanTable(false, components_[index].acTable);
+    }
+    // A sequential picture sends each component in one scan; a further scan of it (which no
+    // encoder writes) would only make the decoder clear and decode the component again.
+    for (int index : scan_) {
+        if (sentTo_[index][0] != 0) throwJpegError(jpegerror::EoiExpected);
+        sentTo_[index][0] = 1;
+    }
+}
+
+// Every coefficient of a progressive picture is sent once, down to some bit, then refined one
+// bit at a time down to bit 0: at most 14 scans hold it, and DC comes before the rest. A later
+// scan out of that order (the classic decoder only warns of it) is refused, so no file can make
+// the decoder go over the blocks more often than a progressive script can; the first scan,
+// which can do no such thing alone, is taken as the classic decoder takes it.
+void JpegMarkers::followProgression() {
+    for (int index : scan_) {
+        std::uint8_t* sent = sentTo_[index];
+        if (sawScan_ && spectralStart_ > 0 && sent[0] == 0) throwJpegError(jpegerror::BadProgression);
+        for (int k = spectralStart_; k <= spectralEnd_; ++k) {
+            const bool expected = approximationHigh_ == 0 ? sent[k] == 0 : sent[k] == approximationHigh_ + 1;
+            if (sawScan_ && !expected) throwJpegError(jpegerror::BadProgression);
+            sent[k] = static_cast<std::uint8_t>(approximationLow_ + 1);
+        }
     }
 }
 

@@ -119,6 +119,7 @@ private:
     void restart();
     void checkFrameSetup() const;
     void checkProgressiveScan() const;
+    void followProgression();
     void checkHuffmanTable(bool dc, int index) const;
 
     JpegInput in_;
@@ -132,6 +133,11 @@ private:
     long width_ = 0;
     long restartInterval_ = 0;
     std::vector<Component> components_;
+    // By component (at most 10 once checked), 1 + the bit down to which each coefficient has
+    // been sent so far, 0 while it has not. A sequential picture marks coefficient 0 of the
+    // components its scans have held.
+    std::uint8_t sentTo_[10][64] = {};
+    bool sawScan_ = false;  // a progressive scan's setup was checked before
     std::vector<int> scan_;
     int spectralStart_ = 0;
     int spectralEnd_ = 0;

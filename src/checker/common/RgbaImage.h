@@ -30,22 +30,27 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 std::uint32_t pixelOf(Color c);
 
 // A decoded picture for the software canvas. A placeholder stands for a picture that this build
-// cannot decode: it has the picture's size and is drawn as a grey box with a cross.
+// cannot decode: it has the picture's size and is drawn as a grey box with a cross. It holds no
+// pixels: a size a file only claims costs nothing until something is drawn, and then only where
+// it lands (placeholderPixel).
 class SoftPicture : public Picture {
 public:
-    explicit SoftPicture(RgbaImage image, bool placeholder = false)
-        : image_(std::move(image)), placeholder_(placeholder) {}
-    int width() const override { return image_.width; }
-    int height() const override { return image_.height; }
-    const RgbaImage& image() const { return image_; }
+    explicit SoftPicture(RgbaImage image) : image_(std::move(image)), width_(image_.width), height_(image_.height) {}
+    SoftPicture(int width, int height)
+        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), placeholder_(true) {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    const RgbaImage& image() const { return image_; }  // empty for a placeholder
     bool placeholder() const { return placeholder_; }
 
 private:
     RgbaImage image_;
-    bool placeholder_;
+    int width_;
+    int height_;
+    bool placeholder_ = false;
 };
 
-// A placeholder picture of the given size.
-RgbaImage placeholderImage(int width, int height);
+// The pixel at (x, y) of a placeholder of the given size.
+std::uint32_t placeholderPixel(int width, int height, int x, int y);
 
 }  // namespace reelstart::checker

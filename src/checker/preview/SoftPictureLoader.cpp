@@ -35,7 +35,7 @@ std::pair<int, int> metafileSize(const std::string& bytes) {
 }
 
 std::unique_ptr<Picture> placeholder(std::pair<int, int> size) {
-    return std::make_unique<SoftPicture>(placeholderImage(size.first, size.second), true);
+    return std::make_unique<SoftPicture>(size.first, size.second);
 }
 
 }  // namespace

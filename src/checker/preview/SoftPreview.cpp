@@ -1,11 +1,14 @@
 #include "checker/preview/SoftPreview.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "checker/common/RoundOutline.h"
 #include "checker/preview/PngWriter.h"
 #include "checker/preview/SoftwareCanvas.h"
+#include "picture/Jpeg.h"
 #include "window/MainForm.h"
 
 namespace reelstart::checker {
@@ -29,6 +32,13 @@ std::unique_ptr<PictureLoader> SoftPlatform::pictureLoader(DiscFiles& disc) {
 }
 
 std::string SoftPlatform::writePreview(TMainForm& form, const std::string& pngPath, int codePage) {
+    // A window sized by a picture that only claims its size would take the memory and time of
+    // all those pixels: beyond the largest picture the program decodes, it is not drawn.
+    const std::uint64_t area = static_cast<std::uint64_t>(form.clientWidth()) * form.clientHeight();
+    if (area > kJpegPixelLimit) {
+        return "the window, " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
+               " pixels, is too large to draw (at most " + std::to_string(kJpegPixelLimit) + " pixels)";
+    }
     return writeBinaryFile(pngPath, encodePng(render(form, codePage)));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include "checker/common/PictureLog.h"
 
@@ -46,18 +45,11 @@ std::uint32_t pixelOf(Color c) {
     return kOpaque | (v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF);
 }
 
-RgbaImage placeholderImage(int width, int height) {
-    RgbaImage image(std::max(0, width), std::max(0, height), kOpaque | 0xC0C0C0);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const bool edge = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1;
-            const bool diagonal = image.width > 1 && image.height > 1 &&
-                                  (x * (image.height - 1) / (image.width - 1) == y ||
-                                   (image.width - 1 - x) * (image.height - 1) / (image.width - 1) == y);
-            if (edge || diagonal) image.set(x, y, kOpaque | 0x808080);
-        }
-    }
-    return image;
+std::uint32_t placeholderPixel(int width, int height, int x, int y) {
+    const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+    const long long w = width - 1, h = height - 1;
+    const bool diagonal = w > 0 && h > 0 && (x * h / w == y || (w - x) * h / w == y);
+    return kOpaque | (edge || diagonal ? 0x808080 : 0xC0C0C0);
 }
 
 void SoftwareCanvas::plot(int x, int y, std::uint32_t pixel) {
@@ -145,15 +137,14 @@ void SoftwareCanvas::text(const Rect& clip, int x, int y, const std::string& s, 
 
 void SoftwareCanvas::picture(const Picture& p, int x, int y) {
     const auto* soft = dynamic_cast<const SoftPicture*>(&unshared(p));
-    std::optional<RgbaImage> placeholder;
-    if (!soft) placeholder = placeholderImage(p.width(), p.height());
-    const RgbaImage& image = soft ? soft->image() : *placeholder;
+    const bool placeholder = soft == nullptr || soft->placeholder();
     // Only the rows and columns that land on the target are visited.
-    const int firstRow = std::max(0, -y), lastRow = std::min(image.height, target_.height - y);
-    const int firstCol = std::max(0, -x), lastCol = std::min(image.width, target_.width - x);
+    const int firstRow = std::max(0, -y), lastRow = std::min(p.height(), target_.height - y);
+    const int firstCol = std::max(0, -x), lastCol = std::min(p.width(), target_.width - x);
     for (int row = firstRow; row < lastRow; ++row) {
         for (int col = firstCol; col < lastCol; ++col) {
-            const std::uint32_t over = image.at(col, row);
+            const std::uint32_t over =
+                placeholder ? placeholderPixel(p.width(), p.height(), col, row) : soft->image().at(col, row);
             const int tx = x + col, ty = y + row;
             if ((over >> 24) == 0) continue;
             target_.set(tx, ty, (over >> 24) == 0xFF ? over : blend(target_.at(tx, ty), over));

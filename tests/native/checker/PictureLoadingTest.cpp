@@ -5,7 +5,11 @@
 #include <string>
 
 #include "TempDisc.h"
+#include "checker/common/DiscFiles.h"
+#include "checker/preview/SoftPictureLoader.h"
+#include "checker/preview/SoftwareCanvas.h"
 #include "native/platform/PictureBytes.h"
+#include "picture/Jpeg.h"
 #include "platform/AppError.h"
 
 namespace reelstart::checker::test {
@@ -60,6 +64,91 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
             EXPECT_TRUE(run.form().Image.hasPicture());
             EXPECT_EQ(run.form().Image.bounds().width(), 400);
         }
+    }
+}
+
+// A bitmap of a few bytes may claim 30000 x 30000 pixels. Its run-length data is not decoded
+// here: it is shown as a placeholder of that size, which holds no pixels and is drawn only where
+// it lands; the window it would make is not drawn at all.
+std::string runLengthBitmap(int bits, int width, int height) {
+    std::string b = "BM";
+    auto u32 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    auto u16 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 2; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    const std::string runs("\x10\x01\x00\x01", 4);  // 16 pixels, then the end of the bitmap
+    u32(62 + 4);
+    u32(0);
+    u32(62);
+    u32(40);
+    u32(width);
+    u32(height);
+    u16(1);
+    u16(bits);
+    u32(bits == 8 ? 1 : 2);
+    u32(4);
+    u32(2835);
+    u32(2835);
+    u32(2);
+    u32(0);
+    u32(0x000000);
+    u32(0xFFFFFF);
+    return b + runs;
+}
+
+TEST(PictureLoading, AClaimedSizeCostsNothingUntilDrawn) {
+    for (int bits : {8, 4}) {
+        SCOPED_TRACE(bits);
+        TempDisc disc;
+        disc.file("cover.bmp", runLengthBitmap(bits, 30000, 30000));
+        DiscFiles files(disc.path(), 'E');
+        SoftPictureLoader loader(files, nullptr);
+        const std::unique_ptr<Picture> picture = loader.load("cover.bmp");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width(), 30000);
+        EXPECT_EQ(picture->height(), 30000);
+        const auto* soft = dynamic_cast<const SoftPicture*>(picture.get());
+        ASSERT_NE(soft, nullptr);
+        EXPECT_TRUE(soft->placeholder());
+        EXPECT_EQ(soft->image().pixels.size(), 0u);
+
+        // Drawn with its top left corner off the target: only what lands is drawn, as the
+        // placeholder of that size looks there (frame and diagonals darker).
+        RgbaImage target(100, 100, 0);
+        CodePageText text(testPlatform().raster(), *findCodePage(1252));
+        SoftwareCanvas canvas(target, text);
+        canvas.picture(*picture, -29950, -10);
+        EXPECT_EQ(target.at(49, 10), kOpaque | 0x808080) << "its right edge";
+        EXPECT_EQ(target.at(48, 11), kOpaque | 0xC0C0C0) << "inside";
+        EXPECT_EQ(target.at(10, 29), kOpaque | 0x808080) << "the rising diagonal at column 29960, row 39";
+        EXPECT_EQ(target.at(11, 29), kOpaque | 0xC0C0C0) << "beside it";
+        EXPECT_EQ(target.at(60, 5), 0u) << "right of the picture";
+    }
+}
+
+TEST(PictureLoading, AWindowBeyondTheLargestPictureIsNotDrawn) {
+    struct Case {
+        const char* name;
+        int width, height;
+        bool drawn;
+    } cases[] = {
+        {"400 x 300", 400, 300, true},
+        {"30000 x 30000", 30000, 30000, false},
+        {"8192 x 4200", 8192, 4200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDisc disc;
+        disc.configuration("[Picture]\ncover.bmp\n");
+        disc.file("cover.bmp", runLengthBitmap(8, c.width, c.height));
+        CheckRun run(disc.path(), 'E', testPlatform());
+        const std::string png = (disc.path() / "preview.png").string();
+        const std::string problem = testPlatform().writePreview(run.form(), png, 1252);
+        EXPECT_EQ(problem.empty(), c.drawn) << problem;
+        EXPECT_EQ(std::filesystem::exists(png), c.drawn);
+        if (!c.drawn) EXPECT_NE(problem.find("too large to draw"), std::string::npos) << problem;
     }
 }
 
