@@ -51,17 +51,32 @@ const fs::path& discFolder() {
     return folder.path;
 }
 
-// A name part of any bytes but the separator and zero, or one of the names a disc has.
+// A name part of any bytes but the separator and zero, or one of the names a disc has; never "."
+// or "..", so that every entry is made inside the disc folder and nowhere else on the machine.
 std::string namePart(FuzzedDataProvider& in) {
-    static const char* const kKnown[] = {
-        "Configuration.ini", "autorun.inf", "films", "cover.jpg", "Reelstart.exe", "Am\xe9lie.avi", "Amélie.avi",
-        "\x83\x5c",          "ソフト",      ".",     ".."};
+    static const char* const kKnown[] = {"Configuration.ini", "autorun.inf", "films",    "cover.jpg", "Reelstart.exe",
+                                         "Am\xe9lie.avi",     "Amélie.avi",  "\x83\x5c", "ソフト"};
     if (in.ConsumeBool()) return kKnown[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kKnown) - 1)];
     std::string part = in.ConsumeRandomLengthString(24);
     for (char& c : part) {
         if (c == '/' || c == '\0') c = '_';
     }
     return part.empty() || part == "." || part == ".." ? "x" : part;
+}
+
+// Whether every folder between the disc's root and the entry is a real folder or not made yet, and
+// the entry itself no link.
+bool insideWithoutLinks(const fs::path& root, const fs::path& entry) {
+    fs::path at = root;
+    for (const fs::path& part : entry.parent_path().lexically_relative(root)) {
+        if (part == ".") continue;  // the root itself
+        if (part == "..") return false;
+        at /= part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) return false;
+    }
+    std::error_code ec;
+    return !fs::is_symlink(fs::symlink_status(entry, ec));  // chmod and writes would follow it
 }
 
 void makeDisc(FuzzedDataProvider& in) {
@@ -75,11 +90,13 @@ void makeDisc(FuzzedDataProvider& in) {
         const int depth = in.ConsumeIntegralInRange(0, 6);
         for (int d = 0; d < depth; ++d) where /= namePart(in);
         where /= namePart(in);
+        // A link made earlier (one to ".." above all) must not lead the new entry out of the folder.
+        if (!insideWithoutLinks(root, where)) continue;
         fs::create_directories(where.parent_path(), ec);
         switch (in.ConsumeIntegralInRange(0, 6)) {
             case 0: fs::create_directories(where, ec); break;
             case 1: fs::create_symlink(namePart(in), where, ec); break;    // often to nowhere
-            case 2: fs::create_directory_symlink("..", where, ec); break;  // a circle
+            case 2: fs::create_directory_symlink(root, where, ec); break;  // a circle
             case 3: ::mkfifo(where.c_str(), 0600); break;                  // never to be opened
             case 4: {
                 std::ofstream(where, std::ios::binary) << in.ConsumeRandomLengthString(256);
