@@ -162,7 +162,8 @@ TEST_F(CheckerReality, MicroDvdAsksEveryUser) {
   const e2e::Dialog box = app->waitForDialog(e2e::kStartTimeoutMs);
   EXPECT_TRUE(has(box.text(), "MicroDVD not found")) << box.text();
   app.reset();
-  const CheckOutput out = check();
+  // A note, which --quiet leaves out: the whole report.
+  const CheckOutput out = runChecker("--drive " + disc.drive() + " \"" + disc.path() + "\"");
   EXPECT_TRUE(has(out.text, "Configuration.ini:4: note: 'use microdvd': the movies play with the MicroDVD player; on a PC without it")) << out.text;
   EXPECT_TRUE(has(out.text, "MicroDVD not found")) << out.text;
 }
