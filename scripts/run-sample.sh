@@ -52,8 +52,8 @@ cmake --build --preset $preset --target Reelstart e2e_shot
 run=$root/build/sample-run
 rm -rf "$run" && mkdir -p "$run"
 cp -r "$disc"/. "$run"/ && cp "$build/Reelstart.exe" "$run"/
-log=$root/build/sample-run.log
-: >"$log"
+wine_log=$root/build/sample-run.log
+: >"$wine_log"
 
 # A prefix of its own, apart from the tests' prefix of the build.
 export WINEPREFIX=$build/sample-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -61,23 +61,14 @@ trap 'end_wine_session' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Says what went wrong, with the end of what Wine wrote, and ends.
-give_up() {
-  echo "run-sample.sh: $*" >&2
-  if [ -s "$log" ]; then
-    echo "run-sample.sh: the last lines Wine wrote ($log):" >&2
-    tail -n 15 "$log" | sed 's/^/  /' >&2
-  fi
-  exit 1
-}
 
 make_prefix() {
   [ -f "$WINEPREFIX/system.reg" ] && return 0
   echo "Preparing the Wine prefix $WINEPREFIX (once)"
   if ((disc_program)); then
-    timeout "$prefix_seconds" scripts/wine32.sh prefix "$WINEPREFIX" >>"$log" 2>&1 </dev/null || true
+    timeout "$prefix_seconds" scripts/wine32.sh prefix "$WINEPREFIX" >>"$wine_log" 2>&1 </dev/null || true
   else
-    timeout "$prefix_seconds" wineboot -i </dev/null >>"$log" 2>&1 || true
+    timeout "$prefix_seconds" wineboot -i </dev/null >>"$wine_log" 2>&1 || true
   fi
   end_wine_session
   [ -f "$WINEPREFIX/system.reg" ] ||
@@ -92,7 +83,7 @@ if [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; then
   make_prefix
   ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"
   echo "Running Reelstart from drive S: ($run); close it with Escape"
-  (cd "$run" && exec "${launch[@]}" 'S:\Reelstart.exe') </dev/null >>"$log" 2>&1 &
+  (cd "$run" && exec "${launch[@]}" 'S:\Reelstart.exe') </dev/null >>"$wine_log" 2>&1 &
   program=$!
   # The window must show within the time allowed; once it has gone (closed), the program has
   # 15 s to end.

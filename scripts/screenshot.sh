@@ -46,17 +46,8 @@ if [ ! -f "$shot" ]; then
 fi
 
 work=$(mktemp -d "$build/shot.XXXXXX")
-log=$work/wine.log
+wine_log=$work/wine.log
 trap 'end_wine_session; rm -rf "$work"' EXIT
-# Says what went wrong, with the end of what Wine wrote.
-give_up() {
-  echo "screenshot.sh: $*" >&2
-  if [ -s "$log" ]; then
-    echo "screenshot.sh: the last lines Wine wrote:" >&2
-    tail -n 15 "$log" | sed 's/^/  /' >&2
-  fi
-  exit 1
-}
 
 # e2e_shot starts the program, prints "X Y WIDTH HEIGHT window|box" once it is painted, and
 # closes the program when its input gets a line (or ends). Its output goes to a file read here;
@@ -65,7 +56,7 @@ mkfifo "$work/control"
 exec {control}<>"$work/control"
 if ((wine32)); then launch=("$root/scripts/wine32.sh" run wine); else launch=(wine); fi
 (cd "$disc" && exec "${launch[@]}" "$shot" --class "${REELSTART_WINDOW_CLASS:-TMainForm}" \
-   --timeout-ms $((seconds * 1000)) "$exe") <"$work/control" >"$work/shown" 2>"$log" &
+   --timeout-ms $((seconds * 1000)) "$exe") <"$work/control" >"$work/shown" 2>"$wine_log" &
 shot_pid=$!
 
 deadline=$((SECONDS + seconds + 10))

@@ -36,3 +36,15 @@ end_wine_session() {
   done
   return 0
 }
+
+# Says, as the script $0, what went wrong, with the last lines Wine wrote to the log $wine_log, and
+# ends the script.
+give_up() {
+  local me; me=$(basename "$0")
+  echo "$me: $*" >&2
+  if [ -s "${wine_log:-}" ]; then
+    echo "$me: the last lines Wine wrote ($wine_log):" >&2
+    tail -n 15 "$wine_log" | sed 's/^/  /' >&2
+  fi
+  exit 1
+}
