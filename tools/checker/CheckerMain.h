@@ -14,6 +14,9 @@ std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform();
 // The command line's arguments after the program's name, in UTF-8: on Windows taken from the wide
 // command line, so that a folder named in any script arrives whole.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
+// Has the report's UTF-8 shown as its letters where it goes to a console window (on Windows, whose
+// consoles show another code page); a pipe or a file gets the bytes as they are.
+void writeTextToConsoleAsShown();
 // Whether the checker has a console window of its own, opened for it alone (a folder dropped onto
 // ReelstartCheck.exe in Explorer), which closes the moment it ends; never natively.
 bool startedInOwnConsole();

@@ -27,6 +27,7 @@ int check(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = commandLineArguments(argc, argv);
+    writeTextToConsoleAsShown();
     if (!startedInOwnConsole()) return check(args);
     // A window of its own, from Explorer: it stays until the author has read it, and the preview
     // is drawn beside the folder.

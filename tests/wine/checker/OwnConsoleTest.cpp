@@ -39,7 +39,7 @@ public:
         file("autorun.inf", "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Dropped disc\r\n");
         file("movies/one.avi", "x");
         file("Configuration.ini",
-             "[Movies]\r\nOne=movies\\one.avi\r\nTwo=movies\\one.avi\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");
+             "[Movies]\r\nAm\xe9lie=movies\\one.avi\r\nTwo=movies\\one.avi\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");
     }
     ~DroppedDisc() {
         std::error_code ec;
@@ -86,7 +86,11 @@ private:
     bool started_ = false;
 };
 
-// Everything a console shows, read while attached to it.
+// The first title, saved in Windows-1252 as a Western author's editor saves it, as the report
+// shows it: in a console its letters, in a pipe UTF-8.
+const std::string kAccentedTitle = "Am\xc3\xa9lie";
+
+// Everything a console shows, read while attached to it, as UTF-8.
 std::string consoleText() {
     const HANDLE out = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, 0, nullptr);
@@ -95,10 +99,13 @@ std::string consoleText() {
     std::string text;
     if (GetConsoleScreenBufferInfo(out, &info)) {
         const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
-        text.resize(cells);
+        std::wstring shown(cells, L' ');
         DWORD read = 0;
-        ReadConsoleOutputCharacterA(out, text.data(), cells, COORD{0, 0}, &read);
-        text.resize(read);
+        ReadConsoleOutputCharacterW(out, shown.data(), cells, COORD{0, 0}, &read);
+        const int length =
+            WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(read), nullptr, 0, nullptr, nullptr);
+        text.resize(static_cast<std::size_t>(length));
+        WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(read), text.data(), length, nullptr, nullptr);
     }
     CloseHandle(out);
     return text;
@@ -158,6 +165,7 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     ASSERT_TRUE(attached) << "could not attach to the checker's console";
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
     EXPECT_NE(text.find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
+    EXPECT_NE(text.find(kAccentedTitle), std::string::npos) << "the title's letters in the console:\n" << text;
     EXPECT_FALSE(checker.waitForExit(1000)) << "the window closed without a key";
     const auto size = pngSize(disc.previewBeside());
     ASSERT_TRUE(size) << disc.previewBeside() << " is missing or no PNG";
@@ -188,6 +196,7 @@ TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
         EXPECT_EQ(*status, 0u);
         EXPECT_NE(text.find("Outcome:"), std::string::npos) << text;
         EXPECT_EQ(text.find("Press any key"), std::string::npos) << text;
+        EXPECT_NE(text.find(kAccentedTitle), std::string::npos) << text;
     }
     {
         SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
@@ -220,6 +229,7 @@ TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
         ASSERT_TRUE(status) << "with its output in a pipe, the checker waited:\n" << output;
         EXPECT_EQ(*status, 0u);
         EXPECT_NE(output.find("Outcome:"), std::string::npos) << output;
+        EXPECT_NE(output.find(kAccentedTitle), std::string::npos) << "UTF-8 in the pipe:\n" << output;
         EXPECT_EQ(output.find("Press any key"), std::string::npos) << output;
     }
     EXPECT_FALSE(std::filesystem::exists(disc.previewBeside())) << "a preview nobody asked for";

@@ -3,6 +3,8 @@
 
 #include "CheckerMain.h"
 
+void writeTextToConsoleAsShown() {}  // a terminal shows UTF-8
+
 bool startedInOwnConsole() { return false; }
 
 void waitForKeyBeforeClosing(std::ostream&) {}
