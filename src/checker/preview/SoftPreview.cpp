@@ -13,6 +13,18 @@
 
 namespace reelstart::checker {
 
+std::optional<RgbaImage> decodeJpegAsTheProgramDoes(const std::string& bytes) {
+    RgbaImage image;
+    const auto intoImage = [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        return image.pixels.data();
+    };
+    if (!decodeJpegInto(bytes, intoImage, kJpegPixelLimit, kOpaque)) return std::nullopt;
+    return image;
+}
+
 RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text) {
     const int w = form.clientWidth();
     const int h = form.clientHeight();

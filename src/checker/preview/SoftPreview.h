@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "checker/common/CheckerPlatform.h"
@@ -15,6 +16,9 @@ namespace reelstart::checker {
 // current size, its texts measured and drawn by `text`; pixels outside the rounded outline are
 // transparent.
 RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text);
+
+// A JPEG file's pixels as the program decodes them, opaque; nothing for what the program refuses.
+std::optional<RgbaImage> decodeJpegAsTheProgramDoes(const std::string& bytes);
 
 // The checker's platform where there is no system to draw with: text by a font library, the
 // software canvas, and pictures decoded by SoftPictureLoader with the JPEG decoder given.

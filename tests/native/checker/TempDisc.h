@@ -16,7 +16,6 @@
 #include "checker/linting/CheckRun.h"
 #include "checker/CheckerCommand.h"
 #include "checker/preview/SoftPreview.h"
-#include "picture/Jpeg.h"
 
 namespace reelstart::checker::test {
 
@@ -98,19 +97,8 @@ inline SoftPlatform& testPlatform() {
 // The native platform as the checker runs: JPEG pictures decoded by the program's own decoder, so
 // that what lies under the commands is the photo's pixels.
 inline SoftPlatform& photoPlatform() {
-    static SoftPlatform platform(
-        [](const std::string& bytes) -> std::optional<RgbaImage> {
-            RgbaImage image;
-            const auto intoImage = [&image](int width, int height) {
-                image.width = width;
-                image.height = height;
-                image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-                return image.pixels.data();
-            };
-            if (!decodeJpegInto(bytes, intoImage, kJpegPixelLimit, kOpaque)) return std::nullopt;
-            return image;
-        },
-        "JPEG decoded as the program decodes it", testText(), "the checker's font");
+    static SoftPlatform platform(decodeJpegAsTheProgramDoes, "JPEG decoded as the program decodes it", testText(),
+                                 "the checker's font");
     return platform;
 }
 
