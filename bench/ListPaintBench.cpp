@@ -7,7 +7,7 @@
 #include "BenchDisc.h"
 #include "CountingCanvas.h"
 #include "Spread.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::bench {
 namespace {
@@ -17,9 +17,9 @@ constexpr int WheelNotch = 120;  // one notch of the wheel; the list scrolls the
 void paintList(benchmark::State& state, bool scrolled) {
     const int titles = static_cast<int>(state.range(0));
     BenchDisc disc(titles);
-    TMainForm form(disc.services);
-    form.LoadConfiguration("Configuration.ini");
-    TFlatListBox& list = form.FlatListBox1;
+    MainWindow form(disc.services);
+    form.loadConfiguration("Configuration.ini");
+    FlatListBox& list = form.titleList;
     if (scrolled) list.mouseWheel(-WheelNotch * titles / 2 / disc.sys.frame.wheelLines);
     if (!list.visible() || (scrolled && list.topIndex() != titles / 2)) {
         state.SkipWithError("the list is not shown as expected");

@@ -6,20 +6,20 @@
 
 #include "BenchDisc.h"
 #include "Spread.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::bench {
 namespace {
 
-void LoadConfiguration(benchmark::State& state) {
+void loadConfiguration(benchmark::State& state) {
     const int movies = static_cast<int>(state.range(0));
     BenchDisc disc(movies);
-    TMainForm form(disc.services);
+    MainWindow form(disc.services);
     for (auto _ : state) {
-        form.LoadConfiguration("Configuration.ini");
-        benchmark::DoNotOptimize(form.MoviePaths.data());
+        form.loadConfiguration("Configuration.ini");
+        benchmark::DoNotOptimize(form.moviePaths.data());
     }
-    if (form.FlatListBox1.count() != movies) state.SkipWithError("not every movie was loaded");
+    if (form.titleList.count() != movies) state.SkipWithError("not every movie was loaded");
     state.counters["per_line"] =
         benchmark::Counter(movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

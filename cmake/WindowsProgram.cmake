@@ -55,6 +55,6 @@ target_compile_options(Reelstart PRIVATE -fno-threadsafe-statics)
 # (some 4.5 KB of the 32-bit program) for a question the program never asks: nothing casts to or
 # asks the type of these two classes, or of the functions the form keeps. Exceptions thrown from
 # here still carry their types.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/window/MainForm.cpp
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/window/MainWindow.cpp
                             ${PROJECT_SOURCE_DIR}/src/app/win32/Win32Application.cpp
                             PROPERTIES COMPILE_OPTIONS -fno-rtti)

@@ -13,7 +13,7 @@
 #include "picture/PictureFormat.h"
 #include "platform/AppError.h"
 #include "platform/standin/StandInServices.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::fuzzing {
 namespace {
@@ -63,16 +63,17 @@ public:
 
 // The window's answer for the cursor at its corners and at the corners of the text commands'
 // column, wherever the configuration placed it; the cursor itself stays on a plausible screen.
-void hitTestAround(TMainForm& form, StandInFrame& frame) {
+void hitTestAround(MainWindow& form, StandInFrame& frame) {
     const Rect window = frame.screenRect();
-    const Rect column{form.Label1.left(), form.Label1.top(), form.Label1.bounds().right, form.Label4.bounds().bottom};
+    const Rect column{form.minimizeCommand.left(), form.minimizeCommand.top(), form.minimizeCommand.bounds().right,
+                      form.exitCommand.bounds().bottom};
     const auto onScreen = [](long long v) { return static_cast<int>(std::clamp(v, -32768LL, 32767LL)); };
     for (const Rect& r : {Rect::fromSize(0, 0, window.width(), window.height()), column}) {
         const long long xs[] = {r.left, r.right - 1LL};
         const long long ys[] = {r.top, r.bottom - 1LL};
         for (int corner = 0; corner < 2; ++corner) {
             frame.cursor = Point{onScreen(window.left + xs[corner]), onScreen(window.top + ys[corner])};
-            form.WndProcHitTest(kHitClient);
+            form.hitTest(kHitClient);
         }
     }
 }
@@ -84,13 +85,13 @@ void loadAndPaint(const std::string& text) {
     StandInSystem sys(files, pictures, measure);
     files.contents["Configuration.ini"] = text;
     sys.dialogs.openFileAnswer = "C:\\Players\\MDVDP.exe";  // "use microdvd" asks where the player is
-    TMainForm form(sys.services);
+    MainWindow form(sys.services);
     try {
-        form.FormCreate();
+        form.create();
     } catch (const AppError&) {
         // The error box would show it; the window stays as far as it was built.
     }
-    form.FormShow();
+    form.setOutline();
     NullCanvas canvas;
     form.paint(canvas, Rect::fromSize(0, 0, form.clientWidth(), form.clientHeight()));
     hitTestAround(form, sys.frame);

@@ -93,7 +93,7 @@ native_row() {
 }
 
 section_native_loading() {
-  header "Native: loading at scale (TMainForm::LoadConfiguration; time per movie line, fake file checks)" \
+  header "Native: loading at scale (MainWindow::loadConfiguration; time per movie line, fake file checks)" \
     "1,000 lines"
   native_row "1,000 lines" LoadConfiguration/lines:1000 per_line 1e9 ns
   native_row "10,000 lines" LoadConfiguration/lines:10000 per_line 1e9 ns LoadConfiguration/lines:1000
@@ -102,7 +102,7 @@ section_native_loading() {
 }
 
 section_native_painting() {
-  header "Native: painting the title list (TFlatListBox::paint, counting no-op canvas; CPU time per paint)" \
+  header "Native: painting the title list (FlatListBox::paint, counting no-op canvas; CPU time per paint)" \
     "10 titles"
   native_row "10 titles" PaintTitleList/titles:10 cpu_time 1 ns
   native_row "100,000 titles" PaintTitleList/titles:100000 cpu_time 1 ns PaintTitleList/titles:10

@@ -1,13 +1,13 @@
 #include "app/Startup.h"
 
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart {
 
 void runProgram(Services& services, ProgramHost& host) {
-    TMainForm MainForm(services);
-    host.attach(MainForm);
-    host.guarded([&] { MainForm.FormCreate(); });
+    MainWindow window(services);
+    host.attach(window);
+    host.guarded([&] { window.create(); });
     host.run();
     host.detach();
 }

@@ -16,7 +16,7 @@ void ContextMenu::popup(Point screen) {
     int chosen = dialogs_.popupMenu(captions, screen);
     if (chosen < 0 || chosen >= static_cast<int>(items_.size())) return;
     // Copied, so a handler that changes the menu does not pull the function from under itself.
-    std::function<void()> handler = items_[static_cast<std::size_t>(chosen)].OnClick;
+    std::function<void()> handler = items_[static_cast<std::size_t>(chosen)].onClick;
     if (handler) handler();
 }
 

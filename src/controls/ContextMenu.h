@@ -10,7 +10,7 @@ namespace reelstart {
 
 struct MenuItem {
     std::string caption;
-    std::function<void()> OnClick;
+    std::function<void()> onClick;
 };
 
 // A popup menu not attached to any control; opens at a screen point through the system's menu.
@@ -19,7 +19,7 @@ public:
     explicit ContextMenu(Dialogs& dialogs) : dialogs_(dialogs) {}
     MenuItem& add(std::string caption);
     const std::vector<MenuItem>& items() const { return items_; }
-    void popup(Point screen);  // runs the chosen item's OnClick
+    void popup(Point screen);  // runs the chosen item's onClick
 
 private:
     Dialogs& dialogs_;

@@ -65,10 +65,10 @@ public:
     virtual void keyDown(int /*key*/) {}
     virtual void timer(int /*id*/) {}
 
-    std::function<void()> OnClick;
+    std::function<void()> onClick;
     // Fires the click event from code, whether or not the control is visible.
-    void Click() {
-        if (OnClick) OnClick();
+    void click() {
+        if (onClick) onClick();
     }
 
     void invalidate() { host_.invalidate(bounds_); }

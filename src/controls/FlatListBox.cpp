@@ -24,80 +24,80 @@ std::vector<Point> arrowTriangle(const Rect& r, bool up, int dx, int dy) {
 
 }  // namespace
 
-TFlatListBox::TFlatListBox(ControlHost& host) : Control(host) {}
+FlatListBox::FlatListBox(ControlHost& host) : Control(host) {}
 
 // Frame, strip and one-pixel gap on each side.
-int TFlatListBox::margin() const { return 1 + kStripHeight + 1; }
+int FlatListBox::margin() const { return 1 + kStripHeight + 1; }
 
-int TFlatListBox::visibleRows() const {
+int FlatListBox::visibleRows() const {
     int rows = (height() - 2 * margin() + 2) / pitch();
     return std::max(0, rows);
 }
 
-int TFlatListBox::pageRows() const { return std::max(1, visibleRows()); }
+int FlatListBox::pageRows() const { return std::max(1, visibleRows()); }
 
-int TFlatListBox::maxTopIndex() const { return std::max(0, count() - visibleRows()); }
+int FlatListBox::maxTopIndex() const { return std::max(0, count() - visibleRows()); }
 
-Rect TFlatListBox::rowRect(int row) const {
+Rect FlatListBox::rowRect(int row) const {
     int y = margin() + row * pitch();
-    return Rect{3, y, width() - 3, y + ItemHeight};
+    return Rect{3, y, width() - 3, y + itemHeight};
 }
 
-int TFlatListBox::rowAt(Point p) const {
+int FlatListBox::rowAt(Point p) const {
     if (p.x < 3 || p.x >= width() - 3) return -1;
     int dy = p.y - margin();
     if (dy < 0) return -1;
     int row = dy / pitch();
-    if (dy % pitch() >= ItemHeight || row >= visibleRows()) return -1;
+    if (dy % pitch() >= itemHeight || row >= visibleRows()) return -1;
     return row;
 }
 
-Rect TFlatListBox::topStrip() const { return Rect{1, 1, width() - 1, 1 + kStripHeight}; }
+Rect FlatListBox::topStrip() const { return Rect{1, 1, width() - 1, 1 + kStripHeight}; }
 
-Rect TFlatListBox::bottomStrip() const { return Rect{1, height() - 1 - kStripHeight, width() - 1, height() - 1}; }
+Rect FlatListBox::bottomStrip() const { return Rect{1, height() - 1 - kStripHeight, width() - 1, height() - 1}; }
 
-void TFlatListBox::setBounds(int left, int top, int width, int height) {
+void FlatListBox::setBounds(int left, int top, int width, int height) {
     int fixed = 2 * margin() - 2;
     if (height >= fixed) height = fixed + (height - fixed) / pitch() * pitch();
     Control::setBounds(left, top, width, height);
     scrollTo(topIndex_);  // fewer rows may allow a later first row
 }
 
-void TFlatListBox::addItem(const std::string& item) {
+void FlatListBox::addItem(const std::string& item) {
     items_.push_back(item);
     selectedIndex_ = -1;
     invalidate();
 }
 
-void TFlatListBox::clearItems() {
+void FlatListBox::clearItems() {
     items_.clear();
     selectedIndex_ = -1;
     topIndex_ = 0;
     invalidate();
 }
 
-void TFlatListBox::setColorItemsRect(Color c) {
-    ColorItemsRect = c;
+void FlatListBox::setItemsColor(Color c) {
+    itemsColor = c;
     invalidate();
 }
 
-void TFlatListBox::setColorItemsSelect(Color c) {
-    ColorItemsSelect = c;
+void FlatListBox::setSelectedItemColor(Color c) {
+    selectedItemColor = c;
     invalidate();
 }
 
-bool TFlatListBox::selected(int index) const { return index >= 0 && index == selectedIndex_; }
+bool FlatListBox::selected(int index) const { return index >= 0 && index == selectedIndex_; }
 
-void TFlatListBox::setSelected(int index, bool select) {
+void FlatListBox::setSelected(int index, bool select) {
     int next = selectedIndex_;
-    if (select && index >= 0 && index < count() && index <= MaxSelectable) next = index;
+    if (select && index >= 0 && index < count() && index <= kMaxSelectable) next = index;
     if (!select && index == selectedIndex_) next = -1;
     if (next == selectedIndex_) return;
     selectedIndex_ = next;
     invalidate();
 }
 
-void TFlatListBox::scrollTo(int index) {
+void FlatListBox::scrollTo(int index) {
     int clamped = std::clamp(index, 0, maxTopIndex());
     if (clamped == topIndex_) return;
     topIndex_ = clamped;
@@ -111,16 +111,16 @@ void TFlatListBox::scrollTo(int index) {
 // press. A click thus only ever reports an item its own press landed on; one left selected by an
 // earlier press that never became a click (released outside, or a double click) cannot leak
 // into it.
-void TFlatListBox::selectAtPress(Point relative, bool secondOfDoubleClick) {
+void FlatListBox::selectAtPress(Point relative, bool secondOfDoubleClick) {
     int row = secondOfDoubleClick ? -1 : rowAt(relative);
     int index = row < 0 ? -1 : topIndex_ + row;
-    if (index >= count() || index > MaxSelectable) index = -1;
+    if (index >= count() || index > kMaxSelectable) index = -1;
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
     invalidate();
 }
 
-void TFlatListBox::mouseDown(const MouseEvent& e) {
+void FlatListBox::mouseDown(const MouseEvent& e) {
     if (e.button != MouseButton::Left) return;
     Point p = toRelative(e.pos);
     if (!bounds().contains(e.pos)) return;
@@ -135,26 +135,26 @@ void TFlatListBox::mouseDown(const MouseEvent& e) {
 
 // Dragging with the button held neither selects nor stops a strip's repeat: the selection is the
 // press's alone, and a held strip scrolls until release.
-void TFlatListBox::mouseMove(Point) {}
+void FlatListBox::mouseMove(Point) {}
 
-void TFlatListBox::mouseUp(const MouseEvent& e) {
+void FlatListBox::mouseUp(const MouseEvent& e) {
     if (e.button != MouseButton::Left) return;
     stopRepeat();
-    bool click = pressedInside_ && !ignoreNextRelease_ && bounds().contains(e.pos);
+    const bool released = pressedInside_ && !ignoreNextRelease_ && bounds().contains(e.pos);
     pressedInside_ = false;
     ignoreNextRelease_ = false;
-    if (click) Click();
+    if (released) click();
 }
 
 // A press the list never sees released: a held strip stops, and no click comes of it. The
 // press's selection stays, as when the press is released outside.
-void TFlatListBox::mouseCaptureLost() {
+void FlatListBox::mouseCaptureLost() {
     stopRepeat();
     pressedInside_ = false;
     ignoreNextRelease_ = false;
 }
 
-void TFlatListBox::mouseWheel(int delta) {
+void FlatListBox::mouseWheel(int delta) {
     int lines = host().wheelScrollLines();
     long long rowsPerNotch = lines > 0 ? lines : pageRows();
     // A turn the other way drops what was left over from the previous direction.
@@ -166,7 +166,7 @@ void TFlatListBox::mouseWheel(int delta) {
     scrollTo(static_cast<int>(std::clamp<long long>(target, -1, count())));
 }
 
-void TFlatListBox::keyDown(int key) {
+void FlatListBox::keyDown(int key) {
     switch (key) {
         case kVkPageUp: scrollBy(-pageRows()); break;
         case kVkPageDown: scrollBy(pageRows()); break;
@@ -177,20 +177,20 @@ void TFlatListBox::keyDown(int key) {
 }
 
 // A held strip scrolls at once, again after kRepeatDelayMs, then every kRepeatIntervalMs.
-void TFlatListBox::startRepeat(int direction) {
+void FlatListBox::startRepeat(int direction) {
     repeatDirection_ = direction;
     repeatStarted_ = false;
     scrollBy(direction);
     host().startTimer(*this, kRepeatTimer, kRepeatDelayMs);
 }
 
-void TFlatListBox::stopRepeat() {
+void FlatListBox::stopRepeat() {
     if (repeatDirection_ == 0) return;
     repeatDirection_ = 0;
     host().stopTimer(*this, kRepeatTimer);
 }
 
-void TFlatListBox::timer(int id) {
+void FlatListBox::timer(int id) {
     if (id != kRepeatTimer || repeatDirection_ == 0) return;
     if (!repeatStarted_) {
         repeatStarted_ = true;
@@ -201,33 +201,33 @@ void TFlatListBox::timer(int id) {
 
 // ---- Drawing: only the visible rows, whatever the number of items.
 
-void TFlatListBox::paint(Canvas& canvas) {
+void FlatListBox::paint(Canvas& canvas) {
     int edge = 1 + kStripHeight;
-    canvas.fillRect(toWindow(Rect{1, edge, width() - 1, height() - edge}), ColorItemsRect);
-    canvas.frameRect(bounds(), ColorBorder);
+    canvas.fillRect(toWindow(Rect{1, edge, width() - 1, height() - edge}), itemsColor);
+    canvas.frameRect(bounds(), borderColor);
     int rows = std::min(visibleRows(), count() - topIndex_);
     for (int row = 0; row < rows; ++row) paintRow(canvas, row);
     paintStrip(canvas, toWindow(topStrip()), true, canScrollUp());
     paintStrip(canvas, toWindow(bottomStrip()), false, canScrollDown());
 }
 
-void TFlatListBox::paintRow(Canvas& canvas, int row) {
+void FlatListBox::paintRow(Canvas& canvas, int row) {
     int index = topIndex_ + row;
     Rect r = toWindow(rowRect(row));
     if (selected(index)) {
-        canvas.fillRect(r, ColorItemsSelect);
-        canvas.frameRect(r, ColorBorder);
+        canvas.fillRect(r, selectedItemColor);
+        canvas.frameRect(r, borderColor);
     }
     Rect textArea{r.left + 3, r.top, r.right - 3, r.bottom};
     int y = r.top + (r.height() - canvas.textHeight(font)) / 2;
     canvas.text(textArea, textArea.left, y, items_[static_cast<std::size_t>(index)], font);
 }
 
-void TFlatListBox::paintStrip(Canvas& canvas, const Rect& strip, bool up, bool enabled) {
+void FlatListBox::paintStrip(Canvas& canvas, const Rect& strip, bool up, bool enabled) {
     canvas.fillRect(strip, host().windowColor());
-    canvas.frameRect(strip, ColorBorder);
+    canvas.frameRect(strip, borderColor);
     if (enabled) {
-        canvas.polygon(arrowTriangle(strip, up, 0, 0), ColorArrow);
+        canvas.polygon(arrowTriangle(strip, up, 0, 0), arrowColor);
         return;
     }
     canvas.polygon(arrowTriangle(strip, up, 1, 1), kEmbossLight);

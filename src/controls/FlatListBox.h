@@ -7,15 +7,15 @@
 
 namespace reelstart {
 
-// A focusable flat list of one-line items in rows of ItemHeight (17) with 2-pixel gaps, and with
+// A focusable flat list of one-line items in rows of itemHeight (17) with 2-pixel gaps, and with
 // ScrollBars always on: an 11-pixel arrow strip at the top and the bottom. The height snaps down
 // to 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
 // a press off the items, or a double click's second press, leaves nothing selected.
-// OnClick fires when a left press inside is released inside; never for the second click of a
+// onClick fires when a left press inside is released inside; never for the second click of a
 // double click.
-class TFlatListBox : public Control {
+class FlatListBox : public Control {
 public:
-    explicit TFlatListBox(ControlHost& host);
+    explicit FlatListBox(ControlHost& host);
 
     bool windowed() const override { return true; }
     bool focusable() const override { return true; }
@@ -33,14 +33,14 @@ public:
     int visibleRows() const;
 
     Font font;
-    Color ColorItemsRect = 0xE1EAEB;
-    Color ColorItemsSelect = 0x9CDEF7;
+    Color itemsColor = 0xE1EAEB;
+    Color selectedItemColor = 0x9CDEF7;
     // Set the two colours above and repaint the list with them.
-    void setColorItemsRect(Color c);
-    void setColorItemsSelect(Color c);
-    Color ColorBorder = 0x8396A0;
-    Color ColorArrow = 0x000000;
-    int ItemHeight = 17;
+    void setItemsColor(Color c);
+    void setSelectedItemColor(Color c);
+    Color borderColor = 0x8396A0;
+    Color arrowColor = 0x000000;
+    int itemHeight = 17;
 
     void paint(Canvas& canvas) override;
     void mouseDown(const MouseEvent& e) override;
@@ -53,9 +53,9 @@ public:
 
     // Geometry, relative to the control's top-left corner.
     static constexpr int kStripHeight = 11;
-    static constexpr int MaxSelectable = 255;  // the last item index that can be selected
-    Rect rowRect(int row) const;               // the area of visible row `row` (0 = first visible)
-    int rowAt(Point relative) const;           // visible row under a point, or -1
+    static constexpr int kMaxSelectable = 255;  // the last item index that can be selected
+    Rect rowRect(int row) const;                // the area of visible row `row` (0 = first visible)
+    int rowAt(Point relative) const;            // visible row under a point, or -1
     Rect topStrip() const;
     Rect bottomStrip() const;
     int maxTopIndex() const;
@@ -66,7 +66,7 @@ private:
     static constexpr int kRepeatIntervalMs = 100;
 
     int margin() const;  // from the outer edge to the first row
-    int pitch() const { return ItemHeight + 2; }
+    int pitch() const { return itemHeight + 2; }
     int pageRows() const;
     bool canScrollUp() const { return topIndex_ > 0; }
     bool canScrollDown() const { return topIndex_ < maxTopIndex(); }

@@ -33,7 +33,7 @@ void TextLabel::mouseUp(const MouseEvent& e) {
     if (e.button != MouseButton::Left) return;
     bool wasPressed = pressed_;
     pressed_ = false;
-    if (wasPressed && bounds().contains(e.pos)) Click();
+    if (wasPressed && bounds().contains(e.pos)) click();
 }
 
 }  // namespace reelstart

@@ -112,7 +112,7 @@ public:
 };
 
 // The main window itself, as the system sees it: place, size, region, visibility, repainting,
-// timers. The window's logic (TMainForm) drives it; the Windows host and the test fakes provide it.
+// timers. The window's logic (MainWindow) drives it; the Windows host and the test fakes provide it.
 class WindowFrame {
 public:
     virtual ~WindowFrame() = default;

@@ -1,13 +1,13 @@
 #include "config/ColorText.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart {
 
 // The window has no frame of its own: a rounded outline, dragging by its body, Escape, and the
 // small buttons with their text twins stand in for it. The outline is that of the window's size.
-void TMainForm::FormShow() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, 20); }
+void MainWindow::setOutline() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, 20); }
 
-int TMainForm::WndProcHitTest(int defaultResult) {
+int MainWindow::hitTest(int defaultResult) {
     if (defaultResult != kHitClient) return defaultResult;
     const Point p = services_.frame.cursorPos();
     const Rect window = services_.frame.screenRect();
@@ -16,35 +16,36 @@ int TMainForm::WndProcHitTest(int defaultResult) {
     if (under && under->windowed()) return kHitClient;
 
     int result = kHitCaption;
-    if (p.y < window.top + FlatSpeedButton2.height()) {
-        if (p.x < window.left + FlatSpeedButton2.width() + 10) result = kHitClient;
-        if (p.x > window.left + window.width() - FlatSpeedButton2.width()) result = kHitClient;
+    if (p.y < window.top + closeButton.height()) {
+        if (p.x < window.left + closeButton.width() + 10) result = kHitClient;
+        if (p.x > window.left + window.width() - closeButton.width()) result = kHitClient;
     }
     // The column may lie anywhere the configuration put it; its edges wrap as 32-bit values do.
-    const int columnLeft = wrappingAdd(window.left, Label1.left());
-    if (columnLeft < p.x && p.x < wrappingAdd(columnLeft, Label1.width()) &&
-        wrappingAdd(window.top, Label1.top()) < p.y && p.y < wrappingAdd(window.top, wrappingAdd(Label4.top(), 24))) {
+    const int columnLeft = wrappingAdd(window.left, minimizeCommand.left());
+    if (columnLeft < p.x && p.x < wrappingAdd(columnLeft, minimizeCommand.width()) &&
+        wrappingAdd(window.top, minimizeCommand.top()) < p.y &&
+        p.y < wrappingAdd(window.top, wrappingAdd(exitCommand.top(), 24))) {
         result = kHitClient;
     }
     return result;
 }
 
-void TMainForm::FormKeyDown(int key) {
-    if (key == kEscapeKey) FlatSpeedButton2.Click();
+void MainWindow::windowKeyDown(int key) {
+    if (key == kEscapeKey) closeButton.click();
 }
 
-void TMainForm::FlatSpeedButton2Click() { services_.app.terminate(); }
-void TMainForm::FlatSpeedButton3Click() { services_.app.minimize(); }
-void TMainForm::Label1Click() { FlatSpeedButton3.Click(); }
-void TMainForm::Label4Click() { FlatSpeedButton2.Click(); }
+void MainWindow::closeButtonClick() { services_.app.terminate(); }
+void MainWindow::minimizeButtonClick() { services_.app.minimize(); }
+void MainWindow::minimizeCommandClick() { minimizeButton.click(); }
+void MainWindow::exitCommandClick() { closeButton.click(); }
 
-void TMainForm::Panel1Click() {
-    if (!DebugMode) return;
+void MainWindow::statusStripClick() {
+    if (!debugMode) return;
     const Rect window = services_.frame.screenRect();
-    PopupMenu.popup(Point{window.left, window.top});
+    debugMenu.popup(Point{window.left, window.top});
 }
 
-void TMainForm::ColorSelector1Click() {
+void MainWindow::colorSelectorClick() {
     const Color chosen = services_.dialogs.chooseColor(colors::Black);
     services_.dialogs.showMessage("The color code for selected color is: " + colorToText(chosen));
 }

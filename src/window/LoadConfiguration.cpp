@@ -1,5 +1,5 @@
 #include "config/ConfigurationReader.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart {
 
@@ -8,19 +8,19 @@ namespace {
 // Carries out what each configuration line asks of the window, at once.
 class WindowTarget : public ConfigurationTarget {
 public:
-    explicit WindowTarget(TMainForm& form) : form_(form) {}
+    explicit WindowTarget(MainWindow& form) : form_(form) {}
 
     void addMovie(const std::string& title, const std::string& path) override {
-        form_.FlatListBox1.addItem(title);
-        form_.MoviePaths.push_back(form_.ResolveMoviePath(path));
+        form_.titleList.addItem(title);
+        form_.moviePaths.push_back(form_.resolvedMoviePath(path));
     }
-    void setUseMicroDvd() override { form_.UseMicroDvd = true; }
-    void setTextTop(int value) override { form_.TextTop = value; }
-    void setTextLeft(int value) override { form_.TextLeft = value; }
+    void setUseMicroDvd() override { form_.useMicroDvd = true; }
+    void setTextTop(int value) override { form_.configuredTextTop = value; }
+    void setTextLeft(int value) override { form_.configuredTextLeft = value; }
     bool fileExists(const std::string& name) override { return form_.services().files.fileExists(name); }
     void loadPicture(const std::string& fileName) override {
         // Decoding throws on a bad file before the shown picture is touched.
-        form_.Image.setPicture(form_.services().pictures.load(fileName));
+        form_.coverPicture.setPicture(form_.services().pictures.load(fileName));
     }
     void setWindowColor(Color c) override {
         form_.color = c;
@@ -28,53 +28,53 @@ public:
     }
     void setFontColor(Color c) override {
         form_.setFontColor(c);
-        form_.Panel1.font.color = c;
-        for (TFlatSpeedButton* b : {&form_.FlatSpeedButton1, &form_.FlatSpeedButton2, &form_.FlatSpeedButton3}) {
+        form_.statusStrip.font.color = c;
+        for (FlatButton* b : {&form_.trayButton, &form_.closeButton, &form_.minimizeButton}) {
             b->font.color = c;
         }
     }
-    void setListColor(Color c) override { form_.FlatListBox1.setColorItemsRect(c); }
-    void setSelectedColor(Color c) override { form_.FlatListBox1.setColorItemsSelect(c); }
+    void setListColor(Color c) override { form_.titleList.setItemsColor(c); }
+    void setSelectedColor(Color c) override { form_.titleList.setSelectedItemColor(c); }
     void setOption(Option option) override {
         switch (option) {
-            case Option::ShowList: form_.ShowList = true; break;
-            case Option::DebugMode: form_.DebugMode = true; break;
-            case Option::AutoTerminate: form_.AutoTerminate = true; break;
-            case Option::ShowEButton1: form_.FlatSpeedButton1.setVisible(true); break;
-            case Option::ShowMinimize1: form_.FlatSpeedButton3.setVisible(true); break;
-            case Option::ShowClose1: form_.FlatSpeedButton2.setVisible(true); break;
-            case Option::ShowEButton2: form_.Label2.setVisible(true); break;
-            case Option::ShowMinimize2: form_.Label1.setVisible(true); break;
-            case Option::ShowClose2: form_.Label4.setVisible(true); break;
-            case Option::ShowPlay2: form_.Label3.setVisible(true); break;
+            case Option::ShowList: form_.showList = true; break;
+            case Option::DebugMode: form_.debugMode = true; break;
+            case Option::AutoTerminate: form_.autoTerminate = true; break;
+            case Option::ShowEButton1: form_.trayButton.setVisible(true); break;
+            case Option::ShowMinimize1: form_.minimizeButton.setVisible(true); break;
+            case Option::ShowClose1: form_.closeButton.setVisible(true); break;
+            case Option::ShowEButton2: form_.trayCommand.setVisible(true); break;
+            case Option::ShowMinimize2: form_.minimizeCommand.setVisible(true); break;
+            case Option::ShowClose2: form_.exitCommand.setVisible(true); break;
+            case Option::ShowPlay2: form_.playCommand.setVisible(true); break;
         }
     }
 
 private:
-    TMainForm& form_;
+    MainWindow& form_;
 };
 
 }  // namespace
 
-void TMainForm::LoadConfiguration(const std::string& fileName) {
-    MoviePaths.clear();
-    ShowList = false;
-    TextTop = -1;
-    TextLeft = -1;
-    UseMicroDvd = false;
-    AutoTerminate = false;
-    DebugMode = false;
+void MainWindow::loadConfiguration(const std::string& fileName) {
+    moviePaths.clear();
+    showList = false;
+    configuredTextTop = -1;
+    configuredTextLeft = -1;
+    useMicroDvd = false;
+    autoTerminate = false;
+    debugMode = false;
 
     // A file that cannot be read ends the load here, with nothing applied.
     const std::string text = services_.files.readTextFile(fileName);
-    FlatListBox1.clearItems();
+    titleList.clearItems();
     WindowTarget target(*this);
     readConfiguration(text, target);
 
-    if (FlatListBox1.count() < 2 || !ShowList) FlatListBox1.setVisible(false);
-    if (UseMicroDvd) ResolvePlayerPath();
-    if (!ShowList && MoviePaths.size() == 1 && fileExists(MoviePaths[0])) PlayMovie(0);
-    LayoutWindow();
+    if (titleList.count() < 2 || !showList) titleList.setVisible(false);
+    if (useMicroDvd) choosePlayerPath();
+    if (!showList && moviePaths.size() == 1 && fileExists(moviePaths[0])) playMovie(0);
+    layOut();
 }
 
 }  // namespace reelstart

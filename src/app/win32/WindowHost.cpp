@@ -5,11 +5,12 @@
 #include "app/ErrorBox.h"
 #include "app/win32/resources/ResourceIds.h"
 #include "platform/win32/GdiCanvas.h"
+#include "window/WindowClass.h"
 
 namespace reelstart {
 
 namespace {
-const char kClassName[] = "TMainForm";
+
 // Checks that the cursor is still in the client area; the form's timers are numbered from 1.
 constexpr UINT_PTR kLeaveCheckTimer = 0x7FFF;
 constexpr UINT kLeaveCheckMs = 50;
@@ -33,12 +34,12 @@ WindowHost::WindowHost(HINSTANCE instance, Application& app, Dialogs& dialogs, G
     // (the taskbar button).
     wc.hIcon = programIcon(instance, SM_CXICON, SM_CYICON);
     wc.hIconSm = programIcon(instance, SM_CXSMICON, SM_CYSMICON);
-    wc.lpszClassName = kClassName;
+    wc.lpszClassName = kMainWindowClass;
     RegisterClassExA(&wc);
     // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.
     // The form gives the window its size while it reads its design.
-    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kClassName, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
-                            0, nullptr, nullptr, instance, this);
+    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                            0, 0, 0, nullptr, nullptr, instance, this);
 }
 
 WindowHost::~WindowHost() {

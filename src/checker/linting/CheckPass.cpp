@@ -26,12 +26,12 @@ CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& meas
       pixels_(std::move(pixels)),
       shown_(pictures),
       system_(disc_, shown_, measure, settings.drive),
-      form_(std::make_unique<TMainForm>(system_.services)) {
+      form_(std::make_unique<MainWindow>(system_.services)) {
     if (resize) shown_.resize(resize->name, resize->width, resize->height);
     try {
         text_ = disc_.readTextFile(kConfiguration);
         lines_ = explainLines(text_, disc_, pictures_,
-                              [this](const std::string& path) { return form_->ResolveMoviePath(path); });
+                              [this](const std::string& path) { return form_->resolvedMoviePath(path); });
     } catch (const AppError& error) {
         readError_ = errorBoxText(error.what());
     }
@@ -44,19 +44,19 @@ CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& meas
 // The program's own start: create handler (which loads the configuration), then the outline.
 void CheckPass::load() {
     try {
-        form_->FormCreate();
+        form_->create();
     } catch (const std::exception& error) {
         loadError_ = errorBoxText(error.what());
     }
-    form_->FormShow();
+    form_->setOutline();
     startup_ = system_.happenings;
 }
 
 // A click on "Play", when it is shown, to learn whether it ends in an error box.
 void CheckPass::tryPlay() {
-    if (!form_->Label3.visible()) return;
+    if (!form_->playCommand.visible()) return;
     try {
-        form_->Label3Click();
+        form_->playCommandClick();
     } catch (const std::exception& error) {
         playError_ = errorBoxText(error.what());
     }

@@ -12,7 +12,7 @@
 #include "checker/common/RgbaImage.h"
 #include "checker/linting/LineRecord.h"
 #include "checker/linting/Warning.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::checker {
 
@@ -40,7 +40,7 @@ public:
     const std::string& text() const { return text_; }
     const std::vector<LineRecord>& lines() const { return lines_; }
     std::vector<Warning>& warnings() { return warnings_; }
-    TMainForm& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     OffscreenFrame& frame() { return system_.frame; }
     DiscFiles& disc() { return disc_; }
     const CheckSettings& settings() const { return settings_; }
@@ -64,7 +64,7 @@ private:
     PicturePixels pixels_;
     ShownPicture shown_;
     InertSystem system_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     std::string text_;
     std::optional<std::string> readError_;
     std::vector<LineRecord> lines_;

@@ -36,7 +36,7 @@ public:
     // Warnings that are mistakes (notes left out).
     int mistakeCount() const;
 
-    TMainForm& form() { return pass_->form(); }
+    MainWindow& form() { return pass_->form(); }
     OffscreenFrame& frame() { return pass_->frame(); }
     DiscFiles& disc() { return disc_; }
     const CheckSettings& settings() const { return settings_; }

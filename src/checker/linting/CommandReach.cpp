@@ -9,23 +9,23 @@ namespace reelstart::checker {
 namespace {
 
 // Nothing when a press there clicks the label.
-std::optional<Blocker> blockerAt(TMainForm& form, OffscreenFrame& frame, const TextLabel& label, Point p) {
+std::optional<Blocker> blockerAt(MainWindow& form, OffscreenFrame& frame, const TextLabel& label, Point p) {
     const int w = form.clientWidth();
     const int h = form.clientHeight();
     if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) return Blocker::OutsideWindow;
     if (!roundOutlineContains(w, h, p)) return Blocker::OutsideOutline;
     const Control* under = form.surface().controlAt(p);
-    if (under == &form.FlatListBox1) return Blocker::UnderList;
-    if (under == &form.Panel1) return Blocker::UnderStrip;
+    if (under == &form.titleList) return Blocker::UnderList;
+    if (under == &form.statusStrip) return Blocker::UnderStrip;
     // Commands are stacked 20 pixels apart whatever the font's height, so with a tall font the
     // edge of one lies under the next; a press there clicks that neighbour, as meant.
     if (under != &label) return std::nullopt;
     frame.cursor = p;  // the window is at (0, 0): client and screen coordinates agree
-    if (form.WndProcHitTest(kHitClient) == kHitClient) return std::nullopt;
+    if (form.hitTest(kHitClient) == kHitClient) return std::nullopt;
     return Blocker::DragArea;
 }
 
-CommandReach reachOf(TMainForm& form, OffscreenFrame& frame, const TextLabel& label) {
+CommandReach reachOf(MainWindow& form, OffscreenFrame& frame, const TextLabel& label) {
     CommandReach reach;
     reach.label = &label;
     // The outermost pixels are left out: the hit test's bounds are exclusive, so the first column
@@ -46,7 +46,7 @@ CommandReach reachOf(TMainForm& form, OffscreenFrame& frame, const TextLabel& la
     return reach;
 }
 
-bool allReachable(TMainForm& form, OffscreenFrame& frame) {
+bool allReachable(MainWindow& form, OffscreenFrame& frame) {
     for (const CommandReach& r : commandReach(form, frame)) {
         if (r.blocked > 0) return false;
     }
@@ -55,32 +55,32 @@ bool allReachable(TMainForm& form, OffscreenFrame& frame) {
 
 }  // namespace
 
-std::vector<const TextLabel*> visibleCommands(const TMainForm& form) {
+std::vector<const TextLabel*> visibleCommands(const MainWindow& form) {
     std::vector<const TextLabel*> labels;
-    for (const TextLabel* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4}) {
+    for (const TextLabel* label : {&form.minimizeCommand, &form.trayCommand, &form.playCommand, &form.exitCommand}) {
         if (label->visible()) labels.push_back(label);
     }
     return labels;
 }
 
-std::vector<CommandReach> commandReach(TMainForm& form, OffscreenFrame& frame) {
+std::vector<CommandReach> commandReach(MainWindow& form, OffscreenFrame& frame) {
     std::vector<CommandReach> result;
     for (const TextLabel* label : visibleCommands(form)) result.push_back(reachOf(form, frame, *label));
     return result;
 }
 
-Rect clickableColumn(const TMainForm& form) {
-    return Rect{form.Label1.left(), form.Label1.top(), wrappingAdd(form.Label1.left(), form.Label1.width()),
-                wrappingAdd(form.Label4.top(), 24)};
+Rect clickableColumn(const MainWindow& form) {
+    return Rect{form.minimizeCommand.left(), form.minimizeCommand.top(),
+                wrappingAdd(form.minimizeCommand.left(), form.minimizeCommand.width()),
+                wrappingAdd(form.exitCommand.top(), 24)};
 }
 
-std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most,
+std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& frame, std::size_t most,
                                            const std::function<bool()>& wanted) {
-    const int savedTop = form.TextTop;
-    const int savedLeft = form.TextLeft;
+    const int savedTop = form.configuredTextTop;
+    const int savedLeft = form.configuredTextLeft;
     std::vector<TextPlace> found;
-    const bool buttonRow =
-        form.FlatSpeedButton1.visible() || form.FlatSpeedButton2.visible() || form.FlatSpeedButton3.visible();
+    const bool buttonRow = form.trayButton.visible() || form.closeButton.visible() || form.minimizeButton.visible();
     // The left written (or computed) first; then, only when the readability of the place counts,
     // across the window, since the picture under the commands changes from side to side.
     std::vector<int> lefts{savedLeft};
@@ -93,19 +93,19 @@ std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& fram
         int next = buttonRow ? 30 : 10;
         for (int top = next; found.size() < most && top < form.clientHeight(); top += 5) {
             if (top < next) continue;
-            form.TextTop = top;
-            form.TextLeft = left;
-            form.LayoutWindow();
+            form.configuredTextTop = top;
+            form.configuredTextLeft = left;
+            form.layOut();
             if (wanted && !wanted()) continue;
             if (!allReachable(form, frame)) continue;
             found.push_back(TextPlace{top, left});
-            next = top + std::max(5, form.Label4.top() + form.Label4.height() - form.Label1.top());
+            next = top + std::max(5, form.exitCommand.top() + form.exitCommand.height() - form.minimizeCommand.top());
         }
         if (!found.empty()) break;
     }
-    form.TextTop = savedTop;
-    form.TextLeft = savedLeft;
-    form.LayoutWindow();
+    form.configuredTextTop = savedTop;
+    form.configuredTextLeft = savedLeft;
+    form.layOut();
     return found;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checker/common/InertServices.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::checker {
 
@@ -24,11 +24,11 @@ struct CommandReach {
 };
 
 // The visible text commands, top to bottom: "Minimize", "Eject", "Play", "Exit".
-std::vector<const TextLabel*> visibleCommands(const TMainForm& form);
-std::vector<CommandReach> commandReach(TMainForm& form, OffscreenFrame& frame);
+std::vector<const TextLabel*> visibleCommands(const MainWindow& form);
+std::vector<CommandReach> commandReach(MainWindow& form, OffscreenFrame& frame);
 
 // The clickable column of the hit test, in client coordinates (exclusive bounds, as it tests).
-Rect clickableColumn(const TMainForm& form);
+Rect clickableColumn(const MainWindow& form);
 
 // [TextPos] tops (and lefts, or -1 to leave it computed) at which every visible command can be
 // clicked, found by laying the window out again, top first; at most `most`, each a stack of
@@ -39,7 +39,7 @@ struct TextPlace {
 };
 // `wanted`, when given, is asked of each place too (the window laid out there): the commands must
 // also be readable there. Lefts are tried from the one written (or computed) across the window.
-std::vector<TextPlace> clickableTextPlaces(TMainForm& form, OffscreenFrame& frame, std::size_t most,
+std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& frame, std::size_t most,
                                            const std::function<bool()>& wanted = {});
 
 }  // namespace reelstart::checker

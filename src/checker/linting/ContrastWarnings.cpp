@@ -41,13 +41,13 @@ struct Coverage {
 };
 
 std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label) {
-    TMainForm& f = pass.form();
+    MainWindow& f = pass.form();
     const Rect window{0, 0, f.clientWidth(), f.clientHeight()};
     const Rect b = label.bounds();
     const Rect box{std::max(b.left, window.left), std::max(b.top, window.top), std::min(b.right, window.right),
                    std::min(b.bottom, window.bottom)};
     if (box.empty()) return std::nullopt;
-    const Rect image = f.Image.bounds();
+    const Rect image = f.coverPicture.bounds();
     const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
                          std::min(box.bottom, image.bottom)};
     std::optional<RgbaImage> picture;
@@ -89,8 +89,8 @@ const std::uint32_t kTextColors[] = {0x000000, 0xFFFFFF, 0x000080, 0x800000, 0x0
 
 // The share of the commands' pixels over the picture that a text colour can be read on.
 double readableShare(CheckPass& pass, std::uint32_t text) {
-    TMainForm& f = pass.form();
-    const Rect image = f.Image.bounds();
+    MainWindow& f = pass.form();
+    const Rect image = f.coverPicture.bounds();
     int counted = 0, readable = 0;
     for (const TextLabel* label : visibleCommands(f)) {
         const Rect b = label->bounds();
@@ -149,7 +149,7 @@ std::vector<Fix> overPictureFixes(CheckPass& pass) {
 }
 
 // What would make room when nothing can be changed in Configuration.ini alone.
-std::string noReadablePlaceAdvice(const TMainForm& f) {
+std::string noReadablePlaceAdvice(const MainWindow& f) {
     const std::vector<const TextLabel*> commands = visibleCommands(f);
     int width = 0, height = 0;
     for (const TextLabel* l : commands) width = std::max(width, l->width());
@@ -177,7 +177,7 @@ std::vector<Fix> textColorFixes(CheckPass& pass) {
 }
 
 std::optional<Warning> textColorWarning(CheckPass& pass) {
-    TMainForm& f = pass.form();
+    MainWindow& f = pass.form();
     const std::uint32_t back = rgbOf(f.color);
     std::vector<std::string> unreadable;
     double worst = 21;
@@ -187,8 +187,8 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
         unreadable.push_back(what);
         worst = std::min(worst, ratio);
     };
-    against("the status strip's \"" + f.Panel1.caption() + "\"", f.Panel1.font.color);
-    for (const TFlatSpeedButton* b : {&f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2}) {
+    against("the status strip's \"" + f.statusStrip.caption() + "\"", f.statusStrip.font.color);
+    for (const FlatButton* b : {&f.minimizeButton, &f.trayButton, &f.closeButton}) {
         if (b->visible()) against("the \"" + b->caption() + "\" button", b->font.color);
     }
     std::vector<std::string> overPicture;
@@ -223,10 +223,10 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
 // The titles are drawn in the list's own black; a list or selected-title colour too dark hides them.
 std::optional<Warning> listColorWarning(CheckPass& pass, EffectKind kind, Color listColor, const char* what,
                                         const char* defaultText) {
-    TMainForm& f = pass.form();
+    MainWindow& f = pass.form();
     const LineRecord* line = lastWithEffect(pass.lines(), kind);
-    if (!line || !f.FlatListBox1.visible()) return std::nullopt;
-    const double ratio = contrastRatio(rgbOf(f.FlatListBox1.font.color), rgbOf(listColor));
+    if (!line || !f.titleList.visible()) return std::nullopt;
+    const double ratio = contrastRatio(rgbOf(f.titleList.font.color), rgbOf(listColor));
     if (ratio >= kMinimumContrast) return std::nullopt;
     return makeWarning(
         line->number, WarningKind::LowContrast,
@@ -254,12 +254,12 @@ std::vector<Warning> contrastWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
     if (pass.loadError()) return warnings;
     if (auto w = textColorWarning(pass)) warnings.push_back(std::move(*w));
-    TMainForm& f = pass.form();
-    if (auto w = listColorWarning(pass, EffectKind::ListColor, f.FlatListBox1.ColorItemsRect, "the titles",
+    MainWindow& f = pass.form();
+    if (auto w = listColorWarning(pass, EffectKind::ListColor, f.titleList.itemsColor, "the titles",
                                   "the list's light grey")) {
         warnings.push_back(std::move(*w));
     }
-    if (auto w = listColorWarning(pass, EffectKind::SelectedColor, f.FlatListBox1.ColorItemsSelect,
+    if (auto w = listColorWarning(pass, EffectKind::SelectedColor, f.titleList.selectedItemColor,
                                   "the selected title's letters", "the light orange of a selected title")) {
         warnings.push_back(std::move(*w));
     }

@@ -56,17 +56,17 @@ const LineRecord* pictureLine(const CheckPass& pass) {
     return found;
 }
 
-std::string controlName(const TMainForm& f, const Control* c) {
-    if (c == &f.Image) return "the picture";
-    if (c == &f.FlatListBox1) return "the title list";
-    if (c == &f.Panel1) return "the status strip";
-    if (const auto* b = dynamic_cast<const TFlatSpeedButton*>(c)) return "the \"" + b->caption() + "\" button";
+std::string controlName(const MainWindow& f, const Control* c) {
+    if (c == &f.coverPicture) return "the picture";
+    if (c == &f.titleList) return "the title list";
+    if (c == &f.statusStrip) return "the status strip";
+    if (const auto* b = dynamic_cast<const FlatButton*>(c)) return "the \"" + b->caption() + "\" button";
     if (const auto* l = dynamic_cast<const TextLabel*>(c)) return "\"" + l->caption() + "\"";
     return "a part";
 }
 
 std::optional<Warning> windowSize(CheckPass& pass) {
-    TMainForm& f = pass.form();
+    MainWindow& f = pass.form();
     const int w = f.clientWidth(), h = f.clientHeight();
     if (pass.loadError() || (w <= SmallestScreen::width && h <= SmallestScreen::windowHeight)) return std::nullopt;
     // What of the window the smallest screen shows, the window centred on it, above the taskbar.
@@ -74,8 +74,8 @@ std::optional<Warning> windowSize(CheckPass& pass) {
     const int top = std::max(0, (SmallestScreen::height - h) / 2);
     const Rect seen{0, 0, SmallestScreen::width - left, SmallestScreen::height - SmallestScreen::taskbar - top};
     std::vector<std::string> hidden;
-    const Control* parts[] = {&f.Image,  &f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatListBox1,
-                              &f.Label1, &f.Label2,           &f.Label3,           &f.Label4,           &f.Panel1};
+    const Control* parts[] = {&f.coverPicture,    &f.minimizeButton, &f.trayButton,  &f.closeButton, &f.titleList,
+                              &f.minimizeCommand, &f.trayCommand,    &f.playCommand, &f.exitCommand, &f.statusStrip};
     for (const Control* c : parts) {
         const Rect b = c->bounds();
         if (!c->visible() || b.empty()) continue;
@@ -90,7 +90,7 @@ std::optional<Warning> windowSize(CheckPass& pass) {
             ", and " + listed(hidden) + (hidden.size() == 1 ? " is" : " are") + " partly or wholly off the screen";
     std::vector<Fix> fixes;
     const LineRecord* line = pictureLine(pass);
-    const int pw = f.Image.width(), ph = f.Image.height();
+    const int pw = f.coverPicture.width(), ph = f.coverPicture.height();
     const int maxHeight = SmallestScreen::windowHeight - (h - ph);
     if (line && pass.shownPicture() && pw > 0 && ph > 0 && maxHeight > 0) {
         const double scale = std::min({1.0, double(SmallestScreen::width) / pw, double(maxHeight) / ph});

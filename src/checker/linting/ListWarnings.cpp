@@ -72,10 +72,10 @@ std::vector<Fix> arrowFixes(CheckPass& pass, const LineRecord& backLine, std::ui
 }
 
 std::optional<Warning> arrowWarning(CheckPass& pass) {
-    const TMainForm& f = pass.form();
-    const TFlatListBox& list = f.FlatListBox1;
+    const MainWindow& f = pass.form();
+    const FlatListBox& list = f.titleList;
     if (!list.visible() || list.count() <= list.visibleRows()) return std::nullopt;
-    const std::uint32_t arrow = rgbOf(list.ColorArrow);
+    const std::uint32_t arrow = rgbOf(list.arrowColor);
     const double ratio = contrastRatio(arrow, rgbOf(f.color));
     if (ratio >= kMinimumGraphicContrast) return std::nullopt;
     const LineRecord* backLine = lastWithEffect(pass.lines(), EffectKind::WindowColor);
@@ -115,8 +115,8 @@ std::optional<std::string> shortenedTitle(TextMeasure& measure, const Font& font
 
 std::vector<Warning> cutTitleWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
-    TMainForm& f = pass.form();
-    const TFlatListBox& list = f.FlatListBox1;
+    MainWindow& f = pass.form();
+    const FlatListBox& list = f.titleList;
     if (!list.visible()) return warnings;
     TextMeasure& measure = f.measure();
     // A row's text starts 3 pixels in from its sides and is clipped 3 pixels before its end.

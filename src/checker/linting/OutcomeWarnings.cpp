@@ -40,10 +40,10 @@ const LineRecord* headerLine(const std::vector<LineRecord>& lines, Section secti
     return nullptr;
 }
 
-Option optionShowing(const TMainForm& form, const TextLabel* label) {
-    if (label == &form.Label1) return Option::ShowMinimize2;
-    if (label == &form.Label2) return Option::ShowEButton2;
-    if (label == &form.Label3) return Option::ShowPlay2;
+Option optionShowing(const MainWindow& form, const TextLabel* label) {
+    if (label == &form.minimizeCommand) return Option::ShowMinimize2;
+    if (label == &form.trayCommand) return Option::ShowEButton2;
+    if (label == &form.playCommand) return Option::ShowPlay2;
     return Option::ShowClose2;
 }
 
@@ -67,14 +67,14 @@ std::string blockerText(Blocker b, const Rect& column) {
 // 'showlist' with fewer than two movies shows no list; with one movie the window stays up and
 // "Play" starts it, which is a sound design, so only a disc where nothing can start the movie is
 // warned about.
-std::optional<Warning> showListWarning(const TMainForm& form, const std::vector<LineRecord>& lines,
+std::optional<Warning> showListWarning(const MainWindow& form, const std::vector<LineRecord>& lines,
                                        const LineRecord& r) {
-    const int count = form.FlatListBox1.count();
+    const int count = form.titleList.count();
     if (count == 0) {
         return makeWarning(r.number, WarningKind::ShowListFewMovies, "'showlist' but no movie: no list is shown", {},
                            "add movies under [Movies]");
     }
-    if (count != 1 || form.Label3.visible()) return std::nullopt;
+    if (count != 1 || form.playCommand.visible()) return std::nullopt;
     return makeWarning(r.number, WarningKind::ShowListFewMovies,
                        "one movie and 'showlist': the list is shown only for two movies or more, so the window "
                        "shows no title, and without the \"Play\" command nothing starts the movie",
@@ -85,18 +85,18 @@ std::optional<Warning> showListWarning(const TMainForm& form, const std::vector<
 
 // One movie and no 'showlist': the program starts the movie as it opens and goes to the taskbar,
 // so the window is never seen: a mistake when the window has something to show.
-std::optional<Warning> singleMovieWarning(const TMainForm& form, const std::vector<LineRecord>& lines,
+std::optional<Warning> singleMovieWarning(const MainWindow& form, const std::vector<LineRecord>& lines,
                                           const Happenings& startup) {
-    if (form.FlatListBox1.count() != 1 || form.ShowList || startup.launches.empty()) return std::nullopt;
+    if (form.titleList.count() != 1 || form.showList || startup.launches.empty()) return std::nullopt;
     const LineRecord* movie = movieLine(lines, 0);
     if (!movie) return std::nullopt;
     // A disc that shows nothing but the strip may be made to play at once: nothing to say.
-    const bool commands = !visibleCommands(form).empty() || form.FlatSpeedButton1.visible() ||
-                          form.FlatSpeedButton2.visible() || form.FlatSpeedButton3.visible();
-    if (!commands && !form.Image.hasPicture()) return std::nullopt;
+    const bool commands = !visibleCommands(form).empty() || form.trayButton.visible() || form.closeButton.visible() ||
+                          form.minimizeButton.visible();
+    if (!commands && !form.coverPicture.hasPicture()) return std::nullopt;
     Fix fix = addUnder(lines, Section::Options, "showlist", "");
     std::string added = "'showlist'";
-    if (!form.Label3.visible()) {
+    if (!form.playCommand.visible()) {
         fix.edits.back().lines.insert(fix.edits.back().lines.end(), "showplay2");
         added += " and 'showplay2'";
     }
@@ -105,7 +105,7 @@ std::optional<Warning> singleMovieWarning(const TMainForm& form, const std::vect
         movie->number, WarningKind::SingleMovieStarts,
         std::string("one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the "
                     "taskbar") +
-            (form.AutoTerminate ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
+            (form.autoTerminate ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
             (commands ? " and its commands are" : " is") + " never seen",
         {fix}, "add " + added + " under [Options]");
 }
@@ -133,26 +133,26 @@ Warning microDvdNote(const LineRecord& r, const Happenings& startup) {
 
 // The [TextPos] line a command's place comes from: the one whose setting, put back to the
 // computed place, lets the command be clicked; else the first of them.
-const LineRecord* placeLine(TMainForm& form, OffscreenFrame& frame, const TextLabel& label, const LineRecord* top,
+const LineRecord* placeLine(MainWindow& form, OffscreenFrame& frame, const TextLabel& label, const LineRecord* top,
                             const LineRecord* left) {
     if (!top || !left) return top ? top : left;
     // A command beside or beyond the window: the setting of that direction put it there.
     const Rect b = label.bounds();
-    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.TextLeft != -1) return left;
-    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.TextTop != -1) return top;
-    const int savedTop = form.TextTop, savedLeft = form.TextLeft;
+    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.configuredTextLeft != -1) return left;
+    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.configuredTextTop != -1) return top;
+    const int savedTop = form.configuredTextTop, savedLeft = form.configuredTextLeft;
     const LineRecord* found = nullptr;
     for (const LineRecord* candidate : {left, top}) {
-        form.TextTop = candidate == top ? -1 : savedTop;
-        form.TextLeft = candidate == left ? -1 : savedLeft;
-        form.LayoutWindow();
+        form.configuredTextTop = candidate == top ? -1 : savedTop;
+        form.configuredTextLeft = candidate == left ? -1 : savedLeft;
+        form.layOut();
         for (const CommandReach& r : commandReach(form, frame)) {
             if (r.label == &label && r.blocked == 0 && !found) found = candidate;
         }
     }
-    form.TextTop = savedTop;
-    form.TextLeft = savedLeft;
-    form.LayoutWindow();
+    form.configuredTextTop = savedTop;
+    form.configuredTextLeft = savedLeft;
+    form.layOut();
     if (found) return found;
     return top->number < left->number ? top : left;
 }
@@ -190,8 +190,8 @@ const char kMoveCommands[] = "move the commands with [TextPos] 'top=' and 'left=
 
 // When no place clear of the small buttons, the list and the strip lets every command be
 // clicked, moving them is no advice.
-std::string noPlaceAdvice(const TMainForm& form) {
-    const std::string room = form.Image.hasPicture()
+std::string noPlaceAdvice(const MainWindow& form) {
+    const std::string room = form.coverPicture.hasPicture()
                                  ? "the picture leaves the commands no room clear of the title list and the status "
                                    "strip; use a larger picture"
                                  : "without a picture, the title list and the status strip fill the window below the "
@@ -200,7 +200,7 @@ std::string noPlaceAdvice(const TMainForm& form) {
            ", or leave the command out";
 }
 
-void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+void commandWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                      const std::function<bool()>& readable, std::vector<Warning>& warnings) {
     const std::vector<CommandReach> reach = commandReach(form, frame);
     const Rect column = clickableColumn(form);
@@ -235,12 +235,12 @@ void commandWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<L
 
 }  // namespace
 
-std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+std::vector<Warning> outcomeWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                                      bool loadEndedEarly, const std::optional<std::string>& playError,
                                      const Happenings& startup, const std::function<bool()>& readable) {
     std::vector<Warning> warnings;
     if (loadEndedEarly) return warnings;
-    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && form.FlatListBox1.count() < 2) {
+    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && form.titleList.count() < 2) {
         if (auto w = showListWarning(form, lines, *r)) warnings.push_back(std::move(*w));
     }
     if (auto w = singleMovieWarning(form, lines, startup)) warnings.push_back(std::move(*w));
@@ -250,7 +250,7 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
                         "'showplay2' shows \"Play\", but a click on it shows the error box '" + *playError + "'", {},
                         "add a movie under [Movies] or remove 'showplay2'"));
     }
-    if (const LineRecord* r = movieLine(lines, 1); r && !form.ShowList) {
+    if (const LineRecord* r = movieLine(lines, 1); r && !form.showList) {
         warnings.push_back(
             makeWarning(r->number, WarningKind::MoviesWithoutList,
                         "two movies or more but no 'showlist': no list is shown, so only the first movie can be "
@@ -258,10 +258,10 @@ std::vector<Warning> outcomeWarnings(TMainForm& form, OffscreenFrame& frame, con
                         {addUnder(lines, Section::Options, "showlist", "add 'showlist' under [Options]")},
                         "add 'showlist' under [Options]"));
     }
-    if (const LineRecord* r = movieLine(lines, TFlatListBox::MaxSelectable + 1); r && form.FlatListBox1.visible()) {
+    if (const LineRecord* r = movieLine(lines, FlatListBox::kMaxSelectable + 1); r && form.titleList.visible()) {
         warnings.push_back(makeWarning(r->number, WarningKind::TooManyTitles,
                                        "the list can select only its first " +
-                                           std::to_string(TFlatListBox::MaxSelectable + 1) +
+                                           std::to_string(FlatListBox::kMaxSelectable + 1) +
                                            " titles: this movie and those after it cannot be started",
                                        {}, "split the movies over several discs or folders"));
     }

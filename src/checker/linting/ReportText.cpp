@@ -79,12 +79,12 @@ std::string effectText(const Effect& e) {
     return "";
 }
 
-std::string commandList(const TMainForm& f, bool buttons) {
+std::string commandList(const MainWindow& f, bool buttons) {
     std::vector<std::string> names;
     if (buttons) {
-        if (f.FlatSpeedButton3.visible()) names.push_back("\"_\" (minimize)");
-        if (f.FlatSpeedButton1.visible()) names.push_back("\"" + f.FlatSpeedButton1.caption() + "\" (tray)");
-        if (f.FlatSpeedButton2.visible()) names.push_back("\"X\" (close)");
+        if (f.minimizeButton.visible()) names.push_back("\"_\" (minimize)");
+        if (f.trayButton.visible()) names.push_back("\"" + f.trayButton.caption() + "\" (tray)");
+        if (f.closeButton.visible()) names.push_back("\"X\" (close)");
     } else {
         for (const TextLabel* label : visibleCommands(f)) names.push_back(dq(label->caption()));
     }
@@ -102,32 +102,32 @@ void printPlace(std::ostream& out, const std::string& name, const Rect& r, const
 }
 
 std::string startupText(CheckRun& run) {
-    TMainForm& f = run.form();
+    MainWindow& f = run.form();
     const Happenings& h = run.startup();
     if (!h.launches.empty()) {
         const Launch& l = h.launches.front();
         std::string text =
-            "movie 1, " + dq(f.FlatListBox1.items().empty() ? "" : f.FlatListBox1.items()[0]) + ", plays at once ";
+            "movie 1, " + dq(f.titleList.items().empty() ? "" : f.titleList.items()[0]) + ", plays at once ";
         text += l.throughPlayer ? "with the MicroDVD player (" + l.commandLine + ")"
                                 : "with the program Windows uses for its file type (" + l.file + ")";
         text += "; the window is minimized";
         if (h.terminated) text += ", and the program then ends (autoterminate)";
         return text;
     }
-    const int count = f.FlatListBox1.count();
-    if (f.FlatListBox1.visible())
+    const int count = f.titleList.count();
+    if (f.titleList.visible())
         return "the list of " + std::to_string(count) + " titles is shown; a movie starts when its title is clicked";
     if (count == 0) return "nothing plays: there is no movie";
-    if (count == 1 && f.ShowList) return "nothing plays by itself ('showlist' with one movie) and no list is shown";
+    if (count == 1 && f.showList) return "nothing plays by itself ('showlist' with one movie) and no list is shown";
     if (count == 1) return "nothing plays: the single movie's file is not on the disc";
     return "nothing plays by itself and no list is shown (two movies or more need 'showlist')";
 }
 
 std::string playerText(CheckRun& run) {
-    TMainForm& f = run.form();
-    if (!f.UseMicroDvd) return "the program Windows uses for their file type";
-    if (!f.PlayerPath.empty() && run.disc().fileExists(f.PlayerPath))
-        return "the MicroDVD player " + dq(f.PlayerPath) + " (found on the disc)";
+    MainWindow& f = run.form();
+    if (!f.useMicroDvd) return "the program Windows uses for their file type";
+    if (!f.playerPath.empty() && run.disc().fileExists(f.playerPath))
+        return "the MicroDVD player " + dq(f.playerPath) + " (found on the disc)";
     std::string text = "the MicroDVD player, found through its registry entry on the user's machine";
     if (run.startup().openFileDialogs > 0) {
         text += "; where it is missing, the program asks for it once at start-up";
@@ -194,15 +194,15 @@ void printWarnings(std::ostream& out, const std::vector<Warning>& warnings, cons
 }
 
 void printOutcome(std::ostream& out, CheckRun& run) {
-    TMainForm& f = run.form();
+    MainWindow& f = run.form();
     const CodePage* page = findCodePage(run.settings().codePage);
     out << "Movies, in list order:";
-    if (f.MoviePaths.empty()) out << " none";
+    if (f.moviePaths.empty()) out << " none";
     out << "\n";
-    for (std::size_t i = 0; i < f.MoviePaths.size(); ++i) {
-        const bool present = run.disc().fileExists(f.MoviePaths[i]);
-        out << "    " << i + 1 << ". " << dq(readable(f.FlatListBox1.items()[i], page)) << "  "
-            << readable(f.MoviePaths[i], page) << (present ? "" : "  (not on the disc)") << "\n";
+    for (std::size_t i = 0; i < f.moviePaths.size(); ++i) {
+        const bool present = run.disc().fileExists(f.moviePaths[i]);
+        out << "    " << i + 1 << ". " << dq(readable(f.titleList.items()[i], page)) << "  "
+            << readable(f.moviePaths[i], page) << (present ? "" : "  (not on the disc)") << "\n";
     }
     if (run.loadError()) {
         out << "At start-up: the error box " << dq(*run.loadError())
@@ -211,26 +211,26 @@ void printOutcome(std::ostream& out, CheckRun& run) {
         out << "At start-up: " << startupText(run) << "\n";
     }
     out << "Movies play with: " << playerText(run) << "\n";
-    out << "After a movie starts: " << (f.AutoTerminate ? "the program ends (autoterminate)" : "the program stays open")
+    out << "After a movie starts: " << (f.autoTerminate ? "the program ends (autoterminate)" : "the program stays open")
         << "\n";
     out << "Small buttons: " << commandList(f, true) << "\n";
     out << "Text commands: " << commandList(f, false) << "\n";
-    out << "Colour picker on the status strip (debugmode): " << (f.DebugMode ? "on" : "off") << "\n";
+    out << "Colour picker on the status strip (debugmode): " << (f.debugMode ? "on" : "off") << "\n";
     out << "Colours: window " << colorToText(f.color) << ", texts " << colorToText(f.font.color) << ", list "
-        << colorToText(f.FlatListBox1.ColorItemsRect) << ", selected title "
-        << colorToText(f.FlatListBox1.ColorItemsSelect) << "\n";
+        << colorToText(f.titleList.itemsColor) << ", selected title " << colorToText(f.titleList.selectedItemColor)
+        << "\n";
     out << "Window: " << size(f.clientWidth(), f.clientHeight()) << " pixels, rounded corners, centred on the screen\n";
     out << "Places in the window (left, top, width x height):\n";
-    printPlace(out, "picture", f.Image.bounds(), f.Image.hasPicture() ? "" : "(no picture)");
-    if (f.FlatListBox1.visible()) {
-        printPlace(out, "title list", f.FlatListBox1.bounds(),
-                   std::to_string(f.FlatListBox1.visibleRows()) + " rows visible");
+    printPlace(out, "picture", f.coverPicture.bounds(), f.coverPicture.hasPicture() ? "" : "(no picture)");
+    if (f.titleList.visible()) {
+        printPlace(out, "title list", f.titleList.bounds(),
+                   std::to_string(f.titleList.visibleRows()) + " rows visible");
     }
-    for (const TFlatSpeedButton* b : {&f.FlatSpeedButton3, &f.FlatSpeedButton1, &f.FlatSpeedButton2}) {
+    for (const FlatButton* b : {&f.minimizeButton, &f.trayButton, &f.closeButton}) {
         if (b->visible()) printPlace(out, dq(b->caption()) + " button", b->bounds());
     }
     for (const TextLabel* label : visibleCommands(f)) printPlace(out, dq(label->caption()), label->bounds());
-    printPlace(out, "status strip", f.Panel1.bounds(), dq(f.Panel1.caption()));
+    printPlace(out, "status strip", f.statusStrip.bounds(), dq(f.statusStrip.caption()));
     if (!visibleCommands(f).empty()) {
         const Rect c = clickableColumn(f);
         out << "    text commands are clickable in x " << c.left + 1 << " to " << c.right - 1 << ", y " << c.top + 1

@@ -9,7 +9,7 @@
 #include "checker/preview/PngWriter.h"
 #include "checker/preview/SoftwareCanvas.h"
 #include "picture/Jpeg.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::checker {
 
@@ -25,7 +25,7 @@ std::optional<RgbaImage> decodeJpegAsTheProgramDoes(const std::string& bytes) {
     return image;
 }
 
-RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text) {
+RgbaImage renderSoftPreview(MainWindow& form, CodePageText& text) {
     const int w = form.clientWidth();
     const int h = form.clientHeight();
     RgbaImage image(w, h);
@@ -43,7 +43,7 @@ std::unique_ptr<PictureLoader> SoftPlatform::pictureLoader(DiscFiles& disc) {
     return std::make_unique<SoftPictureLoader>(disc, jpeg_);
 }
 
-std::string SoftPlatform::writePreview(TMainForm& form, const std::string& pngPath, int codePage) {
+std::string SoftPlatform::writePreview(MainWindow& form, const std::string& pngPath, int codePage) {
     // A window sized by a picture that only claims its size would take the memory and time of
     // all those pixels: beyond the largest picture the program decodes, it is not drawn.
     const std::uint64_t area = static_cast<std::uint64_t>(form.clientWidth()) * form.clientHeight();

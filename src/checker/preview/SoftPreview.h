@@ -15,7 +15,7 @@ namespace reelstart::checker {
 // The window drawn as the program draws it (its own paint code) on the software canvas, at its
 // current size, its texts measured and drawn by `text`; pixels outside the rounded outline are
 // transparent.
-RgbaImage renderSoftPreview(TMainForm& form, CodePageText& text);
+RgbaImage renderSoftPreview(MainWindow& form, CodePageText& text);
 
 // A JPEG file's pixels as the program decodes them, opaque; nothing for what the program refuses.
 std::optional<RgbaImage> decodeJpegAsTheProgramDoes(const std::string& bytes);
@@ -33,12 +33,12 @@ public:
           fontNote_(std::move(fontNote)) {}
     TextMeasure& measure(int codePage) override { return text(codePage); }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
-    std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;
+    std::string writePreview(MainWindow& form, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override;
     std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override;
 
     // The preview's image, its texts read in the code page.
-    RgbaImage render(TMainForm& form, int codePage) { return renderSoftPreview(form, text(codePage)); }
+    RgbaImage render(MainWindow& form, int codePage) { return renderSoftPreview(form, text(codePage)); }
     TextRaster& raster() { return *raster_; }
 
 private:

@@ -12,22 +12,23 @@ namespace {
 // The bundled sample disc, as the program lays it out.
 TEST(Outcome, SampleDisc) {
     CheckRun run(SAMPLE_DISC, 'E', testPlatform());
-    TMainForm& f = run.form();
+    MainWindow& f = run.form();
     EXPECT_FALSE(run.readError());
     EXPECT_FALSE(run.loadError());
-    EXPECT_EQ(f.FlatListBox1.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(f.MoviePaths, (std::vector<std::string>{"E:\\movies\\Film one.wmv", "E:\\movies\\Film two.wmv"}));
-    EXPECT_TRUE(f.FlatListBox1.visible());
+    EXPECT_EQ(f.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(f.moviePaths, (std::vector<std::string>{"E:\\movies\\Film one.wmv", "E:\\movies\\Film two.wmv"}));
+    EXPECT_TRUE(f.titleList.visible());
     EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
     EXPECT_EQ(f.clientWidth(), 400);
     EXPECT_EQ(f.clientHeight(), 434);
-    EXPECT_EQ(f.Image.bounds(), Rect::fromSize(0, 25, 400, 260));
-    EXPECT_EQ(f.FlatListBox1.bounds(), Rect::fromSize(8, 295, 384, 119));
-    EXPECT_EQ(f.Panel1.bounds(), Rect::fromSize(0, 416, 400, 18));
+    EXPECT_EQ(f.coverPicture.bounds(), Rect::fromSize(0, 25, 400, 260));
+    EXPECT_EQ(f.titleList.bounds(), Rect::fromSize(8, 295, 384, 119));
+    EXPECT_EQ(f.statusStrip.bounds(), Rect::fromSize(0, 416, 400, 18));
     EXPECT_EQ(run.frame().regionWidth, 400);
     EXPECT_EQ(run.frame().regionHeight, 434);
     ASSERT_GE(run.lines().size(), 3u);
-    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (drive repaired)");
+    EXPECT_EQ(describeLine(run.lines()[1], 0),
+              "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (drive repaired)");
     EXPECT_EQ(describeLine(run.lines()[2], 0),
               "title \"Film two\", path \"E:\\movies\\Film two.wmv\" (found at the root of the disc's drive)");
     EXPECT_EQ(describeLine(run.lines()[0], 0), "section [Movies] begins");
@@ -47,7 +48,8 @@ TEST(Outcome, SampleDiscIsReadyToBurnOnceTheProgramIsThere) {
         ASSERT_EQ(run.warnings().size(), 1u);
         EXPECT_TRUE(run.warnings()[0].note);
         EXPECT_EQ(run.warnings()[0].file, "autorun.inf");
-        EXPECT_NE(run.warnings()[0].message.find("holds no program yet"), std::string::npos) << run.warnings()[0].message;
+        EXPECT_NE(run.warnings()[0].message.find("holds no program yet"), std::string::npos)
+            << run.warnings()[0].message;
     }
     TempDisc disc;
     std::filesystem::copy(SAMPLE_DISC, disc.path(),
@@ -89,7 +91,7 @@ TEST(Outcome, PictureErrorStopsTheReading) {
     EXPECT_FALSE(run.lines()[1].afterStop);
     EXPECT_TRUE(run.lines()[3].afterStop);
     EXPECT_EQ(describeLine(run.lines()[3], 2).rfind("not read (the program stopped at line 2)", 0), 0u);
-    EXPECT_FALSE(run.form().ShowList) << "the program never read 'showlist'";
+    EXPECT_FALSE(run.form().showList) << "the program never read 'showlist'";
 }
 
 TEST(Command, ExitStatusAndQuiet) {

@@ -57,12 +57,12 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
             ASSERT_NE(line.find(EffectKind::PictureError), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureError)->error, "JPEG error #68");
             EXPECT_EQ(run.loadError().value_or(""), "JPEG error #68.");
-            EXPECT_FALSE(run.form().Image.hasPicture());
+            EXPECT_FALSE(run.form().coverPicture.hasPicture());
         } else {
             ASSERT_NE(line.find(EffectKind::PictureLoaded), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureLoaded)->width, 400);
-            EXPECT_TRUE(run.form().Image.hasPicture());
-            EXPECT_EQ(run.form().Image.bounds().width(), 400);
+            EXPECT_TRUE(run.form().coverPicture.hasPicture());
+            EXPECT_EQ(run.form().coverPicture.bounds().width(), 400);
         }
     }
 }

@@ -21,7 +21,7 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
     disc.file("two.avi");
     disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
     CheckRun run(disc.path(), 'E', testPlatform());
-    TMainForm& f = run.form();
+    MainWindow& f = run.form();
     ASSERT_EQ(f.clientWidth(), 360);
     const RgbaImage image = testPlatform().render(f, 1252);
     ASSERT_EQ(image.width, 360);
@@ -32,8 +32,8 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
         int x, y;
         std::uint32_t pixel;
     };
-    const Rect list = f.FlatListBox1.bounds();
-    const Rect button = f.FlatSpeedButton2.bounds();
+    const Rect list = f.titleList.bounds();
+    const Rect button = f.closeButton.bounds();
     const Sample samples[] = {
         {"top-left corner, outside the outline", 0, 0, kTransparent},
         {"bottom-right corner, outside the outline", 358, h - 2, kTransparent},

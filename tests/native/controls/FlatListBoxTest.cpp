@@ -27,7 +27,7 @@ struct ListScene {
     static constexpr int Top = 160;
 
     FakeHost host;
-    TFlatListBox list{host};
+    FlatListBox list{host};
     ControlSurface surface;
     std::vector<int> clicks;  // the item selected at each click, -1 for none
 
@@ -35,7 +35,7 @@ struct ListScene {
         list.setBounds(Left, Top, 345, 119);
         surface.add(list);
         surface.setFocus(&list);  // the window's initially focused control
-        list.OnClick = [this] {
+        list.onClick = [this] {
             int seen = selectedIndex();
             clicks.push_back(seen);
             if (seen >= 0) list.setSelected(seen, false);
@@ -75,12 +75,13 @@ constexpr int Top = ListScene::Top;
 // ---- Geometry
 
 TEST(FlatListBox, HeightSnapsDownToWholeRows) {
-    struct Case { int height, snapped, rows; };
+    struct Case {
+        int height, snapped, rows;
+    };
     const Case cases[] = {
         {119, 119, 5},  // the design height stays
-        {120, 119, 5}, {137, 119, 5}, {138, 138, 6},
-        {43, 43, 1},    {42, 24, 0},  {24, 24, 0},
-        {499, 499, 25}, {517, 499, 25},
+        {120, 119, 5}, {137, 119, 5}, {138, 138, 6},  {43, 43, 1},
+        {42, 24, 0},   {24, 24, 0},   {499, 499, 25}, {517, 499, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("height " + std::to_string(c.height));
@@ -95,7 +96,12 @@ TEST(FlatListBox, HeightSnapsDownToWholeRows) {
 // ---- Selection at the press
 
 TEST(FlatListBox, PressSelectsTheItemUnderItOrNothing) {
-    struct Case { const char* name; int scrolledRows; Point rel; int selected; };
+    struct Case {
+        const char* name;
+        int scrolledRows;
+        Point rel;
+        int selected;
+    };
     const Case cases[] = {
         {"row 0, top-left pixel", 0, {3, 13}, 0},
         {"row 0, bottom-right pixel", 0, {341, 29}, 0},
@@ -145,7 +151,9 @@ TEST(FlatListBox, RightAndMiddlePressesLeaveTheSelection) {
 }
 
 TEST(FlatListBox, OnlyItemsUpTo255CanBeSelected) {
-    struct Case { int row, selected; };
+    struct Case {
+        int row, selected;
+    };
     for (const Case& c : {Case{0, 254}, Case{1, 255}, Case{2, -1}, Case{4, -1}}) {
         SCOPED_TRACE("row " + std::to_string(c.row));
         ListScene s(300);
@@ -175,7 +183,12 @@ TEST(FlatListBox, ChangingTheItemsClearsTheSelection) {
 // ---- Click on release
 
 TEST(FlatListBox, ClickFiresOnReleaseInsideAfterAPressInside) {
-    struct Case { const char* name; Point pressAt, releaseAt; std::vector<int> clicks; bool mouseTakenAway = false; };
+    struct Case {
+        const char* name;
+        Point pressAt, releaseAt;
+        std::vector<int> clicks;
+        bool mouseTakenAway = false;
+    };
     const Case cases[] = {
         {"on a title", rowPoint(1), rowPoint(1), {1}},
         {"pressed on a title, released on another", rowPoint(1), rowPoint(3), {1}},
@@ -226,7 +239,7 @@ TEST(FlatListBox, DoubleClickClicksOnceAndLeavesNothingSelected) {
 
 TEST(FlatListBox, DoubleClickLeavesNothingSelectedEvenWithoutAHandlerClearingIt) {
     ListScene s(4);
-    s.list.OnClick = nullptr;
+    s.list.onClick = nullptr;
     s.clickAt(rowPoint(2));
     EXPECT_EQ(s.selectedIndex(), 2);
     s.clickAt(rowPoint(2), true);
@@ -249,7 +262,10 @@ TEST(FlatListBox, HeldStripScrollsAtOnceThenAfter600msThenEvery100ms) {
     ListScene s(30);
     s.press(BottomStrip);
     EXPECT_EQ(s.list.topIndex(), 1);
-    struct Step { long advanceMs; int top; };
+    struct Step {
+        long advanceMs;
+        int top;
+    };
     const Step steps[] = {{599, 1}, {1, 2}, {99, 2}, {1, 3}, {100, 4}, {250, 6}, {50, 7}};
     for (const Step& step : steps) {
         s.host.advance(step.advanceMs);
@@ -282,7 +298,12 @@ TEST(FlatListBox, HeldStripStopsAtTheEnds) {
 }
 
 TEST(FlatListBox, WheelMovesBySettingLinesOrAPage) {
-    struct Case { const char* name; int lines; std::vector<int> deltas; int top; };
+    struct Case {
+        const char* name;
+        int lines;
+        std::vector<int> deltas;
+        int top;
+    };
     const Case cases[] = {
         {"one notch down, 3 lines", 3, {-120}, 3},
         {"two notches down", 3, {-120, -120}, 6},
@@ -309,7 +330,11 @@ TEST(FlatListBox, WheelMovesBySettingLinesOrAPage) {
 }
 
 TEST(FlatListBox, KeysMoveByAPageOrARow) {
-    struct Case { const char* name; std::vector<int> keys; int top; };
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int top;
+    };
     const Case cases[] = {
         {"page down", {VkPageDown}, 5},
         {"two pages down", {VkPageDown, VkPageDown}, 10},
@@ -364,8 +389,7 @@ TEST(FlatListBox, PaintingDrawsOnlyTheVisibleRows) {
         s.keys({VkDown, VkDown});
         FakeCanvas canvas;
         s.list.paint(canvas);
-        EXPECT_EQ(canvas.texts(),
-                  (std::vector<std::string>{"Movie 2", "Movie 3", "Movie 4", "Movie 5", "Movie 6"}));
+        EXPECT_EQ(canvas.texts(), (std::vector<std::string>{"Movie 2", "Movie 3", "Movie 4", "Movie 5", "Movie 6"}));
         opCounts.push_back(canvas.ops.size());
     }
     EXPECT_EQ(opCounts[0], opCounts[1]);
@@ -378,11 +402,11 @@ TEST(FlatListBox, PaintsFrameItemAreaSelectedRowAndText) {
     FakeCanvas canvas;
     s.list.paint(canvas);
 
-    EXPECT_TRUE(canvas.has(DrawOp::Frame, s.list.bounds(), s.list.ColorBorder));
-    EXPECT_TRUE(canvas.has(DrawOp::Fill, Rect{Left + 1, Top + 12, Left + 344, Top + 107}, s.list.ColorItemsRect));
+    EXPECT_TRUE(canvas.has(DrawOp::Frame, s.list.bounds(), s.list.borderColor));
+    EXPECT_TRUE(canvas.has(DrawOp::Fill, Rect{Left + 1, Top + 12, Left + 344, Top + 107}, s.list.itemsColor));
     Rect row1{Left + 3, Top + 32, Left + 342, Top + 49};
-    EXPECT_TRUE(canvas.has(DrawOp::Fill, row1, s.list.ColorItemsSelect));
-    EXPECT_TRUE(canvas.has(DrawOp::Frame, row1, s.list.ColorBorder));
+    EXPECT_TRUE(canvas.has(DrawOp::Fill, row1, s.list.selectedItemColor));
+    EXPECT_TRUE(canvas.has(DrawOp::Frame, row1, s.list.borderColor));
     EXPECT_EQ(canvas.of(DrawOp::Fill).size(), 4u);  // item area, selected row, two strips
 
     auto texts = canvas.of(DrawOp::Text);
@@ -398,10 +422,14 @@ TEST(FlatListBox, PaintsFrameItemAreaSelectedRowAndText) {
 // The configuration sets the two list colours on a list that may already be on screen: each
 // must repaint the list, and the next paint must use it.
 TEST(FlatListBox, SettingAListColourRepaintsTheList) {
-    struct Case { const char* name; void (TFlatListBox::*set)(Color); Color TFlatListBox::*field; };
+    struct Case {
+        const char* name;
+        void (FlatListBox::*set)(Color);
+        Color FlatListBox::*field;
+    };
     const Case cases[] = {
-        {"item area", &TFlatListBox::setColorItemsRect, &TFlatListBox::ColorItemsRect},
-        {"selected row", &TFlatListBox::setColorItemsSelect, &TFlatListBox::ColorItemsSelect},
+        {"item area", &FlatListBox::setItemsColor, &FlatListBox::itemsColor},
+        {"selected row", &FlatListBox::setSelectedItemColor, &FlatListBox::selectedItemColor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,14 +442,18 @@ TEST(FlatListBox, SettingAListColourRepaintsTheList) {
         EXPECT_EQ(s.host.invalidated[0], s.list.bounds());
         FakeCanvas canvas;
         s.list.paint(canvas);
-        EXPECT_TRUE(std::any_of(canvas.ops.begin(), canvas.ops.end(), [](const DrawOp& op) {
-            return op.kind == DrawOp::Fill && op.color == 0x00123456;
-        }));
+        EXPECT_TRUE(std::any_of(canvas.ops.begin(), canvas.ops.end(),
+                                [](const DrawOp& op) { return op.kind == DrawOp::Fill && op.color == 0x00123456; }));
     }
 }
 
 TEST(FlatListBox, ArrowsAreBlackWhenTheyCanScrollElseEmbossed) {
-    struct Case { const char* name; int items; int pagesDown; bool upActive, downActive; };
+    struct Case {
+        const char* name;
+        int items;
+        int pagesDown;
+        bool upActive, downActive;
+    };
     const Case cases[] = {
         {"at the top", 30, 0, false, true},
         {"in the middle", 30, 2, true, true},
@@ -439,7 +471,7 @@ TEST(FlatListBox, ArrowsAreBlackWhenTheyCanScrollElseEmbossed) {
 
         for (const Rect& strip : {top, bottom}) {
             EXPECT_TRUE(canvas.has(DrawOp::Fill, strip, s.host.color));
-            EXPECT_TRUE(canvas.has(DrawOp::Frame, strip, s.list.ColorBorder));
+            EXPECT_TRUE(canvas.has(DrawOp::Frame, strip, s.list.borderColor));
         }
         std::vector<Color> upColors, downColors;
         for (const DrawOp& op : canvas.of(DrawOp::Polygon)) {
@@ -449,7 +481,7 @@ TEST(FlatListBox, ArrowsAreBlackWhenTheyCanScrollElseEmbossed) {
             ASSERT_TRUE(within(top) || within(bottom)) << "an arrow outside its strip";
             (within(top) ? upColors : downColors).push_back(op.color);
         }
-        const std::vector<Color> active{s.list.ColorArrow};
+        const std::vector<Color> active{s.list.arrowColor};
         const std::vector<Color> embossed{0xFFFFFF, 0x808080};  // white shadow under grey
         EXPECT_EQ(upColors, c.upActive ? active : embossed);
         EXPECT_EQ(downColors, c.downActive ? active : embossed);

@@ -20,7 +20,7 @@ struct WindowScene {
     FakeHost host;
     TextLabel play{host, "Play"};
     TextLabel exit{host, "Exit"};
-    TFlatListBox list{host};
+    FlatListBox list{host};
     ControlSurface surface;
     std::vector<std::string> clicks;
 
@@ -30,9 +30,9 @@ struct WindowScene {
         list.setBounds(8, 160, 345, 119);
         for (int i = 0; i < 30; ++i) list.addItem("Movie " + std::to_string(i));
         for (Control* c : std::initializer_list<Control*>{&play, &exit, &list}) surface.add(*c);
-        play.OnClick = [this] { clicks.push_back("Play"); };
-        exit.OnClick = [this] { clicks.push_back("Exit"); };
-        list.OnClick = [this] { clicks.push_back("list"); };
+        play.onClick = [this] { clicks.push_back("Play"); };
+        exit.onClick = [this] { clicks.push_back("Exit"); };
+        list.onClick = [this] { clicks.push_back("list"); };
     }
 };
 
@@ -73,7 +73,10 @@ TEST(MouseCapture, APressOnPlayEndedOutsideOrLostClicksNothingAndTheNextClickWor
         {"right pressed and released, then the left released outside",
          {{'d', L, kOnPlay, "Play"}, {'d', R, kOnPlay, "Play"}, {'u', R, kOnPlay, "Play"}, {'u', L, kOutside, "none"}}},
         {"right pressed, the left released outside, then the right",
-         {{'d', L, kOnPlay, "Play"}, {'d', R, kOnPlay, "Play"}, {'u', L, kOutside, "Play"}, {'u', R, kOutside, "none"}}},
+         {{'d', L, kOnPlay, "Play"},
+          {'d', R, kOnPlay, "Play"},
+          {'u', L, kOutside, "Play"},
+          {'u', R, kOutside, "none"}}},
         {"the mouse taken away; the left released over Play reaches no press",
          {{'d', L, kOnPlay, "Play"}, {'d', R, kOnPlay, "Play"}, {'x', L, {}, "none"}, {'u', L, kOnPlay, "none"}}},
     };
@@ -96,11 +99,15 @@ TEST(MouseCapture, AHeldArrowStopsWhenTheLastButtonIsReleasedOrTheMouseIsLost) {
     };
     const Case cases[] = {
         {"right pressed and released, then the left released outside",
-         {{'d', L, kOnDownArrow, "list"}, {'d', R, kOnDownArrow, "list"}, {'u', R, kOnDownArrow, "list"},
+         {{'d', L, kOnDownArrow, "list"},
+          {'d', R, kOnDownArrow, "list"},
+          {'u', R, kOnDownArrow, "list"},
           {'u', L, kOutside, "none"}},
          1},
         {"right pressed, the left released outside, then the right",
-         {{'d', L, kOnDownArrow, "list"}, {'d', R, kOnDownArrow, "list"}, {'u', L, kOutside, "list"},
+         {{'d', L, kOnDownArrow, "list"},
+          {'d', R, kOnDownArrow, "list"},
+          {'u', L, kOutside, "list"},
           {'u', R, kOutside, "none"}},
          1},
         {"the mouse taken away", {{'d', L, kOnDownArrow, "list"}, {'x', L, {}, "none"}}, 1},

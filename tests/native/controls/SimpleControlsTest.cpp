@@ -30,12 +30,12 @@ private:
 // Presses and releases the left button through the window's routing; returns the click count.
 int clickThrough(ControlSurface& surface, Control& control, Point pressAt, Point releaseAt) {
     int clicks = 0;
-    control.OnClick = [&] { ++clicks; };
+    control.onClick = [&] { ++clicks; };
     surface.mouseMove(pressAt);
     surface.mouseDown({pressAt, MouseButton::Left, false});
     surface.mouseMove(releaseAt);
     surface.mouseUp({releaseAt, MouseButton::Left, false});
-    control.OnClick = nullptr;
+    control.onClick = nullptr;
     return clicks;
 }
 
@@ -207,7 +207,11 @@ public:
 };
 
 TEST(ContextMenu, RunsTheChosenItem) {
-    struct Case { const char* name; int answer; std::vector<std::string> ran; };
+    struct Case {
+        const char* name;
+        int answer;
+        std::vector<std::string> ran;
+    };
     const Case cases[] = {
         {"first item", 0, {"Color Selector..."}},
         {"second item", 1, {"Other"}},
@@ -220,8 +224,8 @@ TEST(ContextMenu, RunsTheChosenItem) {
         dialogs.answer = c.answer;
         ContextMenu menu(dialogs);
         std::vector<std::string> ran;
-        menu.add("Color Selector...").OnClick = [&] { ran.push_back("Color Selector..."); };
-        menu.add("Other").OnClick = [&] { ran.push_back("Other"); };
+        menu.add("Color Selector...").onClick = [&] { ran.push_back("Color Selector..."); };
+        menu.add("Other").onClick = [&] { ran.push_back("Other"); };
         menu.popup({120, 80});
         EXPECT_EQ(dialogs.shownItems, (std::vector<std::string>{"Color Selector...", "Other"}));
         EXPECT_EQ(dialogs.shownAt, (Point{120, 80}));

@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "native/window/FormFixture.h"
-#include "window/MainForm.h"
+#include "native/window/MainWindowFixture.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::testing {
 namespace {
 
-class Frame : public FormFixture {
+class Frame : public MainWindowFixture {
 protected:
     // Lays out a 400 x 300 picture with the button row, the window at (100, 50).
     void layOutSampleWindow(bool list) {
         sys.pictures.files["p.bmp"] = {400, 300, ""};
-        form->Image.setPicture(sys.pictures.load("p.bmp"));
-        form->FlatListBox1.addItem("a");
-        form->FlatListBox1.addItem("b");
-        form->FlatListBox1.setVisible(list);
-        form->FlatSpeedButton2.setVisible(true);
-        form->LayoutWindow();
+        form->coverPicture.setPicture(sys.pictures.load("p.bmp"));
+        form->titleList.addItem("a");
+        form->titleList.addItem("b");
+        form->titleList.setVisible(list);
+        form->closeButton.setVisible(true);
+        form->layOut();
     }
     int hitAt(int x, int y, int defaultResult = kHitClient) {
         sys.frame.cursor = Point{x, y};
-        return form->WndProcHitTest(defaultResult);
+        return form->hitTest(defaultResult);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(Frame, HitTestZones) {
 TEST_F(Frame, ListAnswersForItselfOnlyWhileShown) {
     layOutSampleWindow(true);  // list at (8, 335), 384 x 119
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitClient);
-    form->FlatListBox1.setVisible(false);
+    form->titleList.setVisible(false);
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitCaption);
 }
 
@@ -91,17 +91,24 @@ TEST_F(Frame, OutlineFollowsEverySizeWithoutAShow) {
 TEST_F(Frame, KeysAndCommands) {
     struct Case {
         const char* note;
-        std::function<void(TMainForm&)> act;
+        std::function<void(MainWindow&)> act;
         EventLog expected;
     };
     const Case cases[] = {
-        {"Escape closes even with the button hidden", [](TMainForm& f) { f.FormKeyDown(kEscapeKey); }, {"terminate"}},
-        {"other keys do nothing", [](TMainForm& f) { f.FormKeyDown(13); f.FormKeyDown(88); }, {}},
-        {"X", [](TMainForm& f) { f.FlatSpeedButton2.Click(); }, {"terminate"}},
-        {"_", [](TMainForm& f) { f.FlatSpeedButton3.Click(); }, {"minimize"}},
-        {"Minimize", [](TMainForm& f) { f.Label1.Click(); }, {"minimize"}},
-        {"Exit", [](TMainForm& f) { f.Label4.Click(); }, {"terminate"}},
-        {"strip without debug mode", [](TMainForm& f) { f.Panel1.Click(); }, {}},
+        {"Escape closes even with the button hidden",
+         [](MainWindow& f) { f.windowKeyDown(kEscapeKey); },
+         {"terminate"}},
+        {"other keys do nothing",
+         [](MainWindow& f) {
+             f.windowKeyDown(13);
+             f.windowKeyDown(88);
+         },
+         {}},
+        {"X", [](MainWindow& f) { f.closeButton.click(); }, {"terminate"}},
+        {"_", [](MainWindow& f) { f.minimizeButton.click(); }, {"minimize"}},
+        {"Minimize", [](MainWindow& f) { f.minimizeCommand.click(); }, {"minimize"}},
+        {"Exit", [](MainWindow& f) { f.exitCommand.click(); }, {"terminate"}},
+        {"strip without debug mode", [](MainWindow& f) { f.statusStrip.click(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -112,9 +119,9 @@ TEST_F(Frame, KeysAndCommands) {
 }
 
 TEST_F(Frame, DebugMenuAndColourPicker) {
-    form->DebugMode = true;
+    form->debugMode = true;
     sys.dialogs.menuAnswer = 0;  // "Color Selector..."
-    form->Panel1.Click();
+    form->statusStrip.click();
     EXPECT_EQ(sys.log, (EventLog{"menu at 100,50: Color Selector...", "color dialog",
                                  "message: The color code for selected color is: clBlack"}));
 
@@ -123,13 +130,13 @@ TEST_F(Frame, DebugMenuAndColourPicker) {
         Color chosen;
         const char* text;
     };
-    for (const Case& c : {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"},
-                          Case{true, 0x0080FF80, "$0080FF80"}}) {
+    for (const Case& c :
+         {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"}, Case{true, 0x0080FF80, "$0080FF80"}}) {
         SCOPED_TRACE(c.text);
         sys.log.clear();
         sys.dialogs.colorConfirmed = c.confirmed;
         sys.dialogs.colorAnswer = c.chosen;
-        form->ColorSelector1Click();
+        form->colorSelectorClick();
         EXPECT_EQ(sys.log.back(), std::string("message: The color code for selected color is: ") + c.text);
     }
 }
@@ -155,13 +162,13 @@ TEST_F(Frame, TrayToggle) {
         SCOPED_TRACE(std::string(s.press) + " -> " + s.buttonAfter);
         sys.log.clear();
         if (std::string(s.press) == "label") {
-            form->Label2.Click();
+            form->trayCommand.click();
         } else {
-            form->FlatSpeedButton1.Click();
+            form->trayButton.click();
         }
         EXPECT_EQ(sys.log, (EventLog{"error mode 1", std::string("mci: ") + s.mci, "error mode 7"}));
-        EXPECT_EQ(form->FlatSpeedButton1.caption(), s.buttonAfter);
-        EXPECT_EQ(form->Label2.caption(), s.labelAfter);
+        EXPECT_EQ(form->trayButton.caption(), s.buttonAfter);
+        EXPECT_EQ(form->trayCommand.caption(), s.labelAfter);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/standin/StandInServices.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::testing {
 
@@ -12,14 +12,14 @@ namespace {
 
 struct Loaded {
     StandInSystem sys;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     explicit Loaded(const std::string& text, const std::vector<std::string>& files = {}) {
         sys.configuration(text);
         for (const auto& f : files) sys.file(f);
-        form = std::make_unique<TMainForm>(sys.services);
+        form = std::make_unique<MainWindow>(sys.services);
         sys.log.clear();
     }
-    void load() { form->LoadConfiguration("Configuration.ini"); }
+    void load() { form->loadConfiguration("Configuration.ini"); }
 };
 
 TEST(LoadConfiguration, SampleDisc) {
@@ -30,21 +30,21 @@ TEST(LoadConfiguration, SampleDisc) {
         {"E:\\movies\\one.avi", "E:\\movies\\two.avi", "cover.jpg"});
     t.sys.pictures.files["cover.jpg"] = {400, 300, ""};
     t.load();
-    TMainForm& f = *t.form;
-    EXPECT_EQ(f.FlatListBox1.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(f.MoviePaths, (std::vector<std::string>{"E:\\movies\\one.avi", "E:\\movies\\two.avi"}));
-    EXPECT_TRUE(f.FlatListBox1.visible());
-    EXPECT_EQ(f.Image.width(), 400);
+    MainWindow& f = *t.form;
+    EXPECT_EQ(f.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(f.moviePaths, (std::vector<std::string>{"E:\\movies\\one.avi", "E:\\movies\\two.avi"}));
+    EXPECT_TRUE(f.titleList.visible());
+    EXPECT_EQ(f.coverPicture.width(), 400);
     EXPECT_EQ(f.color, 0);
     EXPECT_EQ(f.font.color, 0xFFFFFF);
-    EXPECT_EQ(f.Panel1.font.color, 0xFFFFFF);
-    EXPECT_EQ(f.FlatSpeedButton1.font.color, 0xFFFFFF);
-    EXPECT_EQ(f.FlatListBox1.font.color, colors::WindowText);  // the list keeps its own font colour
-    EXPECT_TRUE(f.FlatSpeedButton2.visible());
-    EXPECT_TRUE(f.Label3.visible());
-    EXPECT_FALSE(f.Label1.visible());
-    EXPECT_EQ(f.TextTop, 20);
-    EXPECT_EQ(f.Label3.top(), 40);  // "Play" one step below the configured base
+    EXPECT_EQ(f.statusStrip.font.color, 0xFFFFFF);
+    EXPECT_EQ(f.trayButton.font.color, 0xFFFFFF);
+    EXPECT_EQ(f.titleList.font.color, colors::WindowText);  // the list keeps its own font colour
+    EXPECT_TRUE(f.closeButton.visible());
+    EXPECT_TRUE(f.playCommand.visible());
+    EXPECT_FALSE(f.minimizeCommand.visible());
+    EXPECT_EQ(f.configuredTextTop, 20);
+    EXPECT_EQ(f.playCommand.top(), 40);  // "Play" one step below the configured base
     EXPECT_EQ(t.sys.log, (EventLog{"region 400x474 20"})) << "nothing plays with a list";
 }
 
@@ -55,20 +55,19 @@ TEST(LoadConfiguration, EachShowOptionShowsItsOwnControl) {
         const char* shown;
     };
     const Case cases[] = {
-        {"showebutton1", "e"},          {"showclose1", "X"},          {"showminimize1", "_"},
-        {"showebutton2", "Eject"},      {"showminimize2", "Minimize"}, {"showclose2", "Exit"},
-        {"showplay2", "Play"},
+        {"showebutton1", "e"},         {"showclose1", "X"},    {"showminimize1", "_"}, {"showebutton2", "Eject"},
+        {"showminimize2", "Minimize"}, {"showclose2", "Exit"}, {"showplay2", "Play"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         Loaded t(std::string("[Movies]\na=a.avi\n[Options]\n") + c.option + "\n", {"a.avi"});
         t.load();
-        TMainForm& f = *t.form;
+        MainWindow& f = *t.form;
         std::vector<std::string> shown;
-        for (const TFlatSpeedButton* b : {&f.FlatSpeedButton1, &f.FlatSpeedButton2, &f.FlatSpeedButton3}) {
+        for (const FlatButton* b : {&f.trayButton, &f.closeButton, &f.minimizeButton}) {
             if (b->visible()) shown.push_back(b->caption());
         }
-        for (const TextLabel* label : {&f.Label1, &f.Label2, &f.Label3, &f.Label4}) {
+        for (const TextLabel* label : {&f.minimizeCommand, &f.trayCommand, &f.playCommand, &f.exitCommand}) {
             if (label->visible()) shown.push_back(label->caption());
         }
         EXPECT_EQ(shown, std::vector<std::string>{c.shown});
@@ -90,7 +89,7 @@ TEST(LoadConfiguration, ListNeedsTwoMoviesAndShowList) {
         SCOPED_TRACE(c.text);
         Loaded t(c.text);
         t.load();
-        EXPECT_EQ(t.form->FlatListBox1.visible(), c.listVisible);
+        EXPECT_EQ(t.form->titleList.visible(), c.listVisible);
     }
 }
 
@@ -110,7 +109,8 @@ TEST(LoadConfiguration, SingleMoviePlaysAtStartUpOnlyWithoutListAndWhenItExists)
         SCOPED_TRACE(c.text);
         Loaded t(c.text, c.exists ? std::vector<std::string>{"E:\\a.avi"} : std::vector<std::string>{});
         t.load();
-        const bool played = std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
+        const bool played =
+            std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
         EXPECT_EQ(played, c.plays);
     }
 }
@@ -129,7 +129,7 @@ TEST(LoadConfiguration, AfterLoadStepsRunInOrder) {
 TEST(LoadConfiguration, MissingFileAppliesNothing) {
     Loaded t("");
     t.sys.files.contents.clear();
-    t.form->FlatListBox1.addItem("left over");
+    t.form->titleList.addItem("left over");
     EXPECT_THROW(
         {
             try {
@@ -140,7 +140,7 @@ TEST(LoadConfiguration, MissingFileAppliesNothing) {
             }
         },
         AppError);
-    EXPECT_EQ(t.form->FlatListBox1.count(), 1) << "the items are not even cleared";
+    EXPECT_EQ(t.form->titleList.count(), 1) << "the items are not even cleared";
     EXPECT_EQ(t.form->clientWidth(), 524) << "no layout";
 }
 
@@ -149,8 +149,8 @@ TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
     t.sys.pictures.files["good.bmp"] = {120, 80, ""};
     t.sys.pictures.files["bad.gif"] = {0, 0, "Unknown picture file extension (.gif)"};
     EXPECT_THROW(t.load(), AppError);
-    EXPECT_EQ(t.form->Image.width(), 120);
-    EXPECT_FALSE(t.form->FlatSpeedButton2.visible()) << "lines after the bad picture are not applied";
+    EXPECT_EQ(t.form->coverPicture.width(), 120);
+    EXPECT_FALSE(t.form->closeButton.visible()) << "lines after the bad picture are not applied";
     EXPECT_EQ(t.form->clientWidth(), 524) << "no layout";
 }
 
@@ -159,15 +159,15 @@ TEST(LoadConfiguration, LastExistingPictureWins) {
     t.sys.pictures.files["one.bmp"] = {100, 50, ""};
     t.sys.pictures.files["two.jpg"] = {360, 240, ""};
     t.load();
-    EXPECT_EQ(t.form->Image.width(), 360);
+    EXPECT_EQ(t.form->coverPicture.width(), 360);
     EXPECT_EQ(t.form->clientWidth(), 360);
 }
 
 TEST(LoadConfiguration, ColorsReachTheirTargets) {
     Loaded t("[Colors]\nlistbox=clRed\nselcolor=$00FF00\nbackground= 255\nforeground=clnone\n");
     t.load();
-    EXPECT_EQ(t.form->FlatListBox1.ColorItemsRect, 0x0000FF);
-    EXPECT_EQ(t.form->FlatListBox1.ColorItemsSelect, 0x00FF00);
+    EXPECT_EQ(t.form->titleList.itemsColor, 0x0000FF);
+    EXPECT_EQ(t.form->titleList.selectedItemColor, 0x00FF00);
     EXPECT_EQ(t.form->color, 255);
     EXPECT_EQ(t.form->font.color, 0x1FFFFFFF);
 }
@@ -176,11 +176,11 @@ TEST(LoadConfiguration, StateIsResetOnEveryLoad) {
     Loaded t("[Options]\nautoterminate\ndebugmode\n[Player]\nuse microdvd\n[TextPos]\nleft=7\n");
     t.sys.dialogs.openFileAnswer.reset();
     t.load();
-    EXPECT_TRUE(t.form->AutoTerminate && t.form->DebugMode && t.form->UseMicroDvd);
+    EXPECT_TRUE(t.form->autoTerminate && t.form->debugMode && t.form->useMicroDvd);
     t.sys.configuration("");
     t.load();
-    EXPECT_FALSE(t.form->AutoTerminate || t.form->DebugMode || t.form->UseMicroDvd);
-    EXPECT_EQ(t.form->TextLeft, -1);
+    EXPECT_FALSE(t.form->autoTerminate || t.form->debugMode || t.form->useMicroDvd);
+    EXPECT_EQ(t.form->configuredTextLeft, -1);
 }
 
 }  // namespace

@@ -1,46 +1,46 @@
 #include <gtest/gtest.h>
 
-#include "native/window/FormFixture.h"
+#include "native/window/MainWindowFixture.h"
 #include "platform/AppError.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::testing {
 namespace {
 
-using MovieCommands = FormFixture;
+using MovieCommands = MainWindowFixture;
 
 TEST_F(MovieCommands, ListClickPlaysTheSelectedTitleAndClearsTheSelection) {
-    for (const char* t : {"one", "two", "three"}) form->FlatListBox1.addItem(t);
-    form->MoviePaths = {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi"};
+    for (const char* t : {"one", "two", "three"}) form->titleList.addItem(t);
+    form->moviePaths = {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi"};
     sys.files.existing = {"E:\\2.avi"};
 
-    form->FlatListBox1Click();  // nothing selected: nothing happens
+    form->titleListClick();  // nothing selected: nothing happens
     EXPECT_TRUE(sys.log.empty());
 
-    form->FlatListBox1.setSelected(1, true);
-    form->FlatListBox1Click();
+    form->titleList.setSelected(1, true);
+    form->titleListClick();
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\2.avi [] [] 5"}));
-    EXPECT_FALSE(form->FlatListBox1.selected(1));
+    EXPECT_FALSE(form->titleList.selected(1));
 
     sys.log.clear();
-    form->FlatListBox1.setSelected(2, true);
-    form->FlatListBox1Click();
+    form->titleList.setSelected(2, true);
+    form->titleListClick();
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\3.avi\" does not exist!"}));
-    EXPECT_FALSE(form->FlatListBox1.selected(2));
+    EXPECT_FALSE(form->titleList.selected(2));
 }
 
 TEST_F(MovieCommands, PlayCommand) {
-    form->MoviePaths = {"E:\\1.avi", "E:\\2.avi"};
-    form->Label3Click();
+    form->moviePaths = {"E:\\1.avi", "E:\\2.avi"};
+    form->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\1.avi\" does not exist!"}));
     sys.log.clear();
     sys.file("E:\\1.avi");
-    form->Label3Click();
+    form->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
 
-    form->MoviePaths.clear();
+    form->moviePaths.clear();
     try {
-        form->Label3Click();
+        form->playCommandClick();
         ADD_FAILURE() << "no error";
     } catch (const AppError& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds (0)");

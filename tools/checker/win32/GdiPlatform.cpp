@@ -15,7 +15,7 @@
 #include "platform/win32/GdiTextMeasure.h"
 #include "platform/win32/PictureLoaderWin32.h"
 #include "platform/win32/Win32Picture.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::checker {
 
@@ -62,7 +62,7 @@ public:
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override {
         return std::make_unique<DiscPictureLoader>(disc);
     }
-    std::string writePreview(TMainForm& form, const std::string& pngPath, int codePage) override;
+    std::string writePreview(MainWindow& form, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override {
         return "drawn with the program's own GDI code and the system's fonts and picture decoders";
     }
@@ -80,7 +80,7 @@ private:
     GdiTextMeasure measure_{fonts_};
 };
 
-std::string GdiPlatform::writePreview(TMainForm& form, const std::string& pngPath, int) {
+std::string GdiPlatform::writePreview(MainWindow& form, const std::string& pngPath, int) {
     const RgbaImage image = renderGdiPreview(form, fonts_);
     if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
         return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +

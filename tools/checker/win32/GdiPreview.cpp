@@ -7,7 +7,7 @@
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/TrueColorBitmap.h"
 #include "platform/win32/Win32Picture.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::checker {
 
@@ -44,7 +44,7 @@ private:
 
 // Paints the whole client area as the window's paint handler does, then keeps what the window's
 // region (made as the program makes it) lets show.
-RgbaImage renderGdiPreview(TMainForm& form, GdiFontCache& fonts) {
+RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts) {
     const int w = form.clientWidth();
     const int h = form.clientHeight();
     if (w <= 0 || h <= 0) return RgbaImage();

@@ -4,7 +4,7 @@
 #include "platform/win32/GdiFontCache.h"
 
 namespace reelstart {
-class TMainForm;
+class MainWindow;
 }
 
 namespace reelstart::checker {
@@ -12,7 +12,7 @@ namespace reelstart::checker {
 // The window painted by its own paint code through the program's GDI canvas into a DIB, at its
 // current size; pixels outside the region the program gives the window are transparent. An
 // empty image when the bitmap cannot be made.
-RgbaImage renderGdiPreview(TMainForm& form, GdiFontCache& fonts);
+RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts);
 
 // An area of a picture (in its own coordinates) as GDI draws it; empty when it cannot be made.
 RgbaImage renderGdiPicture(const Picture& picture, const Rect& area);

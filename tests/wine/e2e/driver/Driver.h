@@ -32,3 +32,8 @@ namespace e2e {
 inline std::string reelstartExe() { return requiredPathFromEnvironment("REELSTART_EXE"); }
 
 }  // namespace e2e
+
+namespace e2e {
+// The class of Reelstart's main window, by which outside programs find it.
+constexpr char kReelstartWindowClass[] = "TMainForm";
+}  // namespace e2e

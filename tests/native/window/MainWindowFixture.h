@@ -5,19 +5,19 @@
 #include <memory>
 
 #include "platform/standin/StandInServices.h"
-#include "window/MainForm.h"
+#include "window/MainWindow.h"
 
 namespace reelstart::testing {
 
 using namespace standin;
 
 // The main window built on the fakes, with what its construction logged cleared.
-class FormFixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
 protected:
     StandInSystem sys;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     void SetUp() override {
-        form = std::make_unique<TMainForm>(sys.services);
+        form = std::make_unique<MainWindow>(sys.services);
         sys.log.clear();
     }
 };

@@ -7,22 +7,22 @@
 namespace reelstart {
 
 // A window-less flat push button with a centred one-line caption. Looks: normal (window colour,
-// ColorBorder frame), mouse over (ColorFocused, top/left ColorHighLight, bottom/right ColorShadow)
-// and pressed (ColorDown, edge colours swapped, caption one pixel right and down). Fires OnClick
+// borderColor frame), mouse over (hoverColor, top/left highlightColor, bottom/right shadowColor)
+// and pressed (pressedColor, edge colours swapped, caption one pixel right and down). Fires onClick
 // when a left press is released over it; each press of a double click counts.
-class TFlatSpeedButton : public Control {
+class FlatButton : public Control {
 public:
-    TFlatSpeedButton(ControlHost& host, std::string caption);
+    FlatButton(ControlHost& host, std::string caption);
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
 
     Font font;
-    Color ColorDown = 0xC0C0C0;
-    Color ColorShadow = 0xFFFFFF;
-    Color ColorHighLight = 0xFFFFFF;
-    Color ColorFocused = 0xE1EAEB;
-    Color ColorBorder = 0x8396A0;
+    Color pressedColor = 0xC0C0C0;
+    Color shadowColor = 0xFFFFFF;
+    Color highlightColor = 0xFFFFFF;
+    Color hoverColor = 0xE1EAEB;
+    Color borderColor = 0x8396A0;
 
     enum class Look { Normal, Hover, Pressed };
     Look look() const;

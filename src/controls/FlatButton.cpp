@@ -1,35 +1,34 @@
-#include "controls/FlatSpeedButton.h"
+#include "controls/FlatButton.h"
 
 #include <utility>
 
 namespace reelstart {
 
-TFlatSpeedButton::TFlatSpeedButton(ControlHost& host, std::string caption)
-    : Control(host), caption_(std::move(caption)) {}
+FlatButton::FlatButton(ControlHost& host, std::string caption) : Control(host), caption_(std::move(caption)) {}
 
-void TFlatSpeedButton::setCaption(const std::string& caption) {
+void FlatButton::setCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     invalidate();
 }
 
-TFlatSpeedButton::Look TFlatSpeedButton::look() const {
+FlatButton::Look FlatButton::look() const {
     if (pressed_ && over_) return Look::Pressed;
     if (hover_ && !pressed_) return Look::Hover;
     return Look::Normal;
 }
 
-void TFlatSpeedButton::paint(Canvas& canvas) {
+void FlatButton::paint(Canvas& canvas) {
     const Rect& r = bounds();
     Look current = look();
     if (current == Look::Normal) {
         canvas.fillRect(r, host().windowColor());
-        canvas.frameRect(r, ColorBorder);
+        canvas.frameRect(r, borderColor);
     } else {
         bool down = current == Look::Pressed;
-        canvas.fillRect(r, down ? ColorDown : ColorFocused);
-        Color topLeft = down ? ColorShadow : ColorHighLight;
-        Color bottomRight = down ? ColorHighLight : ColorShadow;
+        canvas.fillRect(r, down ? pressedColor : hoverColor);
+        Color topLeft = down ? shadowColor : highlightColor;
+        Color bottomRight = down ? highlightColor : shadowColor;
         canvas.line({r.left, r.bottom - 1}, {r.left, r.top}, topLeft);
         canvas.line({r.left, r.top}, {r.right, r.top}, topLeft);
         canvas.line({r.right - 1, r.top}, {r.right - 1, r.bottom}, bottomRight);
@@ -42,7 +41,7 @@ void TFlatSpeedButton::paint(Canvas& canvas) {
 }
 
 // The second press of a double click is a press like any other, so a double click clicks twice.
-void TFlatSpeedButton::mouseDown(const MouseEvent& e) {
+void FlatButton::mouseDown(const MouseEvent& e) {
     if (e.button != MouseButton::Left || !bounds().contains(e.pos)) return;
     pressed_ = true;
     over_ = true;
@@ -50,7 +49,7 @@ void TFlatSpeedButton::mouseDown(const MouseEvent& e) {
     invalidate();
 }
 
-void TFlatSpeedButton::mouseMove(Point p) {
+void FlatButton::mouseMove(Point p) {
     bool inside = bounds().contains(p);
     bool overChanged = pressed_ && inside != over_;
     bool hoverChanged = inside != hover_;
@@ -59,30 +58,30 @@ void TFlatSpeedButton::mouseMove(Point p) {
     if (overChanged || hoverChanged) invalidate();
 }
 
-void TFlatSpeedButton::mouseUp(const MouseEvent& e) {
+void FlatButton::mouseUp(const MouseEvent& e) {
     if (e.button != MouseButton::Left || !pressed_) return;
     pressed_ = false;
     over_ = false;
     hover_ = bounds().contains(e.pos);
     invalidate();
-    if (hover_) Click();
+    if (hover_) click();
 }
 
-void TFlatSpeedButton::mouseEnter() {
+void FlatButton::mouseEnter() {
     if (hover_) return;
     hover_ = true;
     if (pressed_) over_ = true;
     invalidate();
 }
 
-void TFlatSpeedButton::mouseLeave() {
+void FlatButton::mouseLeave() {
     if (!hover_ && !over_) return;
     hover_ = false;
     over_ = false;
     invalidate();
 }
 
-void TFlatSpeedButton::mouseCaptureLost() {
+void FlatButton::mouseCaptureLost() {
     if (!pressed_) return;
     pressed_ = false;
     over_ = false;

@@ -4,31 +4,31 @@
 #include <vector>
 
 #include "controls/ControlSurface.h"
-#include "controls/FlatSpeedButton.h"
+#include "controls/FlatButton.h"
 #include "native/controls/FakeCanvas.h"
 #include "native/controls/FakeHost.h"
 
 namespace reelstart::testing {
 namespace {
 
-using Look = TFlatSpeedButton::Look;
+using Look = FlatButton::Look;
 
 // The close button "X" at its design place (0, 0, 25, 25) on the window, counting its clicks.
 // The colours are all different here so that each edge can be told apart.
 struct ButtonScene {
     FakeHost host;
-    TFlatSpeedButton button{host, "X"};
+    FlatButton button{host, "X"};
     ControlSurface surface;
     int clicks = 0;
 
     ButtonScene() {
         button.setBounds(0, 0, 25, 25);
-        button.ColorDown = 0x00333333;
-        button.ColorShadow = 0x00222222;
-        button.ColorHighLight = 0x00111111;
+        button.pressedColor = 0x00333333;
+        button.shadowColor = 0x00222222;
+        button.highlightColor = 0x00111111;
         button.font = Font{"MS Sans Serif", 11, 0x00445566};
         surface.add(button);
-        button.OnClick = [this] { ++clicks; };
+        button.onClick = [this] { ++clicks; };
     }
     FakeCanvas painted() {
         FakeCanvas canvas;
@@ -68,57 +68,57 @@ void play(ButtonScene& s, const std::vector<Step>& steps) {
 constexpr Point Over{12, 12};
 constexpr Point Away{60, 12};
 
-TEST(FlatSpeedButton, LookAndClickFollowTheMouse) {
+TEST(FlatButton, LookAndClickFollowTheMouse) {
     ButtonScene s;
     play(s, {
-        {"start", Act::Move, {200, 200}, Look::Normal, 0},
-        {"cursor over it", Act::Move, Over, Look::Hover, 0},
-        {"left press", Act::Down, Over, Look::Pressed, 0},
-        {"held, moved away", Act::Move, Away, Look::Normal, 0},
-        {"held, moved back", Act::Move, {3, 20}, Look::Pressed, 0},
-        {"released over it", Act::Up, {3, 20}, Look::Hover, 1},
-        {"cursor away", Act::Move, Away, Look::Normal, 1},
-    });
+                {"start", Act::Move, {200, 200}, Look::Normal, 0},
+                {"cursor over it", Act::Move, Over, Look::Hover, 0},
+                {"left press", Act::Down, Over, Look::Pressed, 0},
+                {"held, moved away", Act::Move, Away, Look::Normal, 0},
+                {"held, moved back", Act::Move, {3, 20}, Look::Pressed, 0},
+                {"released over it", Act::Up, {3, 20}, Look::Hover, 1},
+                {"cursor away", Act::Move, Away, Look::Normal, 1},
+            });
 }
 
-TEST(FlatSpeedButton, ReleaseAwayDoesNotClick) {
+TEST(FlatButton, ReleaseAwayDoesNotClick) {
     ButtonScene s;
     play(s, {
-        {"press", Act::Down, Over, Look::Pressed, 0},
-        {"held, moved away", Act::Move, Away, Look::Normal, 0},
-        {"released away", Act::Up, Away, Look::Normal, 0},
-        {"back over it", Act::Move, Over, Look::Hover, 0},
-        {"a release without a press", Act::Up, Over, Look::Hover, 0},
-    });
+                {"press", Act::Down, Over, Look::Pressed, 0},
+                {"held, moved away", Act::Move, Away, Look::Normal, 0},
+                {"released away", Act::Up, Away, Look::Normal, 0},
+                {"back over it", Act::Move, Over, Look::Hover, 0},
+                {"a release without a press", Act::Up, Over, Look::Hover, 0},
+            });
 }
 
-TEST(FlatSpeedButton, OtherButtonsDoNotPressOrClick) {
+TEST(FlatButton, OtherButtonsDoNotPressOrClick) {
     ButtonScene s;
     play(s, {
-        {"over it", Act::Move, Over, Look::Hover, 0},
-        {"right press", Act::RightDown, Over, Look::Hover, 0},
-        {"right release", Act::RightUp, Over, Look::Hover, 0},
-    });
+                {"over it", Act::Move, Over, Look::Hover, 0},
+                {"right press", Act::RightDown, Over, Look::Hover, 0},
+                {"right release", Act::RightUp, Over, Look::Hover, 0},
+            });
 }
 
 // A double click on the tray button counts twice: open, then close again.
-TEST(FlatSpeedButton, EachPressOfADoubleClickClicks) {
+TEST(FlatButton, EachPressOfADoubleClickClicks) {
     ButtonScene s;
     play(s, {
-        {"over it", Act::Move, Over, Look::Hover, 0},
-        {"first press", Act::Down, Over, Look::Pressed, 0},
-        {"first release", Act::Up, Over, Look::Hover, 1},
-        {"second press, a double click", Act::DoubleDown, Over, Look::Pressed, 1},
-        {"second release", Act::Up, Over, Look::Hover, 2},
-    });
+                {"over it", Act::Move, Over, Look::Hover, 0},
+                {"first press", Act::Down, Over, Look::Pressed, 0},
+                {"first release", Act::Up, Over, Look::Hover, 1},
+                {"second press, a double click", Act::DoubleDown, Over, Look::Pressed, 1},
+                {"second release", Act::Up, Over, Look::Hover, 2},
+            });
 }
 
-TEST(FlatSpeedButton, HoverEndsWhenTheCursorLeavesTheWindow) {
+TEST(FlatButton, HoverEndsWhenTheCursorLeavesTheWindow) {
     ButtonScene s;
     play(s, {
-        {"over it", Act::Move, Over, Look::Hover, 0},
-        {"cursor leaves the window", Act::LeaveWindow, {}, Look::Normal, 0},
-    });
+                {"over it", Act::Move, Over, Look::Hover, 0},
+                {"cursor leaves the window", Act::LeaveWindow, {}, Look::Normal, 0},
+            });
     EXPECT_FALSE(s.host.invalidated.empty());
     EXPECT_EQ(s.host.invalidated.back(), s.button.bounds());
     EXPECT_EQ(s.painted().of(DrawOp::Fill).at(0).color, s.host.color);
@@ -126,25 +126,25 @@ TEST(FlatSpeedButton, HoverEndsWhenTheCursorLeavesTheWindow) {
 
 // The system takes the mouse away in mid-press: the button is no longer pressed, and a release
 // over it that still reaches the window clicks nothing.
-TEST(FlatSpeedButton, ALostMouseEndsThePressWithoutAClick) {
+TEST(FlatButton, ALostMouseEndsThePressWithoutAClick) {
     ButtonScene s;
     play(s, {
-        {"press", Act::Down, Over, Look::Pressed, 0},
-        {"the mouse taken away", Act::CaptureLost, {}, Look::Normal, 0},
-        {"released over it", Act::Up, Over, Look::Hover, 0},
-        {"a click again", Act::Down, Over, Look::Pressed, 0},
-        {"released", Act::Up, Over, Look::Hover, 1},
-    });
+                {"press", Act::Down, Over, Look::Pressed, 0},
+                {"the mouse taken away", Act::CaptureLost, {}, Look::Normal, 0},
+                {"released over it", Act::Up, Over, Look::Hover, 0},
+                {"a click again", Act::Down, Over, Look::Pressed, 0},
+                {"released", Act::Up, Over, Look::Hover, 1},
+            });
 }
 
-TEST(FlatSpeedButton, ClickFromCodeRunsEvenWhenHidden) {
+TEST(FlatButton, ClickFromCodeRunsEvenWhenHidden) {
     ButtonScene s;
     s.button.setVisible(false);
-    s.button.Click();
+    s.button.click();
     EXPECT_EQ(s.clicks, 1);
 }
 
-TEST(FlatSpeedButton, PaintsEachLook) {
+TEST(FlatButton, PaintsEachLook) {
     struct Case {
         const char* name;
         std::vector<Act> acts;
@@ -156,9 +156,14 @@ TEST(FlatSpeedButton, PaintsEachLook) {
     const ButtonScene ref;
     const Case cases[] = {
         {"normal", {}, ref.host.color, true, 0, 0, 0},
-        {"mouse over", {Act::Move}, 0xE1EAEB, false, ref.button.ColorHighLight, ref.button.ColorShadow, 0},
-        {"pressed", {Act::Move, Act::Down}, ref.button.ColorDown, false, ref.button.ColorShadow,
-         ref.button.ColorHighLight, 1},
+        {"mouse over", {Act::Move}, 0xE1EAEB, false, ref.button.highlightColor, ref.button.shadowColor, 0},
+        {"pressed",
+         {Act::Move, Act::Down},
+         ref.button.pressedColor,
+         false,
+         ref.button.shadowColor,
+         ref.button.highlightColor,
+         1},
     };
     const Rect r{0, 0, 25, 25};
     for (const Case& c : cases) {
@@ -171,7 +176,7 @@ TEST(FlatSpeedButton, PaintsEachLook) {
         FakeCanvas canvas = s.painted();
         EXPECT_TRUE(canvas.has(DrawOp::Fill, r, c.fill));
         if (c.flatFrame) {
-            EXPECT_TRUE(canvas.has(DrawOp::Frame, r, s.button.ColorBorder));
+            EXPECT_TRUE(canvas.has(DrawOp::Frame, r, s.button.borderColor));
             EXPECT_TRUE(canvas.of(DrawOp::Line).empty());
         } else {
             // Every pixel of the top and left edges in one colour, of the bottom and right in the
@@ -204,7 +209,7 @@ TEST(FlatSpeedButton, PaintsEachLook) {
     }
 }
 
-TEST(FlatSpeedButton, CaptionChangeRepaints) {
+TEST(FlatButton, CaptionChangeRepaints) {
     ButtonScene s;
     s.host.invalidated.clear();
     s.button.setCaption("c");

@@ -6,12 +6,12 @@
 
 #include "controls/ContextMenu.h"
 #include "controls/ControlSurface.h"
+#include "controls/FlatButton.h"
 #include "controls/FlatListBox.h"
-#include "controls/FlatSpeedButton.h"
 #include "controls/ImageControl.h"
 #include "controls/Panel.h"
 #include "controls/TextLabel.h"
-#include "guard/JustOne.h"
+#include "guard/SingleInstance.h"
 #include "platform/Services.h"
 #include "platform/WindowEvents.h"
 #include "playback/Launch.h"
@@ -23,77 +23,73 @@ constexpr int kEscapeKey = 27;
 // The one window: the disc's picture, the title list, the small buttons, the text commands and
 // the status strip, with the handlers that give them their behaviour. The window's logic is
 // portable; the system window that shows it knows it only by its events (WindowEvents).
-class TMainForm : public ControlHost, public WindowEvents {
+class MainWindow : public ControlHost, public WindowEvents {
     // Declared first: the controls below use them while they are built.
     Services& services_;
 
 public:
-    explicit TMainForm(Services& services);
-    ~TMainForm() override;
+    explicit MainWindow(Services& services);
+    ~MainWindow() override;
 
     // The window's own settings.
     Color color = colors::White;
     Font font{"MS Sans Serif", 19, colors::WindowText};
 
     // Members, in the window's design order.
-    ImageControl Image;
-    TFlatSpeedButton FlatSpeedButton1;
-    TFlatSpeedButton FlatSpeedButton2;
-    TFlatSpeedButton FlatSpeedButton3;
-    TFlatListBox FlatListBox1;
-    TextLabel Label1;
-    Panel Panel1;
-    ContextMenu PopupMenu;
-    TextLabel Label2;
-    TextLabel Label4;
-    TextLabel Label3;
-    MenuItem* ColorSelector1 = nullptr;
-    std::unique_ptr<TJustOne> JustOne1;
+    ImageControl coverPicture;
+    FlatButton trayButton;
+    FlatButton closeButton;
+    FlatButton minimizeButton;
+    FlatListBox titleList;
+    TextLabel minimizeCommand;
+    Panel statusStrip;
+    ContextMenu debugMenu;
+    TextLabel trayCommand;
+    TextLabel exitCommand;
+    TextLabel playCommand;
+    MenuItem* colorSelectorItem = nullptr;
+    std::unique_ptr<SingleInstance> singleInstance;
 
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);
 
     // State kept from the configuration for the handlers.
-    std::vector<std::string> MoviePaths;
-    std::string PlayerPath;
-    bool UseMicroDvd = false;
-    bool AutoTerminate = false;
-    bool DebugMode = false;
-    bool ShowList = false;
-    int TextTop = -1;
-    int TextLeft = -1;
+    std::vector<std::string> moviePaths;
+    std::string playerPath;
+    bool useMicroDvd = false;
+    bool autoTerminate = false;
+    bool debugMode = false;
+    bool showList = false;
+    int configuredTextTop = -1;
+    int configuredTextLeft = -1;
 
     // Start-up and configuration.
-    void FormCreate();
-    void LoadConfiguration(const std::string& fileName);
+    void create();
+    void loadConfiguration(const std::string& fileName);
 
     // Movies and playback.
-    std::string ResolveMoviePath(const std::string& path);
-    void ResolvePlayerPath();
-    void PlayMovie(int index);
-    std::intptr_t ExecuteFile(const std::string& file, const std::string& parameters, const std::string& directory,
-                              int showCommand);
-    void FlatListBox1Click();
-    void Label3Click();
+    std::string resolvedMoviePath(const std::string& path);
+    void choosePlayerPath();
+    void playMovie(int index);
+    void titleListClick();
+    void playCommandClick();
 
     // Layout, shape, dragging, keys and commands.
-    void LayoutWindow();
+    void layOut();
     // The rounded outline of the window's present size; every change of size sets it again.
-    void FormShow();
-    // The window procedure's answer to a hit test, given the default procedure's answer.
-    int WndProcHitTest(int defaultResult);
-    void FormKeyDown(int key);
-    void FlatSpeedButton2Click();
-    void FlatSpeedButton3Click();
-    void Label1Click();
-    void Label4Click();
-    void Panel1Click();
-    void ColorSelector1Click();
+    void setOutline();
+    void windowKeyDown(int key);
+    void closeButtonClick();
+    void minimizeButtonClick();
+    void minimizeCommandClick();
+    void exitCommandClick();
+    void statusStripClick();
+    void colorSelectorClick();
 
     // Tray.
-    void FlatSpeedButton1Click();
-    void Label2Click();
+    void trayButtonClick();
+    void trayCommandClick();
 
     // The window's controls, in their stacking order, with the routing of input to them.
     ControlSurface& surface() { return surface_; }
@@ -109,7 +105,8 @@ public:
     void captureLost() override { surface_.captureLost(); }
     void keyDown(int key) override;
     void timer(int id) override;
-    int hitTest(int defaultResult) override { return WndProcHitTest(defaultResult); }
+    // The answer to a hit test, given the default procedure's answer: the body drags the window.
+    int hitTest(int defaultResult) override;
 
     // ControlHost
     void invalidate(const Rect& r) override;
@@ -124,7 +121,7 @@ public:
     void setFontColor(Color c);
 
 private:
-    PlaySettings playSettings() const { return PlaySettings{UseMicroDvd, AutoTerminate, PlayerPath}; }
+    PlaySettings playSettings() const { return PlaySettings{useMicroDvd, autoTerminate, playerPath}; }
     bool fileExists(const std::string& name);
 
     MovieLauncher launcher_;

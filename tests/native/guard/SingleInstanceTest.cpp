@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "guard/JustOne.h"
+#include "guard/SingleInstance.h"
 #include "platform/standin/StandInServices.h"
 
 namespace reelstart::testing {
@@ -9,7 +9,7 @@ using namespace standin;
 
 namespace {
 
-TEST(JustOne, MutexNameIsTheProgramFileNameWithItsCase) {
+TEST(SingleInstance, MutexNameIsTheProgramFileNameWithItsCase) {
     struct Case {
         std::string path, name;
     };
@@ -18,31 +18,31 @@ TEST(JustOne, MutexNameIsTheProgramFileNameWithItsCase) {
         SCOPED_TRACE(c.path);
         StandInSystem sys;
         sys.app.path = c.path;
-        TJustOne guard(sys.app, sys.mutexes);
+        SingleInstance guard(sys.app, sys.mutexes);
         EXPECT_EQ(sys.log.front(), "mutex: " + c.name);
         EXPECT_TRUE(guard.owns());
         EXPECT_FALSE(sys.app.terminated());
     }
 }
 
-TEST(JustOne, EndsTheProgramWhenNoMutexCanBeMade) {
+TEST(SingleInstance, EndsTheProgramWhenNoMutexCanBeMade) {
     StandInSystem sys;
     sys.mutexes.failCreate = true;
-    TJustOne guard(sys.app, sys.mutexes);
+    SingleInstance guard(sys.app, sys.mutexes);
     EXPECT_TRUE(sys.app.terminated());
     EXPECT_FALSE(guard.owns());
 }
 
-TEST(JustOne, AfterTheFirstCopyEndsANewOneStartsNormally) {
+TEST(SingleInstance, AfterTheFirstCopyEndsANewOneStartsNormally) {
     StandInSystem sys;
     {
-        TJustOne first(sys.app, sys.mutexes);
-        TJustOne second(sys.app, sys.mutexes);
+        SingleInstance first(sys.app, sys.mutexes);
+        SingleInstance second(sys.app, sys.mutexes);
         EXPECT_TRUE(sys.app.terminated());
         EXPECT_FALSE(second.owns());
     }
     sys.happenings.terminated = false;
-    TJustOne third(sys.app, sys.mutexes);
+    SingleInstance third(sys.app, sys.mutexes);
     EXPECT_FALSE(sys.app.terminated());
     EXPECT_TRUE(third.owns());
 }

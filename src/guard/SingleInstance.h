@@ -8,12 +8,12 @@ namespace reelstart {
 
 // Single-instance guard: on creation, creates a mutex named after the program file's name and
 // asks the application to end when one of that name already exists (or none could be made).
-class TJustOne {
+class SingleInstance {
 public:
-    TJustOne(Application& app, MutexService& mutexes);
-    ~TJustOne();
-    TJustOne(const TJustOne&) = delete;
-    TJustOne& operator=(const TJustOne&) = delete;
+    SingleInstance(Application& app, MutexService& mutexes);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     bool owns() const { return owns_; }
 

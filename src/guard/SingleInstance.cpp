@@ -1,4 +1,4 @@
-#include "guard/JustOne.h"
+#include "guard/SingleInstance.h"
 
 namespace reelstart {
 
@@ -7,7 +7,7 @@ std::string fileNamePart(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-TJustOne::TJustOne(Application& app, MutexService& mutexes) : mutexes_(mutexes) {
+SingleInstance::SingleInstance(Application& app, MutexService& mutexes) : mutexes_(mutexes) {
     // Named after the program file as the system reports it, case kept: copies of the same file
     // name exclude each other wherever they start from; other names do not.
     const MutexService::Result r = mutexes_.create(fileNamePart(app.programPath()));
@@ -19,7 +19,7 @@ TJustOne::TJustOne(Application& app, MutexService& mutexes) : mutexes_(mutexes) 
     }
 }
 
-TJustOne::~TJustOne() {
+SingleInstance::~SingleInstance() {
     if (owns_) mutexes_.close(handle_);
 }
 

@@ -1,0 +1,146 @@
+#include "window/MainWindow.h"
+
+#include <algorithm>
+
+#include "Version.h"
+
+namespace reelstart {
+
+namespace {
+const Font kControlFont{"MS Sans Serif", 11, colors::WindowText};
+}  // namespace
+
+MainWindow::MainWindow(Services& services)
+    : services_(services),
+      coverPicture(*this),
+      trayButton(*this, "e"),
+      closeButton(*this, "X"),
+      minimizeButton(*this, "_"),
+      titleList(*this),
+      minimizeCommand(*this, "Minimize"),
+      statusStrip(*this, REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY),
+      debugMenu(services.dialogs),
+      trayCommand(*this, "Eject"),
+      exitCommand(*this, "Exit"),
+      playCommand(*this, "Play"),
+      launcher_(services.app, services.shell, services.files, services.dialogs) {
+    // Design values. The picture has no size until one is loaded.
+    coverPicture.setBounds(74, 8, 0, 0);
+    struct ButtonDesign {
+        FlatButton& button;
+        int left, width;
+    };
+    for (const ButtonDesign& d :
+         {ButtonDesign{trayButton, 24, 17}, ButtonDesign{closeButton, 336, 25}, ButtonDesign{minimizeButton, 0, 25}}) {
+        d.button.setBounds(d.left, 0, d.width, 25);
+        d.button.setVisible(false);
+        d.button.font = kControlFont;
+        d.button.pressedColor = colors::Silver;
+        d.button.shadowColor = colors::White;
+    }
+    struct LabelDesign {
+        TextLabel& label;
+        int top;
+    };
+    for (const LabelDesign& d : {LabelDesign{minimizeCommand, 40}, LabelDesign{trayCommand, 64},
+                                 LabelDesign{playCommand, 88}, LabelDesign{exitCommand, 112}}) {
+        d.label.setLeft(8);
+        d.label.setTop(d.top);
+        d.label.setVisible(false);
+        d.label.autoSize();
+    }
+    titleList.setBounds(8, 160, 345, 119);
+    titleList.font = kControlFont;
+    titleList.itemsColor = 14805739;
+    statusStrip.setHeight(18);
+    statusStrip.font = Font{"MS Sans Serif", 11, colors::Black};
+    setClientSize(524, 380);  // the design size, until the layout replaces it
+    colorSelectorItem = &debugMenu.add("Color Selector...");
+
+    // Stacking order: window-less controls in creation order, then the child areas above them.
+    for (Control* c :
+         std::initializer_list<Control*>{&coverPicture, &trayButton, &closeButton, &minimizeButton, &titleList,
+                                         &minimizeCommand, &statusStrip, &trayCommand, &exitCommand, &playCommand}) {
+        surface_.add(*c);
+    }
+    surface_.setFocus(&titleList);
+
+    trayButton.onClick = [this] { trayButtonClick(); };
+    closeButton.onClick = [this] { closeButtonClick(); };
+    minimizeButton.onClick = [this] { minimizeButtonClick(); };
+    minimizeCommand.onClick = [this] { minimizeCommandClick(); };
+    trayCommand.onClick = [this] { trayCommandClick(); };
+    playCommand.onClick = [this] { playCommandClick(); };
+    exitCommand.onClick = [this] { exitCommandClick(); };
+    titleList.onClick = [this] { titleListClick(); };
+    statusStrip.onClick = [this] { statusStripClick(); };
+    colorSelectorItem->onClick = [this] { colorSelectorClick(); };
+
+    // The guard is the last component of the design; it may ask the application to end, which
+    // takes effect only once the message loop runs.
+    singleInstance = std::make_unique<SingleInstance>(services_.app, services_.mutexes);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::create() {
+    services_.frame.setVisible(false);
+    loadConfiguration("Configuration.ini");
+    services_.frame.setVisible(true);
+}
+
+void MainWindow::setClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    services_.frame.setClientSize(width, height);
+    // The outline goes with the size, so the window has it however it comes to be seen: shown,
+    // or shown minimized by a start-up play and restored later.
+    setOutline();
+    statusStrip.dock(width, height);
+}
+
+void MainWindow::setFontColor(Color c) {
+    font.color = c;
+    for (TextLabel* label : {&minimizeCommand, &trayCommand, &playCommand, &exitCommand}) label->invalidate();
+}
+
+void MainWindow::paint(Canvas& canvas, const Rect& clip) {
+    canvas.fillRect(clip, color);
+    surface_.paint(canvas, clip);
+}
+
+// The window sees every key before the focused control.
+void MainWindow::keyDown(int key) {
+    windowKeyDown(key);
+    surface_.keyDown(key);
+}
+
+bool MainWindow::fileExists(const std::string& name) { return services_.files.fileExists(name); }
+
+// ControlHost: timers of all controls share the window's timer ids.
+void MainWindow::invalidate(const Rect& r) { services_.frame.invalidate(r); }
+
+void MainWindow::startTimer(Control& c, int id, int ms) {
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const TimerSlot& s) { return s.control == &c && s.id == id; });
+    if (it == timers_.end()) it = timers_.insert(timers_.end(), TimerSlot{&c, id});
+    services_.frame.setTimer(static_cast<int>(it - timers_.begin()) + 1, ms);
+}
+
+void MainWindow::stopTimer(Control& c, int id) {
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].control == &c && timers_[i].id == id) services_.frame.killTimer(static_cast<int>(i) + 1);
+    }
+}
+
+void MainWindow::timer(int id) {
+    if (id < 1 || id > static_cast<int>(timers_.size())) return;
+    const TimerSlot& slot = timers_[id - 1];
+    slot.control->timer(slot.id);
+}
+
+int MainWindow::wheelScrollLines() { return services_.frame.wheelScrollLines(); }
+
+TextMeasure& MainWindow::measure() { return services_.measure; }
+
+}  // namespace reelstart
