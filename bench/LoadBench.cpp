@@ -17,7 +17,7 @@ void loadConfiguration(benchmark::State& state) {
     MainWindow form(disc.services);
     for (auto _ : state) {
         form.loadConfiguration("Configuration.ini");
-        benchmark::DoNotOptimize(form.moviePaths.data());
+        benchmark::DoNotOptimize(&form.movies);
     }
     if (form.titleList.count() != movies) state.SkipWithError("not every movie was loaded");
     state.counters["per_line"] =

@@ -1,7 +1,5 @@
 #include "catalogue/MoviePath.h"
 
-#include "platform/AppError.h"
-
 namespace reelstart {
 
 namespace {
@@ -25,13 +23,6 @@ std::string resolveMoviePath(const std::string& path, FileSystem& files, char dr
         if (files.fileExists(candidate)) result = std::move(candidate);
     }
     return result;
-}
-
-const std::string& moviePathAt(const std::vector<std::string>& paths, int index) {
-    if (index < 0 || index >= static_cast<int>(paths.size())) {
-        throw AppError("List index out of bounds (" + std::to_string(index) + ")");
-    }
-    return paths[static_cast<std::size_t>(index)];
 }
 
 }  // namespace reelstart

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/Services.h"
 
@@ -16,8 +15,5 @@ char programDrive(const std::string& programPath);
 // without a drive is tried at the root of the program's drive. An existing path is never
 // rewritten, and without a program drive nothing is.
 std::string resolveMoviePath(const std::string& path, FileSystem& files, char drive);
-
-// paths[index], or the list-index error a list of text gives for an index it does not have.
-const std::string& moviePathAt(const std::vector<std::string>& paths, int index);
 
 }  // namespace reelstart

@@ -49,7 +49,7 @@ std::optional<char> driveLetter(const std::string& text) {
 
 void printReport(std::ostream& out, CheckRun& run, const CheckerOptions& options) {
     const CodePage* page = findCodePage(options.codePage);
-    const std::string name = run.misnamed() ? toUtf8(*run.misnamed(), *page) : "Configuration.ini";
+    const std::string name = run.misnamed() ? toUtf8(*run.misnamed(), *page) : REELSTART_CONFIGURATION_FILE;
     out << "Reelstart configuration check of "
         << (std::filesystem::u8path(options.folder) / std::filesystem::u8path(name)).u8string()
         << ", the disc in drive " << options.drive << ":, read in code page " << codePageName(*page)

@@ -10,11 +10,11 @@ namespace {
 // texts of the rows are left out here; ConfigurationLanguageText.cpp keeps them, in the same order.
 constexpr LanguageWord kWords[] = {
 #define LANGUAGE_HEADER(word, written, section, does, alsoCalled) \
-    {word, WordKind::Header, Section::section, Option::ShowList, Setting::None},
-#define LANGUAGE_OPTION(word, option, does, control, alsoCalled) \
-    {word, WordKind::Option, Section::Options, Option::option, Setting::None},
+    {word, WordKind::Header, Section::section, Option::ShowList, Setting::None, WindowPart::None},
+#define LANGUAGE_OPTION(word, option, shows, does, control, alsoCalled) \
+    {word, WordKind::Option, Section::Options, Option::option, Setting::None, WindowPart::shows},
 #define LANGUAGE_KEY(word, kind, section, setting, does, control, alsoCalled) \
-    {word, WordKind::kind, Section::section, Option::ShowList, Setting::setting},
+    {word, WordKind::kind, Section::section, Option::ShowList, Setting::setting, WindowPart::None},
 #include "config/ConfigurationLanguage.def"
 #undef LANGUAGE_HEADER
 #undef LANGUAGE_OPTION
@@ -40,12 +40,15 @@ const LanguageWord* findWord(WordKind kind, std::string_view lowerText) {
     return nullptr;
 }
 
+namespace {
+constexpr LanguageWord kNoWord{"", WordKind::Header, Section::None, Option::ShowList, Setting::None, WindowPart::None};
+}  // namespace
+
 const LanguageWord& headerOf(Section section) {
-    static constexpr LanguageWord none{"", WordKind::Header, Section::None, Option::ShowList, Setting::None};
     for (const LanguageWord& w : languageWords()) {
         if (w.kind == WordKind::Header && w.section == section) return w;
     }
-    return none;
+    return kNoWord;
 }
 
 const LanguageWord& entryOf(Option o) {
@@ -53,6 +56,13 @@ const LanguageWord& entryOf(Option o) {
         if (w.kind == WordKind::Option && w.option == o) return w;
     }
     return languageWords().front();  // every option has an entry; the table's test holds that
+}
+
+const LanguageWord& keyOf(Setting setting) {
+    for (const LanguageWord& w : languageWords()) {
+        if (w.setting == setting && setting != Setting::None) return w;
+    }
+    return kNoWord;
 }
 
 }  // namespace reelstart

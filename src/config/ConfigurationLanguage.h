@@ -4,14 +4,41 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigurationReader.h"
-
 // The configuration language as one table (ConfigurationLanguage.def): every word the reader
 // matches, what kind of word it is, the section it opens or belongs to, what it does and which part
 // of the window it shows or changes. The reader matches against it, and the checker explains, lists
 // and suggests from it, so a new word is added there and nowhere else. The words and their texts
 // are built into two files from the same rows, so the program links the words alone.
 namespace reelstart {
+
+// The sections a header opens; None before the first header.
+enum class Section { None, Movies, Player, Options, Picture, Colors, TextPos };
+
+// The [Options] words, in the reader's order.
+enum class Option {
+    ShowList,
+    DebugMode,
+    AutoTerminate,
+    ShowEButton1,
+    ShowMinimize1,
+    ShowClose1,
+    ShowEButton2,
+    ShowMinimize2,
+    ShowClose2,
+    ShowPlay2,
+};
+
+// The parts of the window an option can show.
+enum class WindowPart {
+    None,
+    TrayButton,
+    MinimizeButton,
+    CloseButton,
+    TrayCommand,
+    MinimizeCommand,
+    ExitCommand,
+    PlayCommand,
+};
 
 enum class WordKind {
     Header,      // a section header, matched as the whole lower-cased line
@@ -28,9 +55,10 @@ enum class Setting { None, WindowColor, FontColor, ListColor, SelectedColor, Tex
 struct LanguageWord {
     std::string_view word;  // as matched: lower case ("[movies]", "showlist", "background")
     WordKind kind;
-    Section section;  // the section a header opens; the section any other word is read in
-    Option option;    // Option words only
-    Setting setting;  // ColorKey and TextPosKey words only
+    Section section;   // the section a header opens; the section any other word is read in
+    Option option;     // Option words only
+    Setting setting;   // ColorKey and TextPosKey words only
+    WindowPart shows;  // Option words only: the part of the window the option makes visible
 };
 
 // What the checker says of a word. The reader never asks, so the program carries none of it.
@@ -65,6 +93,8 @@ const LanguageWord* findWord(WordKind kind, std::string_view lowerText);
 // The header word that opens a section and the entry of an option.
 const LanguageWord& headerOf(Section section);
 const LanguageWord& entryOf(Option option);
+// The key that sets a setting (headerOf's empty word for Setting::None).
+const LanguageWord& keyOf(Setting setting);
 
 // The texts of a word of the table (ConfigurationLanguageText.cpp), and a section's name as its
 // header writes it without brackets ("Movies"; "none" before the first header).

@@ -12,7 +12,7 @@ namespace {
 // Row for row the words of ConfigurationLanguage.cpp, built from the same list.
 constexpr WordText kTexts[] = {
 #define LANGUAGE_HEADER(word, written, section, does, alsoCalled) {written, does, "", alsoCalled},
-#define LANGUAGE_OPTION(word, option, does, control, alsoCalled) {word, does, control, alsoCalled},
+#define LANGUAGE_OPTION(word, option, shows, does, control, alsoCalled) {word, does, control, alsoCalled},
 #define LANGUAGE_KEY(word, kind, section, setting, does, control, alsoCalled) {word, does, control, alsoCalled},
 #include "config/ConfigurationLanguage.def"
 #undef LANGUAGE_HEADER
@@ -25,7 +25,7 @@ constexpr WordText kTexts[] = {
 const WordText& textOf(const LanguageWord& word) {
     static constexpr WordText none{};
     const LanguageWords words = languageWords();
-    // headerOf's word for no section is not in the table: it has no texts.
+    // The empty word of headerOf and keyOf is not in the table: it has no texts.
     const std::less<const LanguageWord*> before;
     if (before(&word, words.first) || !before(&word, words.last)) return none;
     const auto row = static_cast<std::size_t>(&word - words.first);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "config/ColorText.h"
-#include "config/ConfigurationLanguage.h"
 #include "config/IntegerSyntax.h"
 #include "config/LineParts.h"
 #include "config/LineSplitter.h"
@@ -13,18 +12,6 @@
 namespace reelstart {
 
 namespace {
-
-using ColorSetter = void (ConfigurationTarget::*)(Color);
-
-ColorSetter colorSetterFor(Setting setting) {
-    switch (setting) {
-        case Setting::WindowColor: return &ConfigurationTarget::setWindowColor;
-        case Setting::FontColor: return &ConfigurationTarget::setFontColor;
-        case Setting::ListColor: return &ConfigurationTarget::setListColor;
-        case Setting::SelectedColor: return &ConfigurationTarget::setSelectedColor;
-        default: return nullptr;
-    }
-}
 
 // Applies lines one by one. Each line runs through every check in a fixed order; only the last
 // check (headers) changes the section, so a header line is first offered to the section before it.
@@ -68,12 +55,11 @@ private:
     // is not a colour, a failure while applying it) leaves the line without effect, unreported.
     void applyColor(const std::string& lower) {
         const LanguageWord* key = findWord(WordKind::ColorKey, textBeforeEquals(lower));
-        ColorSetter setter = key ? colorSetterFor(key->setting) : nullptr;
-        if (!setter) return;
+        if (!key) return;
         std::optional<Color> color = parseColor(valueOf(lower));
         if (!color) return;
         try {
-            (target_.*setter)(*color);
+            target_.setColor(key->setting, *color);
         } catch (...) {}
     }
 

@@ -2,24 +2,10 @@
 
 #include <string>
 
+#include "config/ConfigurationLanguage.h"
 #include "platform/Color.h"
 
 namespace reelstart {
-
-enum class Section { None, Movies, Player, Options, Picture, Colors, TextPos };
-
-enum class Option {
-    ShowList,
-    DebugMode,
-    AutoTerminate,
-    ShowEButton1,
-    ShowMinimize1,
-    ShowClose1,
-    ShowEButton2,
-    ShowMinimize2,
-    ShowClose2,
-    ShowPlay2,
-};
 
 // What a configuration line can do. The reader decides; the target (the main window, or a tool
 // that explains a file) carries it out.
@@ -36,10 +22,9 @@ public:
     virtual bool fileExists(const std::string& name) = 0;
     // Loads the picture file; throws AppError with the user's text when it cannot.
     virtual void loadPicture(const std::string& fileName) = 0;
-    virtual void setWindowColor(Color c) = 0;
-    virtual void setFontColor(Color c) = 0;  // the window's, the strip's and the small buttons'
-    virtual void setListColor(Color c) = 0;
-    virtual void setSelectedColor(Color c) = 0;
+    // A colour key's line: the setting its key names (WindowColor, FontColor, ListColor or
+    // SelectedColor) and the colour.
+    virtual void setColor(Setting setting, Color c) = 0;
     virtual void setOption(Option option) = 0;
 };
 

@@ -29,6 +29,7 @@ public:
     Control* focused() const { return focused_; }
     void setFocus(Control* control) { focused_ = control; }
     Control* captured() const { return captured_; }
+    unsigned heldButtons() const { return heldButtons_; }
 
 private:
     std::vector<Control*> controls_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/Control.h"
+#include "controls/ControlColors.h"
 
 namespace reelstart {
 
@@ -21,7 +22,7 @@ public:
     Color pressedColor = 0xC0C0C0;
     Color shadowColor = 0xFFFFFF;
     Color highlightColor = 0xFFFFFF;
-    Color hoverColor = 0xE1EAEB;
+    Color hoverColor = kFlatFaceColor;
     Color borderColor = 0x8396A0;
 
     enum class Look { Normal, Hover, Pressed };

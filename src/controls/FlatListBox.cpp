@@ -143,7 +143,7 @@ void FlatListBox::mouseUp(const MouseEvent& e) {
     const bool released = pressedInside_ && !ignoreNextRelease_ && bounds().contains(e.pos);
     pressedInside_ = false;
     ignoreNextRelease_ = false;
-    if (released) click();
+    if (released && onItemClick) onItemClick(selectedIndex_);
 }
 
 // A press the list never sees released: a held strip stops, and no click comes of it. The

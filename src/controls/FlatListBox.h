@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/ControlColors.h"
 
 namespace reelstart {
 
@@ -11,8 +13,8 @@ namespace reelstart {
 // ScrollBars always on: an 11-pixel arrow strip at the top and the bottom. The height snaps down
 // to 19 x rows + 24. One item can be selected (only items 0..255), at the moment of a left press;
 // a press off the items, or a double click's second press, leaves nothing selected.
-// onClick fires when a left press inside is released inside; never for the second click of a
-// double click.
+// onItemClick fires when a left press inside is released inside, with the index of the item the
+// press selected (-1 for none); never for the second click of a double click.
 class FlatListBox : public Control {
 public:
     explicit FlatListBox(ControlHost& host);
@@ -27,13 +29,15 @@ public:
     void clearItems();
     int count() const { return static_cast<int>(items_.size()); }
 
+    std::function<void(int index)> onItemClick;
+
     bool selected(int index) const;
     void setSelected(int index, bool selected);
     int topIndex() const { return topIndex_; }
     int visibleRows() const;
 
     Font font;
-    Color itemsColor = 0xE1EAEB;
+    Color itemsColor = kFlatFaceColor;
     Color selectedItemColor = 0x9CDEF7;
     // Set the two colours above and repaint the list with them.
     void setItemsColor(Color c);

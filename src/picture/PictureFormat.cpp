@@ -218,10 +218,9 @@ void checkMetafile(const ByteView& b) {
 PictureKind pictureKindFor(const std::string& fileName) {
     const std::string extension = extensionOf(fileName);
     const std::string lower = asciiLower(extension);
-    if (lower == "bmp") return PictureKind::Bitmap;
-    if (lower == "ico") return PictureKind::Icon;
-    if (lower == "wmf" || lower == "emf") return PictureKind::Metafile;
-    if (lower == "jpg" || lower == "jpeg") return PictureKind::Jpeg;
+    for (const PictureExtension& known : kPictureExtensions) {
+        if (lower == known.extension) return known.kind;
+    }
     throw AppError("Unknown picture file extension (." + extension + ")");
 }
 

@@ -11,8 +11,19 @@ namespace reelstart {
 
 enum class PictureKind { Bitmap, Icon, Metafile, Jpeg };
 
-// The format for a file name's extension, compared without regard to case: bmp, ico, wmf, emf,
-// jpg, jpeg. Throws AppError("Unknown picture file extension (.<ext>)") with the extension as
+// The extensions of the picture files the program shows, without their dot, and the format each
+// one names.
+struct PictureExtension {
+    const char* extension;
+    PictureKind kind;
+};
+inline constexpr PictureExtension kPictureExtensions[] = {
+    {"jpg", PictureKind::Jpeg}, {"jpeg", PictureKind::Jpeg},    {"bmp", PictureKind::Bitmap},
+    {"ico", PictureKind::Icon}, {"wmf", PictureKind::Metafile}, {"emf", PictureKind::Metafile},
+};
+
+// The format for a file name's extension (one of kPictureExtensions), compared without regard to
+// case. Throws AppError("Unknown picture file extension (.<ext>)") with the extension as
 // written, without its dot (empty when the name has none).
 PictureKind pictureKindFor(const std::string& fileName);
 

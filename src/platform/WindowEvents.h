@@ -25,6 +25,9 @@ public:
     // The system took the mouse away while buttons were held: whatever they pressed ends without
     // a click, and no release of theirs will come.
     virtual void captureLost() = 0;
+    // The buttons pressed in the window and not yet released, one bit per button (bit n for
+    // MouseButton n): the window keeps them, the host asks whether it must keep the mouse.
+    virtual unsigned heldButtons() const = 0;
     virtual void keyDown(int key) = 0;
     virtual void timer(int id) = 0;  // a timer the window set through its frame
     // The answer to a hit test at the cursor, given the system's default answer.

@@ -1,11 +1,18 @@
 #include "config/ColorText.h"
 #include "window/MainWindow.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart {
 
 // The window has no frame of its own: a rounded outline, dragging by its body, Escape, and the
 // small buttons with their text twins stand in for it. The outline is that of the window's size.
-void MainWindow::setOutline() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, 20); }
+void MainWindow::setOutline() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, design::kCornerEllipse); }
+
+Rect MainWindow::commandColumn() const {
+    return Rect{minimizeCommand.left(), minimizeCommand.top(),
+                wrappingAdd(minimizeCommand.left(), minimizeCommand.width()),
+                wrappingAdd(exitCommand.top(), design::kCommandColumnBelowExit)};
+}
 
 int MainWindow::hitTest(int defaultResult) {
     if (defaultResult != kHitClient) return defaultResult;
@@ -21,12 +28,8 @@ int MainWindow::hitTest(int defaultResult) {
         if (p.x > window.left + window.width() - closeButton.width()) result = kHitClient;
     }
     // The column may lie anywhere the configuration put it; its edges wrap as 32-bit values do.
-    const int columnLeft = wrappingAdd(window.left, minimizeCommand.left());
-    if (columnLeft < p.x && p.x < wrappingAdd(columnLeft, minimizeCommand.width()) &&
-        wrappingAdd(window.top, minimizeCommand.top()) < p.y &&
-        p.y < wrappingAdd(window.top, wrappingAdd(exitCommand.top(), 24))) {
-        result = kHitClient;
-    }
+    const Rect column = commandColumn().offset(window.left, window.top);
+    if (column.left < p.x && p.x < column.right && column.top < p.y && p.y < column.bottom) result = kHitClient;
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "window/MainWindow.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart {
 
@@ -7,7 +8,7 @@ namespace reelstart {
 void MainWindow::layOut() {
     int w = coverPicture.width();
     int h = coverPicture.height() + statusStrip.height() + trayButton.height();
-    if (w < 345) w = 345;
+    if (w < design::kMinimumWidth) w = design::kMinimumWidth;
     coverPicture.setLeft(coverPicture.width() != w ? w / 2 - coverPicture.width() / 2 : 0);
     coverPicture.setTop(trayButton.height());
     if (!trayButton.visible() && !closeButton.visible() && !minimizeButton.visible()) {

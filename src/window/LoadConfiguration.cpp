@@ -12,7 +12,7 @@ public:
 
     void addMovie(const std::string& title, const std::string& path) override {
         form_.titleList.addItem(title);
-        form_.moviePaths.push_back(form_.resolvedMoviePath(path));
+        form_.movies.add(title, form_.resolvedMoviePath(path));
     }
     void setUseMicroDvd() override { form_.useMicroDvd = true; }
     void setTextTop(int value) override { form_.configuredTextTop = value; }
@@ -22,31 +22,17 @@ public:
         // Decoding throws on a bad file before the shown picture is touched.
         form_.coverPicture.setPicture(form_.services().pictures.load(fileName));
     }
-    void setWindowColor(Color c) override {
-        form_.color = c;
-        form_.invalidate(Rect::fromSize(0, 0, form_.clientWidth(), form_.clientHeight()));
-    }
-    void setFontColor(Color c) override {
-        form_.setFontColor(c);
-        form_.statusStrip.font.color = c;
-        for (FlatButton* b : {&form_.trayButton, &form_.closeButton, &form_.minimizeButton}) {
-            b->font.color = c;
-        }
-    }
-    void setListColor(Color c) override { form_.titleList.setItemsColor(c); }
-    void setSelectedColor(Color c) override { form_.titleList.setSelectedItemColor(c); }
+    void setColor(Setting setting, Color c) override { form_.setColor(setting, c); }
     void setOption(Option option) override {
+        if (Control* shown = form_.part(entryOf(option).shows)) {
+            shown->setVisible(true);
+            return;
+        }
         switch (option) {
             case Option::ShowList: form_.showList = true; break;
             case Option::DebugMode: form_.debugMode = true; break;
             case Option::AutoTerminate: form_.autoTerminate = true; break;
-            case Option::ShowEButton1: form_.trayButton.setVisible(true); break;
-            case Option::ShowMinimize1: form_.minimizeButton.setVisible(true); break;
-            case Option::ShowClose1: form_.closeButton.setVisible(true); break;
-            case Option::ShowEButton2: form_.trayCommand.setVisible(true); break;
-            case Option::ShowMinimize2: form_.minimizeCommand.setVisible(true); break;
-            case Option::ShowClose2: form_.exitCommand.setVisible(true); break;
-            case Option::ShowPlay2: form_.playCommand.setVisible(true); break;
+            default: break;
         }
     }
 
@@ -57,7 +43,7 @@ private:
 }  // namespace
 
 void MainWindow::loadConfiguration(const std::string& fileName) {
-    moviePaths.clear();
+    movies.clear();
     showList = false;
     configuredTextTop = -1;
     configuredTextLeft = -1;
@@ -73,7 +59,7 @@ void MainWindow::loadConfiguration(const std::string& fileName) {
 
     if (titleList.count() < 2 || !showList) titleList.setVisible(false);
     if (useMicroDvd) choosePlayerPath();
-    if (!showList && moviePaths.size() == 1 && fileExists(moviePaths[0])) playMovie(0);
+    if (!showList && movies.count() == 1 && fileExists(movies.pathAt(0))) playMovie(0);
     layOut();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Version.h"
+#include "controls/ControlColors.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart {
 
@@ -51,10 +53,10 @@ MainWindow::MainWindow(Services& services)
     }
     titleList.setBounds(8, 160, 345, 119);
     titleList.font = kControlFont;
-    titleList.itemsColor = 14805739;
-    statusStrip.setHeight(18);
+    titleList.itemsColor = kFlatFaceColor;
+    statusStrip.setHeight(design::kStatusStripHeight);
     statusStrip.font = Font{"MS Sans Serif", 11, colors::Black};
-    setClientSize(524, 380);  // the design size, until the layout replaces it
+    setClientSize(design::kWidth, design::kHeight);  // until the layout replaces it
     colorSelectorItem = &debugMenu.add("Color Selector...");
 
     // Stacking order: window-less controls in creation order, then the child areas above them.
@@ -72,7 +74,7 @@ MainWindow::MainWindow(Services& services)
     trayCommand.onClick = [this] { trayCommandClick(); };
     playCommand.onClick = [this] { playCommandClick(); };
     exitCommand.onClick = [this] { exitCommandClick(); };
-    titleList.onClick = [this] { titleListClick(); };
+    titleList.onItemClick = [this](int index) { titleListClick(index); };
     statusStrip.onClick = [this] { statusStripClick(); };
     colorSelectorItem->onClick = [this] { colorSelectorClick(); };
 
@@ -85,7 +87,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::create() {
     services_.frame.setVisible(false);
-    loadConfiguration("Configuration.ini");
+    loadConfiguration(REELSTART_CONFIGURATION_FILE);
     services_.frame.setVisible(true);
 }
 
@@ -99,9 +101,38 @@ void MainWindow::setClientSize(int width, int height) {
     statusStrip.dock(width, height);
 }
 
+void MainWindow::setColor(Setting setting, Color c) {
+    switch (setting) {
+        case Setting::WindowColor:
+            color = c;
+            invalidate(Rect::fromSize(0, 0, clientWidth_, clientHeight_));
+            break;
+        case Setting::FontColor: setFontColor(c); break;
+        case Setting::ListColor: titleList.setItemsColor(c); break;
+        case Setting::SelectedColor: titleList.setSelectedItemColor(c); break;
+        default: break;
+    }
+}
+
 void MainWindow::setFontColor(Color c) {
     font.color = c;
     for (TextLabel* label : {&minimizeCommand, &trayCommand, &playCommand, &exitCommand}) label->invalidate();
+    statusStrip.font.color = c;
+    for (FlatButton* b : {&trayButton, &closeButton, &minimizeButton}) b->font.color = c;
+}
+
+Control* MainWindow::part(WindowPart part) {
+    switch (part) {
+        case WindowPart::None: return nullptr;
+        case WindowPart::TrayButton: return &trayButton;
+        case WindowPart::MinimizeButton: return &minimizeButton;
+        case WindowPart::CloseButton: return &closeButton;
+        case WindowPart::TrayCommand: return &trayCommand;
+        case WindowPart::MinimizeCommand: return &minimizeCommand;
+        case WindowPart::ExitCommand: return &exitCommand;
+        case WindowPart::PlayCommand: return &playCommand;
+    }
+    return nullptr;
 }
 
 void MainWindow::paint(Canvas& canvas, const Rect& clip) {

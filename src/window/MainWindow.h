@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/MovieList.h"
+#include "config/ConfigurationLanguage.h"
 #include "controls/ContextMenu.h"
 #include "controls/ControlSurface.h"
 #include "controls/FlatButton.h"
@@ -54,8 +56,9 @@ public:
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);
 
-    // State kept from the configuration for the handlers.
-    std::vector<std::string> moviePaths;
+    // State kept from the configuration for the handlers. The title list shows the movies' titles,
+    // row for row.
+    MovieList movies;
     std::string playerPath;
     bool useMicroDvd = false;
     bool autoTerminate = false;
@@ -72,13 +75,18 @@ public:
     std::string resolvedMoviePath(const std::string& path);
     void choosePlayerPath();
     void playMovie(int index);
-    void titleListClick();
+    // A click on the title list: the index of the title its press selected, -1 for none.
+    void titleListClick(int index);
     void playCommandClick();
 
     // Layout, shape, dragging, keys and commands.
     void layOut();
     // The rounded outline of the window's present size; every change of size sets it again.
     void setOutline();
+    // The column of the text commands, in client coordinates, where a press clicks rather than
+    // drags the window: the hit test takes the points strictly inside it. Its edges wrap as 32-bit
+    // values do.
+    Rect commandColumn() const;
     void windowKeyDown(int key);
     void closeButtonClick();
     void minimizeButtonClick();
@@ -103,6 +111,7 @@ public:
     void mouseLeave() override { surface_.mouseLeaveWindow(); }
     void mouseWheel(int delta) override { surface_.mouseWheel(delta); }
     void captureLost() override { surface_.captureLost(); }
+    unsigned heldButtons() const override { return surface_.heldButtons(); }
     void keyDown(int key) override;
     void timer(int id) override;
     // The answer to a hit test, given the default procedure's answer: the body drags the window.
@@ -117,8 +126,14 @@ public:
     const Font& windowFont() const override { return font; }
     TextMeasure& measure() override;
 
-    // Changes the window's font colour and re-measures the labels.
+    // Applies a colour key's setting: the window's colour, the text colour, the list's colour or
+    // the selected title's colour.
+    void setColor(Setting setting, Color c);
+    // The text colour: the window's font, which the text commands draw with (they are repainted),
+    // the status strip's and the small buttons'.
     void setFontColor(Color c);
+    // The control that is that part of the window; null for WindowPart::None.
+    Control* part(WindowPart part);
 
 private:
     PlaySettings playSettings() const { return PlaySettings{useMicroDvd, autoTerminate, playerPath}; }

@@ -13,20 +13,16 @@ void MainWindow::choosePlayerPath() {
     playerPath = resolvePlayerPath(services_.registry, services_.dialogs, services_.files);
 }
 
-void MainWindow::playMovie(int index) { launcher_.play(moviePathAt(moviePaths, index), playSettings()); }
+void MainWindow::playMovie(int index) { launcher_.play(movies.pathAt(index), playSettings()); }
 
 // A click anywhere in the list: the title its press selected, if any, plays; the list is left
 // without a selection.
-void MainWindow::titleListClick() {
-    int sel = -1;
-    for (int i = 0; i < titleList.count(); ++i) {
-        if (titleList.selected(i)) sel = i;
-    }
-    if (sel == -1) return;
-    titleList.setSelected(sel, false);
-    launcher_.playIfPresent(moviePathAt(moviePaths, sel), playSettings());
+void MainWindow::titleListClick(int index) {
+    if (index == -1) return;
+    titleList.setSelected(index, false);
+    launcher_.playIfPresent(movies.pathAt(index), playSettings());
 }
 
-void MainWindow::playCommandClick() { launcher_.playIfPresent(moviePathAt(moviePaths, 0), playSettings()); }
+void MainWindow::playCommandClick() { launcher_.playIfPresent(movies.pathAt(0), playSettings()); }
 
 }  // namespace reelstart

@@ -162,13 +162,16 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
     e.doubleClick = msg == WM_LBUTTONDBLCLK || msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
     const unsigned bit = 1u << static_cast<unsigned>(e.button);
     if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP) {
-        // Cleared first: the capture-changed message our own release brings is then no loss.
-        heldButtons_ &= ~bit;
-        if (heldButtons_ == 0 && GetCapture() == hwnd_) ReleaseCapture();
+        // The mouse is given back before the window hears of the release (its click may open a box
+        // of its own); the capture-changed message this brings is no loss.
+        if ((events_->heldButtons() & ~bit) == 0 && GetCapture() == hwnd_) {
+            releasingCapture_ = true;
+            ReleaseCapture();
+            releasingCapture_ = false;
+        }
         events_->mouseUp(e);
     } else {
-        if (heldButtons_ == 0 && GetCapture() != hwnd_) SetCapture(hwnd_);
-        heldButtons_ |= bit;
+        if (events_->heldButtons() == 0 && GetCapture() != hwnd_) SetCapture(hwnd_);
         events_->mouseDown(e);
     }
 }
@@ -176,8 +179,7 @@ void WindowHost::mouseButton(UINT msg, LPARAM lp) {
 // Another window took the mouse (a system menu, a window of another program) while buttons were
 // held: their releases will go there, so the window ends what they pressed now.
 void WindowHost::captureChanged(HWND gaining) {
-    if (heldButtons_ == 0 || gaining == hwnd_) return;
-    heldButtons_ = 0;
+    if (releasingCapture_ || events_->heldButtons() == 0 || gaining == hwnd_) return;
     events_->captureLost();
 }
 

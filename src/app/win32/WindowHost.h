@@ -53,9 +53,9 @@ private:
     Dialogs& dialogs_;
     GdiFontCache& fonts_;
     WindowEvents* events_ = nullptr;
-    // The mouse is the window's from the first button pressed over it until the last is released:
-    // one bit per button held.
-    unsigned heldButtons_ = 0;
+    // The mouse is the window's from the first button pressed over it until the last is released
+    // (the window keeps which are held). True while the host gives the mouse back itself.
+    bool releasingCapture_ = false;
     bool shownOnce_ = false;
     bool paintedOnce_ = false;
     std::optional<SIZE> pendingSize_;  // set before the first show

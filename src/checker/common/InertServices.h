@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/standin/StandInServices.h"
+#include "window/WindowDesign.h"
 
 // The system as the checker lets the program see it: the shared stand-ins, left as they are, so
 // nothing is launched, nothing is asked, nothing is written, nothing blocks. What the program
@@ -20,7 +21,7 @@ struct InertSystem : standin::StandInSystem {
     InertSystem(FileSystem& files, PictureLoader& pictures, TextMeasure& measure, char drive)
         : StandInSystem(files, pictures, measure) {
         app.path = std::string(1, drive) + ":\\Reelstart.exe";
-        frame.window = Rect::fromSize(0, 0, 524, 380);
+        frame.window = Rect::fromSize(0, 0, design::kWidth, design::kHeight);
     }
 };
 

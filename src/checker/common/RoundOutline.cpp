@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "window/WindowDesign.h"
+
 namespace reelstart::checker {
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 // system's rounded-rectangle region of a 20 x 20 ellipse has them (observed under Wine). The
 // region spans (0, 0) to (width - 1, height - 1): its right column and bottom row stay out. A
 // window less than 21 pixels high squeezes the ellipse to its height.
+static_assert(design::kCornerEllipse == 20, "the insets below are those of a 20 x 20 ellipse");
 const int kTall[] = {7, 5, 4, 3, 2, 1, 1};
 const int kHeight20[] = {7, 5, 3, 2, 2, 1, 1};
 const int kHeight19[] = {7, 5, 3, 2, 1, 1};
@@ -23,7 +26,7 @@ int insetFrom(const int (&table)[N], int row) {
 // Windows lower than the status strip never occur; an ellipse squeezed to their height stands in.
 int sampledInset(int row, int boxHeight) {
     const double ry = boxHeight / 2.0;
-    const double rx = 10.0;
+    const double rx = design::kCornerEllipse / 2.0;
     const double dy = ry - (row + 0.5);
     if (dy <= 0) return 0;
     const double half = rx * std::sqrt(std::fmax(0.0, 1.0 - (dy / ry) * (dy / ry)));

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "Version.h"
 #include "checker/linting/ContrastWarnings.h"
 #include "checker/linting/DiscWarnings.h"
 #include "checker/linting/ExplainingTarget.h"
@@ -15,7 +16,7 @@
 namespace reelstart::checker {
 
 namespace {
-const char kConfiguration[] = "Configuration.ini";
+const char kConfiguration[] = REELSTART_CONFIGURATION_FILE;
 }
 
 CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "Version.h"
 #include "checker/linting/DiscWarnings.h"
 #include "checker/linting/LineEdits.h"
 #include "config/LineSplitter.h"
@@ -12,7 +13,7 @@ namespace reelstart::checker {
 
 namespace {
 
-const char kConfiguration[] = "Configuration.ini";
+const char kConfiguration[] = REELSTART_CONFIGURATION_FILE;
 
 using Key = std::pair<WarningKind, int>;
 

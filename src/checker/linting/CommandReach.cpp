@@ -69,12 +69,6 @@ std::vector<CommandReach> commandReach(MainWindow& form, OffscreenFrame& frame) 
     return result;
 }
 
-Rect clickableColumn(const MainWindow& form) {
-    return Rect{form.minimizeCommand.left(), form.minimizeCommand.top(),
-                wrappingAdd(form.minimizeCommand.left(), form.minimizeCommand.width()),
-                wrappingAdd(form.exitCommand.top(), 24)};
-}
-
 std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& frame, std::size_t most,
                                            const std::function<bool()>& wanted) {
     const int savedTop = form.configuredTextTop;

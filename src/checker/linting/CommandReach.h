@@ -27,9 +27,6 @@ struct CommandReach {
 std::vector<const TextLabel*> visibleCommands(const MainWindow& form);
 std::vector<CommandReach> commandReach(MainWindow& form, OffscreenFrame& frame);
 
-// The clickable column of the hit test, in client coordinates (exclusive bounds, as it tests).
-Rect clickableColumn(const MainWindow& form);
-
 // [TextPos] tops (and lefts, or -1 to leave it computed) at which every visible command can be
 // clicked, found by laying the window out again, top first; at most `most`, each a stack of
 // commands below the one before. The window is put back as it was.

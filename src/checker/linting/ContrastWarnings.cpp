@@ -119,8 +119,8 @@ std::vector<Fix> overPictureFixes(CheckPass& pass) {
          clickableTextPlaces(pass.form(), pass.frame(), 4, [&pass] { return commandsReadable(pass); })) {
         fixes.push_back(textPlaceFix(pass.lines(), place, "over a part of the picture where they can be read"));
     }
-    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
-    const LineRecord* back = lastWithEffect(pass.lines(), EffectKind::WindowColor);
+    const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
+    const LineRecord* back = lastWithColor(pass.lines(), Setting::WindowColor);
     std::vector<std::pair<double, std::uint32_t>> colours;
     for (std::uint32_t text : kTextColors) colours.emplace_back(readableShare(pass, text), text);
     std::stable_sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -163,7 +163,7 @@ std::string noReadablePlaceAdvice(const MainWindow& f) {
 
 // The text colour changed to black or white, whichever stands out more from the window's colour.
 std::vector<Fix> textColorFixes(CheckPass& pass) {
-    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
+    const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
     const std::uint32_t back = rgbOf(pass.form().color);
     std::vector<std::string> names{"clBlack", "clWhite"};
     if (contrastRatio(0xFFFFFF, back) > contrastRatio(0x000000, back)) std::swap(names[0], names[1]);
@@ -199,8 +199,8 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
         worst = std::min(worst, c->worst);
     }
     if (unreadable.empty() && overPicture.empty()) return std::nullopt;
-    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
-    const LineRecord* backLine = lastWithEffect(pass.lines(), EffectKind::WindowColor);
+    const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
+    const LineRecord* backLine = lastWithColor(pass.lines(), Setting::WindowColor);
     const LineRecord* line = fore ? fore : backLine;
     std::string problem = "the text colour " + colorToText(f.font.color) + " stands out too little";
     std::vector<std::string> parts;
@@ -221,10 +221,10 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
 }
 
 // The titles are drawn in the list's own black; a list or selected-title colour too dark hides them.
-std::optional<Warning> listColorWarning(CheckPass& pass, EffectKind kind, Color listColor, const char* what,
+std::optional<Warning> listColorWarning(CheckPass& pass, Setting setting, Color listColor, const char* what,
                                         const char* defaultText) {
     MainWindow& f = pass.form();
-    const LineRecord* line = lastWithEffect(pass.lines(), kind);
+    const LineRecord* line = lastWithColor(pass.lines(), setting);
     if (!line || !f.titleList.visible()) return std::nullopt;
     const double ratio = contrastRatio(rgbOf(f.titleList.font.color), rgbOf(listColor));
     if (ratio >= kMinimumContrast) return std::nullopt;
@@ -255,11 +255,11 @@ std::vector<Warning> contrastWarnings(CheckPass& pass) {
     if (pass.loadError()) return warnings;
     if (auto w = textColorWarning(pass)) warnings.push_back(std::move(*w));
     MainWindow& f = pass.form();
-    if (auto w = listColorWarning(pass, EffectKind::ListColor, f.titleList.itemsColor, "the titles",
-                                  "the list's light grey")) {
+    if (auto w =
+            listColorWarning(pass, Setting::ListColor, f.titleList.itemsColor, "the titles", "the list's light grey")) {
         warnings.push_back(std::move(*w));
     }
-    if (auto w = listColorWarning(pass, EffectKind::SelectedColor, f.titleList.selectedItemColor,
+    if (auto w = listColorWarning(pass, Setting::SelectedColor, f.titleList.selectedItemColor,
                                   "the selected title's letters", "the light orange of a selected title")) {
         warnings.push_back(std::move(*w));
     }

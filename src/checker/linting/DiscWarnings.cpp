@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Version.h"
 #include "checker/linting/AutorunCheck.h"
 #include "checker/linting/ContrastWarnings.h"
 #include "checker/linting/EncodingWarnings.h"
 #include "checker/linting/ListWarnings.h"
 #include "checker/linting/Vocabulary.h"
 #include "platform/AnsiText.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart::checker {
 
@@ -28,8 +30,10 @@ std::optional<Warning> fileShape(const CheckPass& pass) {
     }
     if (!anyText) {
         return makeWarning(0, WarningKind::EmptyFile,
-                           "Configuration.ini is empty: the window is only the status strip, 345 x 18 pixels, with no "
-                           "picture, no movie and no command",
+                           "Configuration.ini is empty: the window is only the status strip, " +
+                               std::to_string(design::kMinimumWidth) + " x " +
+                               std::to_string(design::kStatusStripHeight) +
+                               " pixels, with no picture, no movie and no command",
                            {}, "write the sections [Movies], [Picture] and [Options] (see the README's example)");
     }
     if (!anySection && !nearHeader) {
@@ -132,7 +136,7 @@ std::optional<std::string> misnamedConfiguration(const std::vector<std::string>&
 
 Warning misnamedWarning(const std::string& name, const std::string& text) {
     Fix fix;
-    fix.files["Configuration.ini"] = text;
+    fix.files[REELSTART_CONFIGURATION_FILE] = text;
     fix.wording = "rename '" + name +
                   "' to Configuration.ini (in Explorer, tick View > File name extensions to see "
                   "whole names); this report reads it as if it were renamed";

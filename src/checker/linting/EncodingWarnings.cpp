@@ -1,5 +1,6 @@
 #include "checker/linting/EncodingWarnings.h"
 
+#include "Version.h"
 #include "checker/common/CodePages.h"
 #include "checker/linting/Vocabulary.h"
 #include "config/LineSplitter.h"
@@ -47,7 +48,7 @@ Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, con
         const auto bytes = reencoded(pass.text(), page);
         if (!bytes) continue;
         Fix fix;
-        fix.files["Configuration.ini"] = *bytes;
+        fix.files[REELSTART_CONFIGURATION_FILE] = *bytes;
         fix.codePage = page.number;
         fix.wording = "save Configuration.ini as ANSI text in code page " + codePageName(page) +
                       (holding.size() == 1 ? ", the first that holds these titles" : "") +
@@ -120,7 +121,7 @@ std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
         const auto bytes = reencoded(text, *page);
         if (!bytes) continue;
         Fix fix;
-        fix.files["Configuration.ini"] = *bytes;
+        fix.files[REELSTART_CONFIGURATION_FILE] = *bytes;
         fix.codePage = page->number;
         fix.wording = ansiWording(*page);
         fixes.push_back(fix);
@@ -128,7 +129,7 @@ std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
     }
     if (fixes.empty()) {
         Fix fix;
-        fix.files["Configuration.ini"] = withoutByteOrderMark(text);
+        fix.files[REELSTART_CONFIGURATION_FILE] = withoutByteOrderMark(text);
         fix.wording = "save Configuration.ini as ANSI text without a byte-order mark";
         fixes.push_back(fix);
     }

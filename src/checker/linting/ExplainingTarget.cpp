@@ -22,6 +22,17 @@ const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKin
     return found;
 }
 
+const LineRecord* lastWithColor(const std::vector<LineRecord>& lines, Setting setting) {
+    const LineRecord* found = nullptr;
+    for (const LineRecord& r : lines) {
+        if (r.afterStop) continue;
+        for (const Effect& e : r.effects) {
+            if (e.kind == EffectKind::Color && e.setting == setting) found = &r;
+        }
+    }
+    return found;
+}
+
 ExplainingTarget::ExplainingTarget(FileSystem& files, PictureLoader& pictures, Resolver resolveMovie)
     : files_(files), pictures_(pictures), resolveMovie_(std::move(resolveMovie)) {}
 
@@ -78,11 +89,11 @@ void ExplainingTarget::loadPicture(const std::string& fileName) {
     }
 }
 
-void ExplainingTarget::addColor(EffectKind kind, Color c) { add(kind).color = c; }
-void ExplainingTarget::setWindowColor(Color c) { addColor(EffectKind::WindowColor, c); }
-void ExplainingTarget::setFontColor(Color c) { addColor(EffectKind::FontColor, c); }
-void ExplainingTarget::setListColor(Color c) { addColor(EffectKind::ListColor, c); }
-void ExplainingTarget::setSelectedColor(Color c) { addColor(EffectKind::SelectedColor, c); }
+void ExplainingTarget::setColor(Setting setting, Color c) {
+    Effect& e = add(EffectKind::Color);
+    e.setting = setting;
+    e.color = c;
+}
 void ExplainingTarget::setOption(Option option) { add(EffectKind::Option).option = option; }
 
 std::vector<LineRecord> explainLines(const std::string& text, FileSystem& files, PictureLoader& pictures,

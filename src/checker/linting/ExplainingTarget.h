@@ -26,17 +26,13 @@ public:
     void setTextLeft(int value) override;
     bool fileExists(const std::string& name) override;
     void loadPicture(const std::string& fileName) override;
-    void setWindowColor(Color c) override;
-    void setFontColor(Color c) override;
-    void setListColor(Color c) override;
-    void setSelectedColor(Color c) override;
+    void setColor(Setting setting, Color c) override;
     void setOption(Option option) override;
 
     std::vector<LineRecord>& lines() { return lines_; }
 
 private:
     Effect& add(EffectKind kind);
-    void addColor(EffectKind kind, Color c);
 
     FileSystem& files_;
     PictureLoader& pictures_;

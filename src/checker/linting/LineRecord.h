@@ -17,10 +17,7 @@ enum class EffectKind {
     PictureMissing,  // path: no such file, the line is skipped
     PictureLoaded,   // path, width, height
     PictureError,    // path, error: the error box, and the reading ends here
-    WindowColor,     // color
-    FontColor,       // color
-    ListColor,       // color
-    SelectedColor,   // color
+    Color,           // setting, color
     Option,          // option
 };
 
@@ -32,6 +29,7 @@ struct Effect {
     std::string resolvedPath;
     bool resolvedExists = false;
     int value = 0;
+    Setting setting = Setting::None;
     Color color = 0;
     Option option = Option::ShowList;
     int width = 0;
@@ -60,6 +58,8 @@ struct LineRecord {
 
 // The last line read that did this: the one whose setting is in force at the end.
 const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKind kind);
+// The last line read that set this colour setting.
+const LineRecord* lastWithColor(const std::vector<LineRecord>& lines, Setting setting);
 
 std::string sectionName(Section s);    // "Movies", or "none" before the first header
 std::string sectionHeader(Section s);  // "[Movies]"

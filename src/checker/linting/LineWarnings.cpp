@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "Version.h"
 #include "checker/linting/EncodingWarnings.h"
 #include "checker/linting/LineEdits.h"
 #include "checker/linting/Vocabulary.h"
@@ -14,6 +15,7 @@
 #include "config/ColorText.h"
 #include "config/IntegerSyntax.h"
 #include "config/LineParts.h"
+#include "picture/PictureFormat.h"
 #include "platform/AnsiText.h"
 #include "platform/AppError.h"
 
@@ -187,7 +189,7 @@ public:
 
 private:
     // A file saved as UTF-8 with a byte-order mark is saved again as ANSI text.
-    std::string fileText() const { return disc_.readBytes("Configuration.ini").value_or(""); }
+    std::string fileText() const { return disc_.readBytes(REELSTART_CONFIGURATION_FILE).value_or(""); }
     std::vector<Fix> markFixes() const { return byteOrderMarkFixes(fileText(), disc_.codePage()); }
     std::string markAdvice() const { return byteOrderMarkAdvice(fileText(), disc_.codePage()); }
 
@@ -562,8 +564,8 @@ private:
     std::vector<std::string> findPictures(const std::string& fileName) const {
         std::vector<std::string> found = disc_.findByFileName(fileName);
         const std::string stem = stemOf(fileName);
-        for (const char* ext : {".jpg", ".jpeg", ".bmp", ".ico", ".wmf", ".emf"}) {
-            for (const std::string& place : disc_.findByFileName(stem + ext)) {
+        for (const PictureExtension& known : kPictureExtensions) {
+            for (const std::string& place : disc_.findByFileName(stem + "." + known.extension)) {
                 if (!contains(found, place)) found.push_back(place);
             }
         }
@@ -594,12 +596,9 @@ private:
     }
 
     void colors(const LineRecord& r) {
-        for (EffectKind k :
-             {EffectKind::WindowColor, EffectKind::FontColor, EffectKind::ListColor, EffectKind::SelectedColor}) {
-            if (r.find(k)) {
-                colorDigits(r);
-                return;
-            }
+        if (r.find(EffectKind::Color)) {
+            colorDigits(r);
+            return;
         }
         if (misplaced(r) || looksLikeComment(r.text)) return;
         const std::string lower = ansiLower(r.text);

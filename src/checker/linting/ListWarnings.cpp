@@ -51,7 +51,7 @@ std::vector<Fix> arrowFixes(CheckPass& pass, const LineRecord& backLine, std::ui
         return colorDistance(a.second, back) < colorDistance(b.second, back);
     });
     if (names.size() > 4) names.resize(4);
-    const LineRecord* fore = lastWithEffect(pass.lines(), EffectKind::FontColor);
+    const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
     std::vector<Fix> fixes;
     for (const auto& [name, rgb] : names) {
         const std::string shows = "write 'background=" + name + "', on which the black arrows show (" +
@@ -78,7 +78,7 @@ std::optional<Warning> arrowWarning(CheckPass& pass) {
     const std::uint32_t arrow = rgbOf(list.arrowColor);
     const double ratio = contrastRatio(arrow, rgbOf(f.color));
     if (ratio >= kMinimumGraphicContrast) return std::nullopt;
-    const LineRecord* backLine = lastWithEffect(pass.lines(), EffectKind::WindowColor);
+    const LineRecord* backLine = lastWithColor(pass.lines(), Setting::WindowColor);
     std::vector<Fix> fixes;
     if (backLine) fixes = arrowFixes(pass, *backLine, arrow);
     return makeWarning(

@@ -40,10 +40,11 @@ const LineRecord* headerLine(const std::vector<LineRecord>& lines, Section secti
     return nullptr;
 }
 
-Option optionShowing(const MainWindow& form, const TextLabel* label) {
-    if (label == &form.minimizeCommand) return Option::ShowMinimize2;
-    if (label == &form.trayCommand) return Option::ShowEButton2;
-    if (label == &form.playCommand) return Option::ShowPlay2;
+// The option that shows a text command.
+Option optionShowing(MainWindow& form, const TextLabel* label) {
+    for (const LanguageWord* w : wordsOfKind(WordKind::Option)) {
+        if (form.part(w->shows) == label) return w->option;
+    }
     return Option::ShowClose2;
 }
 
@@ -203,7 +204,7 @@ std::string noPlaceAdvice(const MainWindow& form) {
 void commandWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                      const std::function<bool()>& readable, std::vector<Warning>& warnings) {
     const std::vector<CommandReach> reach = commandReach(form, frame);
-    const Rect column = clickableColumn(form);
+    const Rect column = form.commandColumn();
     const LineRecord* top = lastWithEffect(lines, EffectKind::TextTop);
     const LineRecord* left = lastWithEffect(lines, EffectKind::TextLeft);
     // The first place may put the commands over a part of the picture they cannot be read on:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Version.h"
 #include "checker/common/CodePages.h"
 #include "checker/linting/CommandReach.h"
 #include "config/ColorText.h"
@@ -70,10 +71,7 @@ std::string effectText(const Effect& e) {
         case EffectKind::PictureLoaded: return "picture " + dq(e.path) + " loaded, " + size(e.width, e.height);
         case EffectKind::PictureError:
             return "error box " + dq(errorBoxText(e.error)) + ": the program stops reading here";
-        case EffectKind::WindowColor: return "window and status strip colour " + colorToText(e.color);
-        case EffectKind::FontColor: return "text colour (commands, strip, small buttons) " + colorToText(e.color);
-        case EffectKind::ListColor: return "list colour " + colorToText(e.color);
-        case EffectKind::SelectedColor: return "selected title colour " + colorToText(e.color);
+        case EffectKind::Color: return std::string(textOf(keyOf(e.setting)).does) + " " + colorToText(e.color);
         case EffectKind::Option: return optionEffect(e.option);
     }
     return "";
@@ -187,7 +185,7 @@ void printLines(std::ostream& out, const std::vector<LineRecord>& lines, const C
 
 void printWarnings(std::ostream& out, const std::vector<Warning>& warnings, const CodePage* page) {
     for (const Warning& w : warnings) {
-        out << (w.file.empty() ? "Configuration.ini" : w.file);
+        out << (w.file.empty() ? REELSTART_CONFIGURATION_FILE : w.file);
         if (w.line > 0) out << ":" << w.line;
         out << (w.note ? ": note: " : ": warning: ") << readable(w.message, page) << "\n";
     }
@@ -197,12 +195,13 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     MainWindow& f = run.form();
     const CodePage* page = findCodePage(run.settings().codePage);
     out << "Movies, in list order:";
-    if (f.moviePaths.empty()) out << " none";
+    if (f.movies.empty()) out << " none";
     out << "\n";
-    for (std::size_t i = 0; i < f.moviePaths.size(); ++i) {
-        const bool present = run.disc().fileExists(f.moviePaths[i]);
-        out << "    " << i + 1 << ". " << dq(readable(f.titleList.items()[i], page)) << "  "
-            << readable(f.moviePaths[i], page) << (present ? "" : "  (not on the disc)") << "\n";
+    int number = 0;
+    for (const Movie& movie : f.movies) {
+        const bool present = run.disc().fileExists(movie.path);
+        out << "    " << ++number << ". " << dq(readable(movie.title, page)) << "  " << readable(movie.path, page)
+            << (present ? "" : "  (not on the disc)") << "\n";
     }
     if (run.loadError()) {
         out << "At start-up: the error box " << dq(*run.loadError())
@@ -232,7 +231,7 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     for (const TextLabel* label : visibleCommands(f)) printPlace(out, dq(label->caption()), label->bounds());
     printPlace(out, "status strip", f.statusStrip.bounds(), dq(f.statusStrip.caption()));
     if (!visibleCommands(f).empty()) {
-        const Rect c = clickableColumn(f);
+        const Rect c = f.commandColumn();
         out << "    text commands are clickable in x " << c.left + 1 << " to " << c.right - 1 << ", y " << c.top + 1
             << " to " << c.bottom - 1 << "\n";
     }

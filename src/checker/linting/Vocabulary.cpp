@@ -4,6 +4,7 @@
 
 #include "config/ConfigurationLanguage.h"
 #include "config/LineParts.h"
+#include "picture/PictureFormat.h"
 #include "platform/AnsiText.h"
 
 namespace reelstart::checker {
@@ -213,8 +214,8 @@ std::string fileNameOf(const std::string& path) {
 
 bool hasPictureExtension(const std::string& name) {
     const std::string lower = ansiLower(name);
-    for (const char* e : {".bmp", ".ico", ".wmf", ".emf", ".jpg", ".jpeg"}) {
-        if (endsWith(lower, e)) return true;
+    for (const PictureExtension& known : kPictureExtensions) {
+        if (endsWith(lower, std::string(".") + known.extension)) return true;
     }
     return false;
 }

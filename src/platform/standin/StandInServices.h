@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Version.h"
 #include "platform/Services.h"
 
 // Stand-ins for every system service: they answer from tables the caller fills (files that exist,
@@ -159,11 +160,12 @@ private:
 
 // The window, never on a screen: its size follows the program, its place and the cursor are
 // wherever the caller puts them (for hit tests), its timers never fire by themselves. It starts
-// at (100, 50), so that screen and client coordinates differ.
+// at (100, 50), so that screen and client coordinates differ, and takes its size from the window
+// built on it.
 class StandInFrame : public WindowFrame {
 public:
     explicit StandInFrame(Happenings& happenings) : happenings_(happenings) {}
-    Rect window = Rect::fromSize(100, 50, 524, 380);
+    Rect window = Rect::fromSize(100, 50, 0, 0);
     Point cursor;
     bool visible = false;
     int wheelLines = 3;
@@ -217,8 +219,8 @@ struct StandInSystem {
     StandInMeasure measure;
     Services services;
 
-    // Makes "Configuration.ini" with the given text.
-    void configuration(const std::string& text) { files.contents["Configuration.ini"] = text; }
+    // Makes the configuration file with the given text.
+    void configuration(const std::string& text) { files.contents[REELSTART_CONFIGURATION_FILE] = text; }
     // Makes a file exist.
     void file(const std::string& name) { files.existing.insert(name); }
 

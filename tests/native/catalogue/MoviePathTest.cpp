@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/MovieList.h"
 #include "catalogue/MoviePath.h"
 #include "platform/AppError.h"
 #include "platform/standin/StandInServices.h"
@@ -53,12 +54,14 @@ TEST(MoviePath, NothingIsRepairedWithoutAProgramDrive) {
 }
 
 TEST(MoviePath, IndexOutsideTheListIsTheListIndexError) {
-    const std::vector<std::string> paths{"E:\\1.avi", "E:\\2.avi"};
-    EXPECT_EQ(moviePathAt(paths, 1), "E:\\2.avi");
+    MovieList movies;
+    movies.add("one", "E:\\1.avi");
+    movies.add("two", "E:\\2.avi");
+    EXPECT_EQ(movies.pathAt(1), "E:\\2.avi");
     for (int index : {-1, 2}) {
         SCOPED_TRACE(index);
         try {
-            moviePathAt(paths, index);
+            movies.pathAt(index);
             ADD_FAILURE() << "no error";
         } catch (const AppError& e) {
             EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(index) + ")");

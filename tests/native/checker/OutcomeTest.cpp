@@ -16,7 +16,8 @@ TEST(Outcome, SampleDisc) {
     EXPECT_FALSE(run.readError());
     EXPECT_FALSE(run.loadError());
     EXPECT_EQ(f.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(f.moviePaths, (std::vector<std::string>{"E:\\movies\\Film one.wmv", "E:\\movies\\Film two.wmv"}));
+    EXPECT_EQ(std::vector<Movie>(f.movies.begin(), f.movies.end()),
+              (std::vector<Movie>{{"Film one", "E:\\movies\\Film one.wmv"}, {"Film two", "E:\\movies\\Film two.wmv"}}));
     EXPECT_TRUE(f.titleList.visible());
     EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
     EXPECT_EQ(f.clientWidth(), 400);

@@ -32,10 +32,7 @@ public:
         return false;
     }
     void loadPicture(const std::string&) override {}
-    void setWindowColor(Color) override { ++colors; }
-    void setFontColor(Color) override { ++colors; }
-    void setListColor(Color) override { ++colors; }
-    void setSelectedColor(Color) override { ++colors; }
+    void setColor(Setting, Color) override { ++colors; }
     void setOption(Option) override { ++options; }
 };
 

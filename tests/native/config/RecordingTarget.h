@@ -57,7 +57,7 @@ public:
     bool failColorSetters = false;
 
     void beginLine(int lineNumber, const std::string&, Section current) override {
-        calls.push_back("#" + std::to_string(lineNumber) + " " + sectionName(current));
+        calls.push_back("#" + std::to_string(lineNumber) + " " + test::sectionName(current));
     }
     void addMovie(const std::string& title, const std::string& path) override {
         calls.push_back("movie '" + title + "' '" + path + "'");
@@ -74,10 +74,15 @@ public:
         auto bad = badPictures.find(fileName);
         if (bad != badPictures.end()) throw AppError(bad->second);
     }
-    void setWindowColor(Color c) override { color("windowColor ", c); }
-    void setFontColor(Color c) override { color("fontColor ", c); }
-    void setListColor(Color c) override { color("listColor ", c); }
-    void setSelectedColor(Color c) override { color("selectedColor ", c); }
+    void setColor(Setting setting, Color c) override {
+        switch (setting) {
+            case Setting::WindowColor: color("windowColor ", c); break;
+            case Setting::FontColor: color("fontColor ", c); break;
+            case Setting::ListColor: color("listColor ", c); break;
+            case Setting::SelectedColor: color("selectedColor ", c); break;
+            default: color("not a colour setting ", c); break;
+        }
+    }
     void setOption(Option option) override {
         calls.push_back(std::string("option ") + optionName(option));
     }

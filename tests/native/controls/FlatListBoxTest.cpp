@@ -35,10 +35,10 @@ struct ListScene {
         list.setBounds(Left, Top, 345, 119);
         surface.add(list);
         surface.setFocus(&list);  // the window's initially focused control
-        list.onClick = [this] {
-            int seen = selectedIndex();
-            clicks.push_back(seen);
-            if (seen >= 0) list.setSelected(seen, false);
+        list.onItemClick = [this](int index) {
+            EXPECT_EQ(index, selectedIndex()) << "the click carries the item its press selected";
+            clicks.push_back(index);
+            if (index >= 0) list.setSelected(index, false);
         };
         fill(items);
     }
@@ -239,7 +239,7 @@ TEST(FlatListBox, DoubleClickClicksOnceAndLeavesNothingSelected) {
 
 TEST(FlatListBox, DoubleClickLeavesNothingSelectedEvenWithoutAHandlerClearingIt) {
     ListScene s(4);
-    s.list.onClick = nullptr;
+    s.list.onItemClick = nullptr;
     s.clickAt(rowPoint(2));
     EXPECT_EQ(s.selectedIndex(), 2);
     s.clickAt(rowPoint(2), true);

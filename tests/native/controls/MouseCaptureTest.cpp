@@ -32,7 +32,7 @@ struct WindowScene {
         for (Control* c : std::initializer_list<Control*>{&play, &exit, &list}) surface.add(*c);
         play.onClick = [this] { clicks.push_back("Play"); };
         exit.onClick = [this] { clicks.push_back("Exit"); };
-        list.onClick = [this] { clicks.push_back("list"); };
+        list.onItemClick = [this](int) { clicks.push_back("list"); };
     }
 };
 

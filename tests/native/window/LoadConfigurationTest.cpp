@@ -32,7 +32,8 @@ TEST(LoadConfiguration, SampleDisc) {
     t.load();
     MainWindow& f = *t.form;
     EXPECT_EQ(f.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(f.moviePaths, (std::vector<std::string>{"E:\\movies\\one.avi", "E:\\movies\\two.avi"}));
+    EXPECT_EQ(std::vector<Movie>(f.movies.begin(), f.movies.end()),
+              (std::vector<Movie>{{"Film one", "E:\\movies\\one.avi"}, {"Film two", "E:\\movies\\two.avi"}}));
     EXPECT_TRUE(f.titleList.visible());
     EXPECT_EQ(f.coverPicture.width(), 400);
     EXPECT_EQ(f.color, 0);

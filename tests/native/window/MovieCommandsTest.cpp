@@ -11,26 +11,26 @@ using MovieCommands = MainWindowFixture;
 
 TEST_F(MovieCommands, ListClickPlaysTheSelectedTitleAndClearsTheSelection) {
     for (const char* t : {"one", "two", "three"}) form->titleList.addItem(t);
-    form->moviePaths = {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi"};
+    for (const char* path : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi"}) form->movies.add("", path);
     sys.files.existing = {"E:\\2.avi"};
 
-    form->titleListClick();  // nothing selected: nothing happens
+    form->titleListClick(-1);  // nothing selected: nothing happens
     EXPECT_TRUE(sys.log.empty());
 
     form->titleList.setSelected(1, true);
-    form->titleListClick();
+    form->titleListClick(1);
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\2.avi [] [] 5"}));
     EXPECT_FALSE(form->titleList.selected(1));
 
     sys.log.clear();
     form->titleList.setSelected(2, true);
-    form->titleListClick();
+    form->titleListClick(2);
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\3.avi\" does not exist!"}));
     EXPECT_FALSE(form->titleList.selected(2));
 }
 
 TEST_F(MovieCommands, PlayCommand) {
-    form->moviePaths = {"E:\\1.avi", "E:\\2.avi"};
+    for (const char* path : {"E:\\1.avi", "E:\\2.avi"}) form->movies.add("", path);
     form->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\1.avi\" does not exist!"}));
     sys.log.clear();
@@ -38,7 +38,7 @@ TEST_F(MovieCommands, PlayCommand) {
     form->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
 
-    form->moviePaths.clear();
+    form->movies.clear();
     try {
         form->playCommandClick();
         ADD_FAILURE() << "no error";

@@ -10,28 +10,41 @@
 #include <vector>
 
 #include "app/win32/Win32Application.h"
+#include "controls/ControlSurface.h"
 #include "platform/win32/DialogsWin32.h"
 #include "platform/win32/GdiFontCache.h"
 
 namespace reelstart {
 namespace {
 
-// The window's events as the host delivers them, by name.
+// The window's events as the host delivers them, by name. The buttons held are kept by a surface
+// of controls, as the main window keeps them.
 class RecordedEvents : public WindowEvents {
 public:
     std::vector<std::string> seen;
     void paint(Canvas&, const Rect&) override {}
-    void mouseDown(const MouseEvent& e) override { seen.push_back("down " + name(e.button)); }
+    void mouseDown(const MouseEvent& e) override {
+        seen.push_back("down " + name(e.button));
+        surface_.mouseDown(e);
+    }
     void mouseMove(Point) override {}
-    void mouseUp(const MouseEvent& e) override { seen.push_back("up " + name(e.button)); }
+    void mouseUp(const MouseEvent& e) override {
+        seen.push_back("up " + name(e.button));
+        surface_.mouseUp(e);
+    }
     void mouseLeave() override {}
     void mouseWheel(int) override {}
-    void captureLost() override { seen.push_back("capture lost"); }
+    void captureLost() override {
+        seen.push_back("capture lost");
+        surface_.captureLost();
+    }
+    unsigned heldButtons() const override { return surface_.heldButtons(); }
     void keyDown(int) override {}
     void timer(int) override {}
     int hitTest(int defaultResult) override { return defaultResult; }
 
 private:
+    ControlSurface surface_;
     static std::string name(MouseButton b) {
         return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
     }
