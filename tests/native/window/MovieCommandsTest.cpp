@@ -29,6 +29,27 @@ TEST_F(MovieCommands, ListClickPlaysTheSelectedTitleAndClearsTheSelection) {
     EXPECT_FALSE(form->titleList.selected(2));
 }
 
+// A press and release on a title of the laid-out list plays that title: the first as well as the
+// last, each by its own path.
+TEST_F(MovieCommands, ClickOnATitleOfTheListPlaysThatTitle) {
+    sys.app.path = "E:\\Reelstart.exe";
+    sys.configuration("[Movies]\r\nFilm one=E:\\1.avi\r\nFilm two=E:\\2.avi\r\n[Options]\r\nshowlist\r\n");
+    sys.files.existing = {"E:\\1.avi", "E:\\2.avi"};
+    form->loadConfiguration("Configuration.ini");
+    ASSERT_TRUE(form->titleList.visible());
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        sys.log.clear();
+        const Rect r = form->titleList.rowRect(row).offset(form->titleList.left(), form->titleList.top());
+        MouseEvent press;
+        press.pos = Point{r.left + 5, r.top + r.height() / 2};
+        form->mouseDown(press);
+        form->mouseUp(press);
+        EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\" + std::to_string(row + 1) + ".avi [] [] 5"}));
+        EXPECT_FALSE(form->titleList.selected(row));
+    }
+}
+
 TEST_F(MovieCommands, PlayCommand) {
     for (const char* path : {"E:\\1.avi", "E:\\2.avi"}) form->movies.add("", path);
     form->playCommandClick();
