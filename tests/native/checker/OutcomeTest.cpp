@@ -95,6 +95,24 @@ TEST(Outcome, PictureErrorStopsTheReading) {
     EXPECT_FALSE(run.form().showList) << "the program never read 'showlist'";
 }
 
+// Each colour line is explained by what its key sets; the colour in force is that of the last line
+// the program read, not of a line below the one where it stopped.
+TEST(Outcome, ColourLines) {
+    TempDisc disc;
+    disc.configuration("[Colors]\nbackground=clBlack\nforeground=$00FFFFFF\nlistbox=clRed\nselcolor=clLime\n"
+                       "[Picture]\ncover.gif\n[Colors]\nforeground=clBlack\n");
+    disc.file("cover.gif", "GIF89a");
+    CheckRun run(disc.path(), 'E', testPlatform());
+    const std::vector<LineRecord>& lines = run.lines();
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(describeLine(lines[1], 0), "window and status strip colour clBlack");
+    EXPECT_EQ(describeLine(lines[2], 0), "text colour (commands, strip, small buttons) clWhite");
+    EXPECT_EQ(describeLine(lines[3], 0), "list colour clRed");
+    EXPECT_EQ(describeLine(lines[4], 0), "selected title colour clLime");
+    EXPECT_EQ(lastWithColor(lines, Setting::FontColor), &lines[2]) << "line 9 is never read";
+    EXPECT_EQ(lastWithColor(lines, Setting::ListColor), &lines[3]);
+}
+
 TEST(Command, ExitStatusAndQuiet) {
     TempDisc clean;
     clean.fixture("clean");
