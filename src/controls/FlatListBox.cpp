@@ -95,6 +95,7 @@ void FlatListBox::setSelected(int index, bool select) {
     if (next == selectedIndex_) return;
     selectedIndex_ = next;
     invalidate();
+    announce(ControlChange::Selection);
 }
 
 void FlatListBox::scrollTo(int index) {
@@ -111,6 +112,16 @@ void FlatListBox::scrollTo(int index) {
 // press. A click thus only ever reports an item its own press landed on; one left selected by an
 // earlier press that never became a click (released outside, or a double click) cannot leak
 // into it.
+void FlatListBox::pressItem(int index) {
+    int next = index >= 0 && index < count() && index <= kMaxSelectable ? index : -1;
+    if (next != selectedIndex_) {
+        selectedIndex_ = next;
+        invalidate();
+        announce(ControlChange::Selection);
+    }
+    click();
+}
+
 void FlatListBox::selectAtPress(Point relative, bool secondOfDoubleClick) {
     int row = secondOfDoubleClick ? -1 : rowAt(relative);
     int index = row < 0 ? -1 : topIndex_ + row;
@@ -118,6 +129,7 @@ void FlatListBox::selectAtPress(Point relative, bool secondOfDoubleClick) {
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
     invalidate();
+    announce(ControlChange::Selection);
 }
 
 void FlatListBox::mouseDown(const MouseEvent& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,11 @@ public:
     Color windowColor() const override { return color; }
     const Font& windowFont() const override { return font; }
     TextMeasure& measure() override;
+    void changed(const Control& control, ControlChange what) override {
+        if (onControlChanged) onControlChanged(control, what);
+    }
+    // Told when a caption or the list's selection changes, so that a screen reader can be told.
+    std::function<void(const Control&, ControlChange)> onControlChanged;
 
     // Changes the window's font colour and re-measures the labels.
     void setFontColor(Color c);
