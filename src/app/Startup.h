@@ -5,7 +5,6 @@
 #include "platform/Services.h"
 #include "platform/WindowEvents.h"
 
-
 namespace reelstart {
 
 class MainWindow;

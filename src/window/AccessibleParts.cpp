@@ -113,11 +113,10 @@ void pressPart(MainWindow& window, const Control* control, int item) {
     }
     for (const AccessiblePart& part : accessibleParts(window)) {
         if (part.control != control || part.defaultAction.empty()) continue;
-        for (Control* c : std::initializer_list<Control*>{&window.minimizeButton, &window.trayButton,
-                                                           &window.closeButton, &window.minimizeCommand,
-                                                           &window.trayCommand, &window.playCommand,
-                                                           &window.exitCommand, &window.titleList,
-                                                           &window.statusStrip}) {
+        for (Control* c :
+             std::initializer_list<Control*>{&window.minimizeButton, &window.trayButton, &window.closeButton,
+                                             &window.minimizeCommand, &window.trayCommand, &window.playCommand,
+                                             &window.exitCommand, &window.titleList, &window.statusStrip}) {
             if (c == control) c->click();
         }
         return;

@@ -136,9 +136,7 @@ public:
         }
         return S_FALSE;  // a simple child: its parent answers for it
     }
-    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        return text(child, name, true);
-    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override { return text(child, name, true); }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override { return nothing(child, value); }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override { return nothing(child, text); }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -370,7 +368,7 @@ private:
     ULONG refs_ = 1;
     HWND hwnd_;
     MainWindow* form_;
-    AccessibleNode* client_;           // the list's parent; null for the client area itself
+    AccessibleNode* client_;          // the list's parent; null for the client area itself
     AccessibleNode* list_ = nullptr;  // the client area's list object, once made
 };
 
@@ -424,7 +422,8 @@ void AccessibleWindow::changed(const Control& control, ControlChange what) {
     }
     const std::vector<AccessiblePart> parts = accessibleParts(form_);
     for (size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].control == &control) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, static_cast<LONG>(i) + 1);
+        if (parts[i].control == &control)
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, static_cast<LONG>(i) + 1);
 }
 
 }  // namespace reelstart

@@ -86,7 +86,7 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
         EXPECT_FALSE(p.offscreen);
     }
     for (int i = 0; i < 7; ++i) f.titleList.addItem("more " + std::to_string(i));  // 10 titles, 5 rows
-    f.titleList.keyDown(34);                                                        // Page Down
+    f.titleList.keyDown(34);                                                       // Page Down
     ASSERT_EQ(f.titleList.topIndex(), 5);
     const std::vector<AccessiblePart> titles = accessibleTitles(f);
     ASSERT_EQ(titles.size(), 10u);
@@ -156,8 +156,9 @@ TEST(AccessibleParts, PartUnderAPoint) {
 // Pressing a part does what a click on it does, through the same handler; a hidden part, the
 // picture and the strip outside debug mode do nothing.
 TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
-    const std::string all = "showlist\r\nshowebutton1\r\nshowclose1\r\nshowminimize1\r\nshowminimize2\r\nshowclose2\r\n"
-                            "showplay2\r\n";
+    const std::string all =
+        "showlist\r\nshowebutton1\r\nshowclose1\r\nshowminimize1\r\nshowminimize2\r\nshowclose2\r\n"
+        "showplay2\r\n";
     struct Case {
         const char* note;
         std::string options;
