@@ -28,13 +28,15 @@ struct Target {
     int item = -1;
 };
 
+// The text, in the system's ANSI code page, as a BSTR: converted straight into the string's own
+// characters.
 BSTR bstr(const std::string& text) {
     const auto alloc = SYSTEM_FUNCTION(oleaut32.dll, SysAllocStringLen);
-    if (!alloc) return nullptr;
-    std::wstring wide(text.size(), L'\0');
-    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
-                                      static_cast<int>(wide.size()));
-    return alloc(wide.data(), static_cast<UINT>(n > 0 ? n : 0));
+    const int length = static_cast<int>(text.size());
+    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    BSTR out = alloc && n > 0 ? alloc(nullptr, static_cast<UINT>(n)) : nullptr;
+    if (out) MultiByteToWideChar(CP_ACP, 0, text.data(), length, out, n);
+    return out;
 }
 
 void setI4(VARIANT* v, LONG value) {
