@@ -85,18 +85,18 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
         EXPECT_EQ(p.bounds, p.control->bounds());
         EXPECT_FALSE(p.offscreen);
     }
-    for (int i = 0; i < 7; ++i) f.titleList.addItem("more " + std::to_string(i));  // 10 titles, 5 rows
+    for (int i = 0; i < 9; ++i) f.titleList.addItem("more " + std::to_string(i));  // 12 titles, 5 rows
     f.titleList.keyDown(34);                                                       // Page Down
     ASSERT_EQ(f.titleList.topIndex(), 5);
     const std::vector<AccessiblePart> titles = accessibleTitles(f);
-    ASSERT_EQ(titles.size(), 10u);
+    ASSERT_EQ(titles.size(), 12u);
     const Rect list = f.titleList.bounds();
     struct Case {
         int item;
         bool shown;
         int rowTop;  // below the list's top
     };
-    for (const Case& c : {Case{0, false, 0}, Case{4, false, 0}, Case{5, true, 13}, Case{9, true, 13 + 4 * 19}}) {
+    for (const Case& c : {Case{0, false, 0}, Case{4, false, 0}, Case{5, true, 13}, Case{9, true, 13 + 4 * 19}, Case{10, false, 0}}) {
         SCOPED_TRACE(c.item);
         const AccessiblePart& t = titles[static_cast<size_t>(c.item)];
         EXPECT_EQ(t.item, c.item);
@@ -109,14 +109,23 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
     }
 }
 
-// A command placed by [TextPos] outside the window is still listed, but said to be off screen.
+// A command placed by [TextPos] outside the window is still listed, but said to be off screen;
+// one whose first column is the window's last is on screen. The window is 345 x 18, "Play" one
+// step (20) below the configured top.
 TEST(AccessibleParts, CommandOutsideTheWindowIsOffScreen) {
-    Window w("showplay2\r\n", "[TextPos]\r\nleft=5000\r\ntop=10\r\n");
-    const std::vector<AccessiblePart> parts = accessibleParts(*w.form);
-    ASSERT_EQ(parts.size(), 2u);
-    EXPECT_EQ(parts[0].name, "Play");
-    EXPECT_TRUE(parts[0].offscreen);
-    EXPECT_EQ(spokenPart(parts[0], 0), "Play, button, off screen");
+    struct Case {
+        const char* left;
+        bool offscreen;
+    };
+    for (const Case& c : {Case{"344", false}, Case{"345", true}, Case{"5000", true}, Case{"-2000", true}}) {
+        SCOPED_TRACE(c.left);
+        Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=-10\r\n");
+        const std::vector<AccessiblePart> parts = accessibleParts(*w.form);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0].name, "Play");
+        EXPECT_EQ(parts[0].offscreen, c.offscreen);
+        EXPECT_EQ(spokenPart(parts[0], 0), c.offscreen ? "Play, button, off screen" : "Play, button");
+    }
 }
 
 // The part under a point is the one drawn on top there; on the list, the title of the row.
@@ -270,6 +279,9 @@ TEST(AccessibleParts, ChangesAreToldAndNamesFollowCaptions) {
     told.clear();
     f.titleList.mouseDown(MouseEvent{Point{f.titleList.left() + 10, f.titleList.top() + 13}, MouseButton::Left});
     EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}})) << "a press on a row selects";
+    told.clear();
+    pressPart(f, &f.titleList, 2);  // selected, then played, which clears the selection
+    EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
 }
 
 }  // namespace
