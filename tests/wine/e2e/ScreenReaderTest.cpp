@@ -91,13 +91,13 @@ Found foundAt(POINT p) {
   return Found{nameOf(object, id), roleOf(object, id)};
 }
 
-// The name changes this process hears from the program's window.
+// The events this process hears from the program's window.
 struct HeardChange {
   HWND window;
   LONG object, child;
 };
 std::vector<HeardChange> heard;
-void CALLBACK hearNameChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+void CALLBACK hearEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
   heard.push_back(HeardChange{window, object, child});
 }
 
@@ -373,7 +373,7 @@ TEST_F(ScreenReader, FindsAndPressesPlayAndATitle) {
 TEST_F(ScreenReader, HearsEjectBecomeCloseTray) {
   readClient();
   heard.clear();
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, hearNameChange,
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, hearEvent,
                                        app->pid(), 0, WINEVENT_OUTOFCONTEXT);
   ASSERT_TRUE(hook);
   struct Step {
@@ -418,4 +418,47 @@ TEST_F(ScreenReader, HearsEjectBecomeCloseTray) {
     EXPECT_EQ(nameOf(client.get(), 6), step.command);
   }
   UnhookWinEvent(hook);
+}
+
+// A title selected through accessibility is announced, read as selected, and the list's own
+// default action then plays it, as a click in the list plays the selected title.
+TEST_F(ScreenReader, HearsATitleSelectedAndPlaysItFromTheList) {
+  readClient();
+  heard.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SELECTION, EVENT_OBJECT_SELECTION, nullptr, hearEvent,
+                                       app->pid(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_TRUE(hook);
+  Accessible list = childObject(client.get(), 9);
+  ASSERT_TRUE(list);
+  BSTR action = nullptr;
+  EXPECT_EQ(list->get_accDefaultAction(childId(CHILDID_SELF), &action), DISP_E_MEMBERNOTFOUND)
+      << "nothing selected: the list's click plays nothing";
+  ASSERT_EQ(list->accSelect(SELFLAG_TAKESELECTION, childId(3)), S_OK);
+  const HWND handle = window->handle();
+  EXPECT_TRUE(pumpUntil([&] { return !heard.empty(); }, e2e::kReactTimeoutMs)) << "no selection heard";
+  UnhookWinEvent(hook);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().window, handle);
+  IAccessible* object = nullptr;
+  VARIANT child;
+  VariantInit(&child);
+  ASSERT_EQ(AccessibleObjectFromEvent(handle, static_cast<DWORD>(heard.front().object),
+                                      static_cast<DWORD>(heard.front().child), &object, &child),
+            S_OK);
+  ASSERT_TRUE(object);
+  const LONG id = child.vt == VT_I4 ? child.lVal : CHILDID_SELF;
+  EXPECT_EQ(nameOf(object, id), "Title 3");
+  EXPECT_EQ(stateOf(object, id) & STATE_SYSTEM_SELECTED, STATE_SYSTEM_SELECTED);
+  object->Release();
+
+  VARIANT selection;
+  VariantInit(&selection);
+  ASSERT_EQ(list->get_accSelection(&selection), S_OK);
+  ASSERT_EQ(selection.vt, VT_I4);
+  EXPECT_EQ(selection.lVal, 3);
+  ASSERT_EQ(list->get_accDefaultAction(childId(CHILDID_SELF), &action), S_OK);
+  EXPECT_EQ(narrow(action), "Play");
+  ASSERT_EQ(list->accDoDefaultAction(childId(CHILDID_SELF)), S_OK);
+  const auto launches = log.waitForLaunches(1, e2e::kStartTimeoutMs);
+  EXPECT_EQ(launches.back().commandLine, shellCommandLineFor(movie(3)));
 }
