@@ -15,6 +15,25 @@ else()
 endif()
 list(APPEND REELSTART_LINK_OPTIONS -Wl,--tsaware)
 
+# The 32-bit program on the disc links the C++ runtime and the unwinder of the win32 thread model
+# (Debian: g++-mingw-w64-i686-win32), found first on the library path: those of the posix model
+# lock their exception tables with the winpthread library, about 29 KB of the program for
+# threads it never starts. The code is compiled by the posix compilers like everything else (the
+# tests need their std::mutex); the program uses no thread, mutex or once-flag of the C++ library,
+# so it calls none of the model's functions, and a link that did would pull winpthread in again,
+# which the size limit notices.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VARIABLE posix_libgcc
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  get_filename_component(posix_runtime "${posix_libgcc}" DIRECTORY)
+  string(REGEX REPLACE "-posix$" "-win32" win32_runtime "${posix_runtime}")
+  if(NOT EXISTS "${win32_runtime}/libstdc++.a")
+    message(FATAL_ERROR "${win32_runtime}/libstdc++.a is missing: install g++-mingw-w64-i686-win32 "
+                        "(scripts/install-deps.sh)")
+  endif()
+  list(APPEND REELSTART_LINK_OPTIONS -L${win32_runtime})
+endif()
+
 # The top of the house: the entry point, the application object and the window host, which
 # belong to the program alone.
 file(GLOB host_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/win32/*.cpp)
@@ -57,4 +76,7 @@ target_compile_options(Reelstart PRIVATE -fno-threadsafe-statics)
 # here still carry their types.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/window/MainWindow.cpp
                             ${PROJECT_SOURCE_DIR}/src/app/win32/Win32Application.cpp
+                            PROPERTIES COMPILE_OPTIONS -fno-rtti)
+# The same for the accessible objects of the window and the function that announces changes.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/app/win32/AccessibleWindow.cpp
                             PROPERTIES COMPILE_OPTIONS -fno-rtti)

@@ -7,13 +7,16 @@
 
 namespace reelstart {
 
+class MainWindow;
+
 // What start-up needs from the system's side beyond the services: showing the form, reporting
 // errors that escape a handler, and the message loop.
 class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
-    // The form exists: route the window's messages to it from now on.
-    virtual void attach(WindowEvents& form) = 0;
+    // The form exists: route the window's messages to it, and the system's questions about its
+    // parts (a screen reader's), from now on.
+    virtual void attach(MainWindow& form) = 0;
     // The form is about to be destroyed: no more messages reach it.
     virtual void detach() = 0;
     // Runs f; whatever it throws is shown in the error box and the program carries on.

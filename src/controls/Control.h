@@ -12,6 +12,9 @@ namespace reelstart {
 
 class Control;
 
+// A change that a screen reader announces: a caption (the name it reads), or the list's selection.
+enum class ControlChange { Name, Selection };
+
 // What a control needs from the window it sits on.
 class ControlHost {
 public:
@@ -24,6 +27,8 @@ public:
     virtual Color windowColor() const = 0;
     virtual const Font& windowFont() const = 0;
     virtual TextMeasure& measure() = 0;
+    // A control's caption or selection changed, for the window to announce; by default nobody listens.
+    virtual void changed(const Control& /*control*/, ControlChange /*what*/) {}
 };
 
 // A control: bounds in the window's client coordinates, visibility, drawing through a canvas and
@@ -72,6 +77,7 @@ public:
     }
 
     void invalidate() { host_.invalidate(bounds_); }
+    void announce(ControlChange what) { host_.changed(*this, what); }
 
 protected:
     ControlHost& host() { return host_; }

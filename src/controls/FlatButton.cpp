@@ -10,6 +10,7 @@ void FlatButton::setCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     invalidate();
+    announce(ControlChange::Name);
 }
 
 FlatButton::Look FlatButton::look() const {

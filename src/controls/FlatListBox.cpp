@@ -95,6 +95,7 @@ void FlatListBox::setSelected(int index, bool select) {
     if (next == selectedIndex_) return;
     selectedIndex_ = next;
     invalidate();
+    announce(ControlChange::Selection);
 }
 
 void FlatListBox::scrollTo(int index) {
@@ -102,6 +103,18 @@ void FlatListBox::scrollTo(int index) {
     if (clamped == topIndex_) return;
     topIndex_ = clamped;
     invalidate();
+}
+
+// A press from outside the mouse (a screen reader's default action): selects the item, as a
+// press on it would, and reports the click with it.
+void FlatListBox::pressItem(int index) {
+    int next = index >= 0 && index < count() && index <= kMaxSelectable ? index : -1;
+    if (next != selectedIndex_) {
+        selectedIndex_ = next;
+        invalidate();
+        announce(ControlChange::Selection);
+    }
+    if (onItemClick) onItemClick(selectedIndex_);
 }
 
 // ---- Input
@@ -118,6 +131,7 @@ void FlatListBox::selectAtPress(Point relative, bool secondOfDoubleClick) {
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
     invalidate();
+    announce(ControlChange::Selection);
 }
 
 void FlatListBox::mouseDown(const MouseEvent& e) {

@@ -33,6 +33,10 @@ public:
 
     bool selected(int index) const;
     void setSelected(int index, bool selected);
+    int selectedIndex() const { return selectedIndex_; }  // -1: none
+    // What a left press on the item's row and its release do, wherever the row is scrolled: the
+    // item is selected (none beyond kMaxSelectable) and the click fires.
+    void pressItem(int index);
     int topIndex() const { return topIndex_; }
     int visibleRows() const;
 

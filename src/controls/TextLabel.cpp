@@ -13,6 +13,7 @@ void TextLabel::setCaption(const std::string& caption) {
     caption_ = caption;
     autoSize();
     invalidate();
+    announce(ControlChange::Name);
 }
 
 void TextLabel::autoSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,11 @@ public:
     Color windowColor() const override { return color; }
     const Font& windowFont() const override { return font; }
     TextMeasure& measure() override;
+    void changed(const Control& control, ControlChange what) override {
+        if (onControlChanged) onControlChanged(control, what);
+    }
+    // Told when a caption or the list's selection changes, so that a screen reader can be told.
+    std::function<void(const Control&, ControlChange)> onControlChanged;
 
     // Applies a colour key's setting: the window's colour, the text colour, the list's colour or
     // the selected title's colour.

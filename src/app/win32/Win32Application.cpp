@@ -5,6 +5,18 @@ namespace reelstart {
 Win32Application::Win32Application(HINSTANCE instance, Dialogs& dialogs, GdiFontCache& fonts)
     : dialogs_(dialogs), window_(instance, *this, dialogs, fonts) {}
 
+void Win32Application::attach(MainWindow& form) {
+    window_.attach(&form);
+    accessible_ = std::make_unique<AccessibleWindow>(window_.hwnd(), form);
+    window_.setAccessible(accessible_.get());
+}
+
+void Win32Application::detach() {
+    window_.setAccessible(nullptr);
+    accessible_.reset();
+    window_.attach(nullptr);
+}
+
 void Win32Application::terminate() {
     terminated_ = true;
     if (running_) PostQuitMessage(0);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/ErrorBox.h"
@@ -30,14 +31,15 @@ public:
     std::string programPath() override;
 
     // ProgramHost
-    void attach(WindowEvents& form) override { window_.attach(&form); }
-    void detach() override { window_.attach(nullptr); }
+    void attach(MainWindow& form) override;
+    void detach() override;
     void guarded(const std::function<void()>& f) override { reportErrors(dialogs_, f); }
     void run() override;
 
 private:
     Dialogs& dialogs_;
     WindowHost window_;
+    std::unique_ptr<AccessibleWindow> accessible_;
     bool terminated_ = false;
     bool running_ = false;
 };

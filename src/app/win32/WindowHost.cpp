@@ -237,6 +237,17 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if ((wp & 0xFFF0) == SC_MAXIMIZE) return 0;  // a double click on the body must not maximize
             break;
         case WM_CLOSE: app_.terminate(); return 0;
+        case WM_GETOBJECT:
+            if (accessible_) {
+                if (const LRESULT object = accessible_->getObject(wp, lp)) return object;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (accessible_) accessible_->focusGained();
+            break;
+        case kPressPartMessage:
+            if (accessible_) accessible_->press(wp, lp);
+            return 0;
         default: break;
     }
     return DefWindowProcA(hwnd_, msg, wp, lp);

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/win32/AccessibleWindow.h"
 #include "platform/Services.h"
 #include "platform/WindowEvents.h"
 #include "platform/win32/GdiFontCache.h"
@@ -25,6 +26,8 @@ public:
     HWND hwnd() const { return hwnd_; }
     // Where the window's messages go from now on; null: nowhere (the default handling only).
     void attach(WindowEvents* events) { events_ = events; }
+    // Who answers a screen reader's questions about the window's parts; null: the system's default.
+    void setAccessible(AccessibleWindow* accessible) { accessible_ = accessible; }
     void minimize();
 
     // WindowFrame
@@ -53,6 +56,7 @@ private:
     Dialogs& dialogs_;
     GdiFontCache& fonts_;
     WindowEvents* events_ = nullptr;
+    AccessibleWindow* accessible_ = nullptr;
     // The mouse is the window's from the first button pressed over it until the last is released
     // (the window keeps which are held). True while the host gives the mouse back itself.
     bool releasingCapture_ = false;

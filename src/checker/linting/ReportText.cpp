@@ -9,6 +9,7 @@
 #include "config/ColorText.h"
 #include "config/ConfigurationLanguage.h"
 #include "platform/AppError.h"
+#include "window/AccessibleParts.h"
 
 namespace reelstart::checker {
 
@@ -97,6 +98,19 @@ void printPlace(std::ostream& out, const std::string& name, const Rect& r, const
     std::snprintf(line, sizeof line, "    %-14s at %4d, %-4d %s", name.c_str(), r.left, r.top,
                   size(r.width(), r.height()).c_str());
     out << line << (note.empty() ? "" : "  " + note) << "\n";
+}
+
+// What a screen reader says for each part the window shows, in the order it reads them, with
+// the list's titles below the list.
+void printSpokenParts(std::ostream& out, MainWindow& f, const CodePage* page) {
+    out << "What a screen reader says, part by part:\n";
+    const int titles = f.titleList.count();
+    for (const AccessiblePart& part : accessibleParts(f)) {
+        out << "    " << readable(spokenPart(part, titles), page) << "\n";
+        if (part.role != PartRole::List) continue;
+        for (const AccessiblePart& title : accessibleTitles(f))
+            out << "        " << readable(spokenPart(title, titles), page) << "\n";
+    }
 }
 
 std::string startupText(CheckRun& run) {
@@ -235,6 +249,7 @@ void printOutcome(std::ostream& out, CheckRun& run) {
         out << "    text commands are clickable in x " << c.left + 1 << " to " << c.right - 1 << ", y " << c.top + 1
             << " to " << c.bottom - 1 << "\n";
     }
+    printSpokenParts(out, f, page);
     const Happenings& h = run.startup();
     for (const std::string& m : h.messages) out << "Message box at start-up: " << dq(m) << "\n";
     for (const std::string& e : h.errors) out << "Error box at start-up: " << dq(e) << "\n";

@@ -22,7 +22,7 @@ namespace {
 class FakeHost : public ProgramHost {
 public:
     FakeHost(StandInSystem& sys) : sys_(sys) {}
-    void attach(WindowEvents&) override { sys_.log.push_back("attach"); }
+    void attach(MainWindow&) override { sys_.log.push_back("attach"); }
     void detach() override { sys_.log.push_back("detach"); }
     void guarded(const std::function<void()>& f) override { reportErrors(sys_.dialogs, f); }
     void run() override { sys_.log.push_back(sys_.app.terminated() ? "run (ends at once)" : "run"); }

@@ -40,6 +40,27 @@ TEST(Outcome, SampleDisc) {
     EXPECT_NE(out.str().find("Window: 400 x 434 pixels"), std::string::npos) << out.str();
 }
 
+// The report says what a screen reader will say for each part, the titles below their list, in
+// the code page the file was written in.
+TEST(Outcome, SaysWhatAScreenReaderSays) {
+    TempDisc disc;
+    disc.configuration(
+        "[Movies]\nFilm one=E:\\one.avi\nCaf\xE9=E:\\two.avi\n[Options]\nshowlist\nshowebutton1\nshowclose2\n");
+    CheckRun run(disc.path(), 'E', testPlatform());
+    std::ostringstream out;
+    printOutcome(out, run);
+    const std::string report = out.str();
+    const std::string expected =
+        "What a screen reader says, part by part:\n"
+        "    Eject, button\n"
+        "    Exit, button\n"
+        "    Titles, list, 2 items\n"
+        "        Film one, list item; action: Play\n"
+        "        Caf\xC3\xA9, list item; action: Play\n"
+        "    Reelstart 1.3 by Tamsel, text\n";
+    EXPECT_NE(report.find(expected), std::string::npos) << report;
+}
+
 // The sample disc's autorun.inf is right: as bundled (without the program, which is built and
 // copied in when the disc is made) only the note that the program is still to come; with the
 // program beside it, nothing at all.

@@ -62,10 +62,10 @@ protected:
     void SetUp() override {
         window = app.window().hwnd();
         ASSERT_NE(window, nullptr);
-        app.attach(events);
+        app.window().attach(&events);
     }
     void TearDown() override {
-        app.detach();
+        app.window().attach(nullptr);
         ReleaseCapture();
     }
     void send(UINT msg) { SendMessageA(window, msg, 0, MAKELPARAM(10, 10)); }

@@ -1,0 +1,146 @@
+#include "window/AccessibleParts.h"
+
+#include "window/MainWindow.h"
+
+namespace reelstart {
+
+namespace {
+
+// The small tray button shows the tray's state as one letter; read aloud, it is named by what
+// pressing it does.
+std::string trayButtonName(const std::string& caption) {
+    if (caption == "e") return "Eject";
+    if (caption == "c") return "Close tray";
+    return caption;
+}
+
+bool outsideWindow(const MainWindow& window, const Rect& r) {
+    return r.empty() || r.right <= 0 || r.bottom <= 0 || r.left >= window.clientWidth() ||
+           r.top >= window.clientHeight();
+}
+
+AccessiblePart partOf(const MainWindow& window, const Control& control, PartRole role, std::string name,
+                      std::string action) {
+    AccessiblePart part;
+    part.control = &control;
+    part.role = role;
+    part.name = std::move(name);
+    part.bounds = control.bounds();
+    part.defaultAction = std::move(action);
+    part.offscreen = outsideWindow(window, part.bounds);
+    return part;
+}
+
+}  // namespace
+
+std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
+    std::vector<AccessiblePart> parts;
+    if (window.coverPicture.visible() && window.coverPicture.hasPicture())
+        parts.push_back(partOf(window, window.coverPicture, PartRole::Graphic, "Cover picture", ""));
+    struct ButtonName {
+        const FlatButton& button;
+        std::string name;
+    };
+    for (const ButtonName& b : {ButtonName{window.minimizeButton, "Minimize"},
+                                ButtonName{window.trayButton, trayButtonName(window.trayButton.caption())},
+                                ButtonName{window.closeButton, "Close"}}) {
+        if (!b.button.visible()) continue;
+        parts.push_back(partOf(window, b.button, PartRole::PushButton, b.name, "Press"));
+        parts.back().hot = b.button.look() == FlatButton::Look::Hover;
+        parts.back().pressed = b.button.look() == FlatButton::Look::Pressed;
+    }
+    for (const TextLabel* label :
+         {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand}) {
+        if (label->visible()) parts.push_back(partOf(window, *label, PartRole::PushButton, label->caption(), "Press"));
+    }
+    const FlatListBox& list = window.titleList;
+    if (list.visible()) {
+        parts.push_back(partOf(window, list, PartRole::List, "Titles", list.selectedIndex() >= 0 ? "Play" : ""));
+        parts.back().focusable = true;
+        parts.back().focused = window.surface().focused() == &list;
+    }
+    if (window.statusStrip.visible()) {
+        parts.push_back(partOf(window, window.statusStrip, PartRole::StaticText, window.statusStrip.caption(),
+                               window.debugMode ? "Show menu" : ""));
+    }
+    return parts;
+}
+
+std::vector<AccessiblePart> accessibleTitles(MainWindow& window) {
+    const FlatListBox& list = window.titleList;
+    std::vector<AccessiblePart> titles;
+    for (int i = 0; i < list.count(); ++i) {
+        AccessiblePart title;
+        title.control = &list;
+        title.item = i;
+        title.role = PartRole::ListItem;
+        title.name = list.items()[static_cast<size_t>(i)];
+        const int row = i - list.topIndex();
+        if (row >= 0 && row < list.visibleRows()) title.bounds = list.rowRect(row).offset(list.left(), list.top());
+        title.offscreen = title.bounds.empty() || outsideWindow(window, title.bounds);
+        title.selectable = i <= FlatListBox::kMaxSelectable;
+        title.selected = list.selected(i);
+        if (title.selectable) title.defaultAction = "Play";
+        titles.push_back(std::move(title));
+    }
+    return titles;
+}
+
+PartPlace accessiblePartAt(MainWindow& window, Point p) {
+    const Control* under = window.surface().controlAt(p);
+    if (!under) return {};
+    const std::vector<AccessiblePart> parts = accessibleParts(window);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].control != under) continue;
+        PartPlace place{static_cast<int>(i), -1};
+        const FlatListBox& list = window.titleList;
+        if (under == &list) {
+            const int row = list.rowAt(Point{p.x - list.left(), p.y - list.top()});
+            if (row >= 0 && list.topIndex() + row < list.count()) place.item = list.topIndex() + row;
+        }
+        return place;
+    }
+    return {};
+}
+
+void pressPart(MainWindow& window, const Control* control, int item) {
+    if (control == &window.titleList && item >= 0) {
+        for (const AccessiblePart& title : accessibleTitles(window)) {
+            if (title.item == item && window.titleList.visible() && !title.defaultAction.empty())
+                window.titleList.pressItem(item);
+        }
+        return;
+    }
+    for (const AccessiblePart& part : accessibleParts(window)) {
+        if (part.control != control || part.defaultAction.empty()) continue;
+        for (Control* c :
+             std::initializer_list<Control*>{&window.minimizeButton, &window.trayButton, &window.closeButton,
+                                             &window.minimizeCommand, &window.trayCommand, &window.playCommand,
+                                             &window.exitCommand, &window.titleList, &window.statusStrip}) {
+            if (c == control && c == &window.titleList)
+                window.titleList.pressItem(window.titleList.selectedIndex());
+            else if (c == control)
+                c->click();
+        }
+        return;
+    }
+}
+
+std::string spokenPart(const AccessiblePart& part, int titleCount) {
+    std::string text = part.name;
+    switch (part.role) {
+        case PartRole::Graphic: text += ", graphic"; break;
+        case PartRole::PushButton: text += ", button"; break;
+        case PartRole::List:
+            text += ", list, " + std::to_string(titleCount) + (titleCount == 1 ? " item" : " items");
+            break;
+        case PartRole::ListItem: text += ", list item"; break;
+        case PartRole::StaticText: text += ", text"; break;
+    }
+    if (part.selected) text += ", selected";
+    if (part.offscreen) text += ", off screen";
+    if (!part.defaultAction.empty() && part.role != PartRole::PushButton) text += "; action: " + part.defaultAction;
+    return text;
+}
+
+}  // namespace reelstart

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "platform/standin/StandInServices.h"
+#include "window/AccessibleParts.h"
+#include "window/MainWindow.h"
+
+namespace reelstart::testing {
+
+using namespace standin;
+
+namespace {
+
+const std::string kStrip = "Reelstart 1.3 by Tamsel";
+
+// The window loaded from configuration lines, with a 400 x 300 cover picture on the disc and
+// three movies that exist.
+struct Window {
+    StandInSystem sys;
+    std::unique_ptr<MainWindow> form;
+    explicit Window(const std::string& options, const std::string& extra = "") {
+        sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\nthree=E:\\3.avi\r\n" + extra +
+                          "[Options]\r\n" + options);
+        for (const char* f : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi", "cover.bmp"}) sys.file(f);
+        sys.pictures.files["cover.bmp"] = {400, 300, ""};
+        form = std::make_unique<MainWindow>(sys.services);
+        form->loadConfiguration("Configuration.ini");
+        sys.log.clear();
+    }
+    std::vector<std::string> spoken() {
+        std::vector<std::string> said;
+        for (const AccessiblePart& p : accessibleParts(*form)) said.push_back(spokenPart(p, form->titleList.count()));
+        return said;
+    }
+};
+
+const std::string kPicture = "[Picture]\r\ncover.bmp\r\n";
+
+// Which parts a screen reader finds for which options: only what is shown, in reading order, the
+// small buttons named by what they do.
+TEST(AccessibleParts, OnlyShownPartsInReadingOrder) {
+    struct Case {
+        const char* note;
+        std::string options, extra;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"nothing shown: the strip alone", "", "", {kStrip + ", text"}},
+        {"a picture", "", kPicture, {"Cover picture, graphic", kStrip + ", text"}},
+        {"small buttons, named by what they do, left to right",
+         "showclose1\r\nshowebutton1\r\nshowminimize1\r\n",
+         "",
+         {"Minimize, button", "Eject, button", "Close, button", kStrip + ", text"}},
+        {"one small button", "showebutton1\r\n", "", {"Eject, button", kStrip + ", text"}},
+        {"text commands by their text, top to bottom",
+         "showclose2\r\nshowplay2\r\nshowebutton2\r\nshowminimize2\r\n",
+         kPicture,
+         {"Cover picture, graphic", "Minimize, button", "Eject, button", "Play, button", "Exit, button",
+          kStrip + ", text"}},
+        {"text commands of a window without a picture are laid out above it",
+         "showplay2\r\n",
+         "",
+         {"Play, button, off screen", kStrip + ", text"}},
+        {"the list", "showlist\r\n", "", {"Titles, list, 3 items", kStrip + ", text"}},
+        {"everything",
+         "showlist\r\nshowebutton1\r\nshowclose1\r\nshowminimize1\r\nshowebutton2\r\nshowminimize2\r\nshowclose2\r\n"
+         "showplay2\r\n",
+         kPicture,
+         {"Cover picture, graphic", "Minimize, button", "Eject, button", "Close, button", "Minimize, button",
+          "Eject, button", "Play, button", "Exit, button", "Titles, list, 3 items", kStrip + ", text"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Window w(c.options, c.extra);
+        EXPECT_EQ(w.spoken(), c.said);
+    }
+}
+
+// Each part is where its control is drawn; the titles are where their rows are, and a title
+// scrolled out of view has no place and is off screen.
+TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
+    Window w("showlist\r\nshowclose1\r\nshowplay2\r\n", kPicture);
+    MainWindow& f = *w.form;
+    for (const AccessiblePart& p : accessibleParts(f)) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.bounds, p.control->bounds());
+        EXPECT_FALSE(p.offscreen);
+    }
+    for (int i = 0; i < 9; ++i) f.titleList.addItem("more " + std::to_string(i));  // 12 titles, 5 rows
+    f.titleList.keyDown(34);                                                       // Page Down
+    ASSERT_EQ(f.titleList.topIndex(), 5);
+    const std::vector<AccessiblePart> titles = accessibleTitles(f);
+    ASSERT_EQ(titles.size(), 12u);
+    const Rect list = f.titleList.bounds();
+    struct Case {
+        int item;
+        bool shown;
+        int rowTop;  // below the list's top
+    };
+    for (const Case& c : {Case{0, false, 0}, Case{4, false, 0}, Case{5, true, 13}, Case{9, true, 13 + 4 * 19}, Case{10, false, 0}}) {
+        SCOPED_TRACE(c.item);
+        const AccessiblePart& t = titles[static_cast<size_t>(c.item)];
+        EXPECT_EQ(t.item, c.item);
+        EXPECT_EQ(t.offscreen, !c.shown);
+        if (c.shown) {
+            EXPECT_EQ(t.bounds, (Rect{list.left + 3, list.top + c.rowTop, list.right - 3, list.top + c.rowTop + 17}));
+        } else {
+            EXPECT_TRUE(t.bounds.empty());
+        }
+    }
+}
+
+// A command placed by [TextPos] outside the window is still listed, but said to be off screen;
+// one whose first column is the window's last is on screen. The window is 345 x 18, "Play" one
+// step (20) below the configured top.
+TEST(AccessibleParts, CommandOutsideTheWindowIsOffScreen) {
+    struct Case {
+        const char* left;
+        bool offscreen;
+    };
+    for (const Case& c : {Case{"344", false}, Case{"345", true}, Case{"5000", true}, Case{"-2000", true}}) {
+        SCOPED_TRACE(c.left);
+        Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=-10\r\n");
+        const std::vector<AccessiblePart> parts = accessibleParts(*w.form);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0].name, "Play");
+        EXPECT_EQ(parts[0].offscreen, c.offscreen);
+        EXPECT_EQ(spokenPart(parts[0], 0), c.offscreen ? "Play, button, off screen" : "Play, button");
+    }
+}
+
+// The part under a point is the one drawn on top there; on the list, the title of the row.
+TEST(AccessibleParts, PartUnderAPoint) {
+    Window w("showlist\r\nshowclose1\r\nshowplay2\r\n", kPicture + "[TextPos]\r\nleft=10\r\ntop=50\r\n");
+    MainWindow& f = *w.form;
+    const std::vector<AccessiblePart> parts = accessibleParts(f);
+    auto nameAt = [&](Point p) -> std::string {
+        const PartPlace at = accessiblePartAt(f, p);
+        if (at.part < 0) return "none";
+        const std::string name = parts[static_cast<size_t>(at.part)].name;
+        return at.item < 0 ? name : name + "/" + f.titleList.items()[static_cast<size_t>(at.item)];
+    };
+    const Rect play = f.playCommand.bounds(), list = f.titleList.bounds();
+    struct Case {
+        const char* note;
+        Point p;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the picture", Point{200, 100}, "Cover picture"},
+        {"Play, drawn over the picture", Point{play.left + 1, play.top + 1}, "Play"},
+        {"the close button", Point{f.closeButton.left() + 3, 3}, "Close"},
+        {"the first title's row", Point{list.left + 10, list.top + 13}, "Titles/one"},
+        {"the third title's row, last pixel", Point{list.right - 4, list.top + 13 + 2 * 19 + 16}, "Titles/three"},
+        {"the gap between rows", Point{list.left + 10, list.top + 13 + 17}, "Titles"},
+        {"a blank row below the titles", Point{list.left + 10, list.top + 13 + 3 * 19}, "Titles"},
+        {"the status strip", Point{20, f.clientHeight() - 5}, "Reelstart 1.3 by Tamsel"},
+        {"an empty corner of the button row", Point{5, 5}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(nameAt(c.p), c.expected);
+    }
+}
+
+// Pressing a part does what a click on it does, through the same handler; a hidden part, the
+// picture and the strip outside debug mode do nothing.
+TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
+    const std::string all =
+        "showlist\r\nshowebutton1\r\nshowclose1\r\nshowminimize1\r\nshowminimize2\r\nshowclose2\r\n"
+        "showplay2\r\n";
+    struct Case {
+        const char* note;
+        std::string options;
+        const Control* (*control)(MainWindow&);
+        int item;
+        EventLog expected;
+    };
+    const Case cases[] = {
+        {"Close", all, [](MainWindow& f) -> const Control* { return &f.closeButton; }, -1, {"terminate"}},
+        {"Exit", all, [](MainWindow& f) -> const Control* { return &f.exitCommand; }, -1, {"terminate"}},
+        {"Minimize", all, [](MainWindow& f) -> const Control* { return &f.minimizeButton; }, -1, {"minimize"}},
+        {"Minimize text", all, [](MainWindow& f) -> const Control* { return &f.minimizeCommand; }, -1, {"minimize"}},
+        {"Eject",
+         all,
+         [](MainWindow& f) -> const Control* { return &f.trayButton; },
+         -1,
+         {"error mode 1", "mci: SET CDAUDIO DOOR OPEN WAIT", "error mode 0"}},
+        {"Play",
+         all,
+         [](MainWindow& f) -> const Control* { return &f.playCommand; },
+         -1,
+         {"minimize", "shell: E:\\1.avi [] [] 5"}},
+        {"the second title",
+         all,
+         [](MainWindow& f) -> const Control* { return &f.titleList; },
+         1,
+         {"minimize", "shell: E:\\2.avi [] [] 5"}},
+        {"a title past the end", all, [](MainWindow& f) -> const Control* { return &f.titleList; }, 3, {}},
+        {"the list with nothing selected", all, [](MainWindow& f) -> const Control* { return &f.titleList; }, -1, {}},
+        {"the picture", all, [](MainWindow& f) -> const Control* { return &f.coverPicture; }, -1, {}},
+        {"the strip without debug mode", all, [](MainWindow& f) -> const Control* { return &f.statusStrip; }, -1, {}},
+        {"Close while hidden", "showplay2\r\n", [](MainWindow& f) -> const Control* { return &f.closeButton; }, -1, {}},
+        {"Play while hidden", "showclose2\r\n", [](MainWindow& f) -> const Control* { return &f.playCommand; }, -1, {}},
+        {"a title of a hidden list", "", [](MainWindow& f) -> const Control* { return &f.titleList; }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Window w(c.options, kPicture);
+        pressPart(*w.form, c.control(*w.form), c.item);
+        EXPECT_EQ(w.sys.log, c.expected);
+    }
+}
+
+// Only the first 256 titles can be selected, with the mouse or otherwise: those beyond have no
+// action and pressing them plays nothing.
+TEST(AccessibleParts, TitlesBeyondTheSelectableOnesHaveNoAction) {
+    Window w("showlist\r\n");
+    MainWindow& f = *w.form;
+    f.titleList.clearItems();
+    f.movies.clear();
+    for (int i = 0; i < 258; ++i) {
+        f.titleList.addItem("t" + std::to_string(i));
+        f.movies.add("t" + std::to_string(i), "E:\\1.avi");
+    }
+    const std::vector<AccessiblePart> titles = accessibleTitles(f);
+    EXPECT_EQ(titles[255].defaultAction, "Play");
+    EXPECT_TRUE(titles[255].selectable);
+    EXPECT_EQ(titles[256].defaultAction, "");
+    EXPECT_FALSE(titles[256].selectable);
+    pressPart(f, &f.titleList, 256);
+    EXPECT_TRUE(w.sys.log.empty());
+    pressPart(f, &f.titleList, 255);
+    EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
+}
+
+// The list's selection and focus as read: the selected title is said to be, the list's own action
+// plays it, and the list has the focus the window gives it at the start.
+TEST(AccessibleParts, SelectionAndFocus) {
+    Window w("showlist\r\n");
+    MainWindow& f = *w.form;
+    auto listPart = [&] { return accessibleParts(f)[0]; };
+    EXPECT_TRUE(listPart().focusable);
+    EXPECT_TRUE(listPart().focused);
+    EXPECT_EQ(listPart().defaultAction, "") << "nothing selected: a click plays nothing";
+    f.titleList.setSelected(2, true);
+    EXPECT_EQ(listPart().defaultAction, "Play");
+    const std::vector<AccessiblePart> titles = accessibleTitles(f);
+    EXPECT_FALSE(titles[0].selected);
+    EXPECT_TRUE(titles[2].selected);
+    EXPECT_EQ(spokenPart(titles[2], 3), "three, list item, selected; action: Play");
+    pressPart(f, &f.titleList, -1);
+    EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\3.avi [] [] 5"}));
+    EXPECT_FALSE(accessibleTitles(f)[2].selected) << "the click clears the selection";
+    f.surface().setFocus(nullptr);
+    EXPECT_FALSE(listPart().focused);
+}
+
+// Names follow the captions, and each change of a caption or of the selection is told to whoever
+// listens, so that a screen reader can say it.
+TEST(AccessibleParts, ChangesAreToldAndNamesFollowCaptions) {
+    Window w("showlist\r\nshowebutton1\r\nshowebutton2\r\n");
+    MainWindow& f = *w.form;
+    std::vector<std::pair<const Control*, ControlChange>> told;
+    f.onControlChanged = [&](const Control& c, ControlChange what) { told.emplace_back(&c, what); };
+    auto names = [&] {
+        std::vector<std::string> n;
+        for (const AccessiblePart& p : accessibleParts(f)) n.push_back(p.name);
+        return n;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Eject", "Eject", "Titles", kStrip}));
+    pressPart(f, &f.trayButton, -1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Close tray", "Eject", "Titles", kStrip}));
+    EXPECT_EQ(told, (decltype(told){{&f.trayButton, ControlChange::Name}}));
+    told.clear();
+    pressPart(f, &f.trayCommand, -1);  // the text turns to "Close", the button back to "e"
+    EXPECT_EQ(names(), (std::vector<std::string>{"Eject", "Close", "Titles", kStrip}));
+    EXPECT_EQ(told, (decltype(told){{&f.trayCommand, ControlChange::Name}, {&f.trayButton, ControlChange::Name}}));
+    told.clear();
+    f.titleList.setSelected(1, true);
+    f.titleList.setSelected(1, true);  // no change: nothing told
+    EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}}));
+    told.clear();
+    f.titleList.mouseDown(MouseEvent{Point{f.titleList.left() + 10, f.titleList.top() + 13}, MouseButton::Left});
+    EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}})) << "a press on a row selects";
+    told.clear();
+    pressPart(f, &f.titleList, 2);  // selected, then played, which clears the selection
+    EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
+}
+
+}  // namespace
+}  // namespace reelstart::testing
