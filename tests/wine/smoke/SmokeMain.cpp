@@ -53,6 +53,17 @@ void endProgram(e2e::Program& program, const e2e::TopWindow& window) {
   if (!e2e::becomesTrueWithin([&] { return !program.running(); }, kReactMs)) program.kill();
 }
 
+// A message box's text, asked again until it comes. The driver asks the box's text control with
+// SMTO_ABORTIFHUNG, and Wine counts a thread as hung when it has not asked for a message for 5 s
+// and is not waiting for one: such a thread's windows answer nothing at once, and the text reads
+// as empty. Under emulation a program's thread can take longer than that between its last
+// message and the loop of a box it has already shown, so one reading can come too early.
+std::string boxText(const e2e::Dialog& box) {
+  std::string text;
+  e2e::becomesTrueWithin([&] { return !(text = box.text()).empty(); }, kReactMs);
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +96,8 @@ int main(int argc, char** argv) {
   check("error box for a missing Configuration.ini", [&] {
     e2e::Program program = e2e::Program::start(exe, "", empty);
     e2e::Dialog box = program.waitForDialog(kStartMs);
-    expect(box.text() == "Cannot open file Configuration.ini.", "the box says '" + box.text() + "'");
+    const std::string said = boxText(box);
+    expect(said == "Cannot open file Configuration.ini.", "the box says '" + said + "'");
     expect(box.caption() == "Reelstart", "the box's caption is '" + box.caption() + "'");
     box.press(IDOK);
     endProgram(program, shownWindow(program));
@@ -94,7 +106,7 @@ int main(int argc, char** argv) {
   check("player prompt", [&] {
     e2e::Program program = e2e::Program::start(exe, "", playerDisc);
     e2e::Dialog message = program.waitForDialog(kStartMs);
-    const std::string said = message.text();
+    const std::string said = boxText(message);
     expect(said.rfind("Error! MicroDVD not found", 0) == 0, "the box says '" + said + "'");
     message.press(IDOK);
     message.waitUntilGone(kReactMs);
