@@ -33,13 +33,13 @@ export WINEPREFIX=$PWD/$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOV
 trap 'wineserver -k 2>/dev/null || true; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
 scripts/wine32.sh prefix "$WINEPREFIX"
 start_wine32_session
-# Under emulation a 32-bit Wine process now and then faults while it exits, after its work is
-# done; qemu reports each such fault on its own line. The exit codes below are what counts.
-quiet() { grep -v '^qemu: uncaught target signal' || true; }
 
+# With the qemu scripts/wine32.sh installs, no Wine process dies under the emulator (with Debian
+# 12's qemu 7.2 some did in every run), so the smoke's lines "qemu: uncaught target signal" are not
+# hidden: one is a Wine process that died. The exit codes say whether the run passed.
 status=0
 echo "== Platform, resource and window icon tests (32-bit)"
-ctest --preset windows32 -R '^wine/(platform|resources|host)$' 2>&1 | quiet || status=1
+ctest --preset windows32 -R '^wine/(platform|resources|host)$' || status=1
 
 echo "== Start-up smoke (32-bit)"
 smoke=$PWD/$build/smoke
@@ -64,7 +64,6 @@ while true; do
   fi
   line=${line%$'\r'}
   case "$line" in
-    "qemu: uncaught target signal"*) ;;
     "window "*)
       read -r _ x y w h <<<"$line"
       import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shot"

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the native unit tests (with
 # address, leak and undefined-behaviour sanitizers), the Windows tests (platform layer and
 # end-to-end runs of Reelstart.exe) under Wine on a private virtual display, the README's first
-# command (scripts/run-sample.sh) without a display, then a short fuzzing run.
+# command (scripts/run-sample.sh) without a display, a short fuzzing run, then the 32-bit run
+# (scripts/test-32bit.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -14,9 +15,8 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-# The disc's program is the 32-bit build of the same sources: built here, and held to its size
-# limit. Running it needs an emulated 32-bit Wine, about ten times slower, so its run is a command
-# of its own, scripts/test-32bit.sh, outside this one (see the README).
+# The disc's program is the 32-bit build of the same sources: built here, held to its size limit,
+# and run at the end (scripts/test-32bit.sh).
 cmake --preset windows32 >/dev/null
 cmake --build --preset windows32 --target Reelstart
 
@@ -58,4 +58,14 @@ fi
 # A short bounded fuzzing run (about a minute in all) of the configuration loader, the picture
 # checks and the JPEG decoder.
 scripts/fuzz.sh 20 || status=1
+# The 32-bit run: the disc's Reelstart.exe and the 32-bit platform tests under an emulated 32-bit
+# Wine (scripts/test-32bit.sh, the README says more): about 5 minutes more, 7 to 8 on a fresh
+# machine. Bounded, so that a hang cannot hold this command up; whatever of its Wine session is
+# left is ended.
+echo "== scripts/test-32bit.sh"
+if ! timeout -k 30 1200 scripts/test-32bit.sh; then
+  echo "FAILED: scripts/test-32bit.sh failed or did not end within 1200 s"
+  status=1
+fi
+WINEPREFIX=$PWD/build/windows32/wineprefix timeout 30 wineserver -k 2>/dev/null || true
 exit $status

@@ -14,7 +14,8 @@
 #    /usr/lib/i386-linux-gnu show the unpacked files over the system's (a read-only overlay), so
 #    /usr/bin/wine finds the 32-bit loader there and nowhere else;
 #  - these machines' kernel runs no 32-bit Linux program, so 32-bit x86 programs are registered with
-#    binfmt_misc to run under qemu-user-static (about ten times slower than native);
+#    binfmt_misc to run under qemu-user-static (about ten times slower than native), of version 8.0
+#    or later (see install_emulator);
 #  - the i386 libraries that Wine's 32-bit part loads (C library, X11, FreeType, Fontconfig) are
 #    installed as ordinary multiarch packages, which nothing 64-bit uses.
 # Needs root (apt-get, binfmt_misc, mount namespaces).
@@ -66,6 +67,36 @@ install_packages() {
   apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
+# qemu before 8.0 (Debian 12 has 7.2) gives all threads of an emulated process one descriptor
+# table, so the thread area a starting thread sets up is the one every other thread gets when it
+# next loads its segment registers. Wine's signal handler loads them: in a thread that faults while
+# another one starts, it finds no thread data of its own and faults again, and the process dies
+# ("qemu: uncaught target signal 11"); a Wine run lost one or more of its processes so in every
+# try. qemu 8.0 gives each thread a table of its own; on Debian 12 it comes from backports.
+install_emulator() {
+  local version
+  version=$(dpkg-query -W -f='${Version}' qemu-user-static 2>/dev/null || true)
+  if installed qemu-user-static && dpkg --compare-versions "$version" ge 1:8.0; then return 0; fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  version=$(apt-cache policy qemu-user-static | sed -n 's/^ *Candidate: //p')
+  if [ -n "$version" ] && [ "$version" != "(none)" ] && dpkg --compare-versions "$version" ge 1:8.0; then
+    apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 qemu-user-static >/dev/null
+    return 0
+  fi
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  [ -n "$codename" ] || die "cannot tell which Debian release this is, for qemu-user-static 8.0 or later"
+  echo "Installing qemu-user-static from $codename-backports (the release's own is older than 8.0)"
+  echo "deb http://deb.debian.org/debian $codename-backports main" \
+    >"/etc/apt/sources.list.d/$codename-backports.list"
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 \
+    -t "$codename-backports" qemu-user-static >/dev/null
+  version=$(dpkg-query -W -f='${Version}' qemu-user-static)
+  dpkg --compare-versions "$version" ge 1:8.0 || die "qemu-user-static $version is older than 8.0"
+}
+
 # With `fresh`, an existing registration is replaced: the kernel keeps the emulator it opened at
 # registration, so after qemu-user-static is upgraded the old one would go on running.
 register_binfmt() {
@@ -100,7 +131,8 @@ prepare() {
     dpkg --add-architecture i386
     apt-get update -qq
   }
-  install_packages qemu-user-static libz-mingw-w64 "${i386_libraries[@]}"
+  install_packages libz-mingw-w64 "${i386_libraries[@]}"
+  install_emulator
   register_binfmt fresh
   unpack_wine32
 }
