@@ -169,6 +169,26 @@ constexpr std::uint32_t kEnhancedHeaderType = 1;
 constexpr std::uint32_t kEnhancedSignature = 0x464D4520u;  // " EMF"
 constexpr std::uint64_t kEnhancedHeaderMinimum = 88;
 constexpr std::uint64_t kWindowsMetaHeaderSize = 18;
+constexpr int kHundredthsOfMillimetrePerInch = 2540;
+
+// a * b / c rounded half away from zero, and -1 when c is 0 or the result is beyond an int: what
+// the system's MulDiv gives.
+int mulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (c == 0) return -1;
+    std::int64_t p = static_cast<std::int64_t>(a) * b;
+    std::int64_t d = c;
+    if (d < 0) {
+        p = -p;
+        d = -d;
+    }
+    const std::int64_t q = p >= 0 ? (p + d / 2) / d : (p - d / 2) / d;
+    return q > 2147483647 || q < -2147483647 ? -1 : static_cast<int>(q);
+}
+
+// right - left of an enhanced metafile's frame, as 32-bit arithmetic on the system gives it.
+std::int32_t frameSpan(const ByteView& b, std::uint64_t left, std::uint64_t right) {
+    return static_cast<std::int32_t>(b.u32(right) - b.u32(left));
+}
 
 void checkPlaceable(const ByteView& b) {
     if (!b.has(0, kPlaceableHeaderSize)) fail(kStreamReadError);
@@ -259,6 +279,29 @@ PlaceableFrame placeableFrame(const std::string& bytes) {
     frame.height = std::abs(b.i16(12) - b.i16(8));
     frame.unitsPerInch = static_cast<int>(b.u16(14));
     return frame;
+}
+
+PictureSize metafileSize(const std::string& bytes, int dpiX, int dpiY) {
+    PictureSize size;
+    if (isPlaceableMetafile(bytes)) {
+        const PlaceableFrame frame = placeableFrame(bytes);
+        size.width = mulDiv(frame.width, dpiX, frame.unitsPerInch);
+        size.height = mulDiv(frame.height, dpiY, frame.unitsPerInch);
+    } else {
+        const ByteView b(bytes);  // the frame, left, top, right, bottom, in hundredths of a millimetre
+        if (!b.has(24, 16)) return size;
+        size.width = mulDiv(frameSpan(b, 24, 32), dpiX, kHundredthsOfMillimetrePerInch);
+        size.height = mulDiv(frameSpan(b, 28, 36), dpiY, kHundredthsOfMillimetrePerInch);
+    }
+    if (size.width < 0) size.width = 0;
+    if (size.height < 0) size.height = 0;
+    return size;
+}
+
+PictureSize placeableExtent(const std::string& bytes) {
+    const PlaceableFrame frame = placeableFrame(bytes);
+    return PictureSize{mulDiv(frame.width, kHundredthsOfMillimetrePerInch, frame.unitsPerInch),
+                       mulDiv(frame.height, kHundredthsOfMillimetrePerInch, frame.unitsPerInch)};
 }
 
 }  // namespace reelstart
