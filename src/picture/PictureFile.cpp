@@ -10,11 +10,16 @@ std::unique_ptr<Picture> PictureMaker::undecodedJpeg(const std::string&) { retur
 
 namespace {
 
+// Where the decoder writes: the maker's room.
+struct IntoMaker {
+    PictureMaker& maker;
+    std::uint32_t* operator()(int width, int height) const { return maker.jpegPixels(width, height); }
+};
+
 std::unique_ptr<Picture> decodedJpeg(const std::string& bytes, PictureMaker& maker) {
     std::unique_ptr<Picture> standIn = maker.undecodedJpeg(bytes);
     if (standIn != nullptr) return standIn;
-    const auto intoMaker = [&maker](int width, int height) { return maker.jpegPixels(width, height); };
-    if (!decodeJpegInto(bytes, intoMaker, kJpegPixelLimit, maker.jpegAlpha())) return nullptr;
+    if (!decodeJpegInto(bytes, IntoMaker{maker}, kJpegPixelLimit, maker.jpegAlpha())) return nullptr;
     return maker.jpegPicture();
 }
 

@@ -171,18 +171,16 @@ constexpr std::uint64_t kEnhancedHeaderMinimum = 88;
 constexpr std::uint64_t kWindowsMetaHeaderSize = 18;
 constexpr int kHundredthsOfMillimetrePerInch = 2540;
 
-// a * b / c rounded half away from zero, and -1 when c is 0 or the result is beyond an int: what
-// the system's MulDiv gives.
-int mulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
-    if (c == 0) return -1;
-    std::int64_t p = static_cast<std::int64_t>(a) * b;
-    std::int64_t d = c;
-    if (d < 0) {
-        p = -p;
-        d = -d;
-    }
-    const std::int64_t q = p >= 0 ? (p + d / 2) / d : (p - d / 2) / d;
-    return q > 2147483647 || q < -2147483647 ? -1 : static_cast<int>(q);
+// value * numerator / denominator, for a numerator and denominator that are not negative, rounded
+// half away from zero; -1 when the denominator is 0 or the result is beyond an int: what the
+// system's MulDiv gives for them.
+int scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
+    if (denominator <= 0) return -1;
+    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+    const std::uint64_t q =
+        (magnitude * static_cast<std::uint32_t>(numerator) + denominator / 2) / static_cast<std::uint32_t>(denominator);
+    if (q > 2147483647) return -1;
+    return value < 0 ? -static_cast<int>(q) : static_cast<int>(q);
 }
 
 // right - left of an enhanced metafile's frame, as 32-bit arithmetic on the system gives it.
@@ -285,13 +283,13 @@ PictureSize metafileSize(const std::string& bytes, int dpiX, int dpiY) {
     PictureSize size;
     if (isPlaceableMetafile(bytes)) {
         const PlaceableFrame frame = placeableFrame(bytes);
-        size.width = mulDiv(frame.width, dpiX, frame.unitsPerInch);
-        size.height = mulDiv(frame.height, dpiY, frame.unitsPerInch);
+        size.width = scaled(frame.width, dpiX, frame.unitsPerInch);
+        size.height = scaled(frame.height, dpiY, frame.unitsPerInch);
     } else {
         const ByteView b(bytes);  // the frame, left, top, right, bottom, in hundredths of a millimetre
         if (!b.has(24, 16)) return size;
-        size.width = mulDiv(frameSpan(b, 24, 32), dpiX, kHundredthsOfMillimetrePerInch);
-        size.height = mulDiv(frameSpan(b, 28, 36), dpiY, kHundredthsOfMillimetrePerInch);
+        size.width = scaled(frameSpan(b, 24, 32), dpiX, kHundredthsOfMillimetrePerInch);
+        size.height = scaled(frameSpan(b, 28, 36), dpiY, kHundredthsOfMillimetrePerInch);
     }
     if (size.width < 0) size.width = 0;
     if (size.height < 0) size.height = 0;
@@ -300,8 +298,8 @@ PictureSize metafileSize(const std::string& bytes, int dpiX, int dpiY) {
 
 PictureSize placeableExtent(const std::string& bytes) {
     const PlaceableFrame frame = placeableFrame(bytes);
-    return PictureSize{mulDiv(frame.width, kHundredthsOfMillimetrePerInch, frame.unitsPerInch),
-                       mulDiv(frame.height, kHundredthsOfMillimetrePerInch, frame.unitsPerInch)};
+    return PictureSize{scaled(frame.width, kHundredthsOfMillimetrePerInch, frame.unitsPerInch),
+                       scaled(frame.height, kHundredthsOfMillimetrePerInch, frame.unitsPerInch)};
 }
 
 }  // namespace reelstart
