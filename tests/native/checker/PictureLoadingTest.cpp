@@ -89,6 +89,38 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
     }
 }
 
+// A JPEG cover in the preview: decoded by the program's decoder into opaque pixels, or, where
+// only the layout matters, a placeholder of its frame's size.
+TEST(PictureLoading, AJpegIsDecodedOpaqueOrStoodInForAtItsSize) {
+    struct Case {
+        const char* name;
+        JpegPictures jpeg;
+        bool placeholder;
+    } cases[] = {
+        {"decoded", JpegPictures::Decoded, false},
+        {"as a placeholder", JpegPictures::Placeholders, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDisc disc;
+        disc.file("cover.jpg", picturebytes::redJpeg());  // 4 x 3
+        DiscFiles files(disc.path(), 'E');
+        SoftPictureLoader loader(files, c.jpeg);
+        const std::unique_ptr<Picture> picture = loader.load("cover.jpg");
+        const auto* soft = dynamic_cast<const SoftPicture*>(picture.get());
+        ASSERT_NE(soft, nullptr);
+        EXPECT_EQ(soft->width(), 4);
+        EXPECT_EQ(soft->height(), 3);
+        EXPECT_EQ(soft->placeholder(), c.placeholder);
+        if (c.placeholder) continue;
+        ASSERT_EQ(soft->image().pixels.size(), 12u);
+        for (std::uint32_t p : soft->image().pixels) {
+            EXPECT_EQ(p >> 24, 0xFFu) << std::hex << p;
+            EXPECT_GE(p >> 16 & 0xFF, 0xF0u) << std::hex << p;
+        }
+    }
+}
+
 // A bitmap of a few bytes may claim 30000 x 30000 pixels. Its run-length data is not decoded
 // here: it is shown as a placeholder of that size, which holds no pixels and is drawn only where
 // it lands; the window it would make is not drawn at all.
