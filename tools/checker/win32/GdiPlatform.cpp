@@ -22,9 +22,9 @@ namespace reelstart::checker {
 
 namespace {
 
-// The program's picture loader, reading the file in the disc folder for a name as written (found
-// by its characters, so that no name is ever narrowed to this system's code page). The extension
-// is checked on the name as written, so an error names it as the program would.
+// The program's pictures, made from the file in the disc folder for a name as written (found by
+// its characters, so that no name is ever narrowed to this system's code page). The extension is
+// checked on the name as written, so an error names it as the program would.
 class DiscPictureMaker : public PictureMakerWin32 {
 public:
     explicit DiscPictureMaker(DiscFiles& disc) : disc_(disc) {}
