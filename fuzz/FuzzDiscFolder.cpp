@@ -116,7 +116,7 @@ void makeDisc(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace reelstart::fuzzing;
-    static SoftPlatform platform(nullptr, "JPEG as placeholders", std::make_unique<NoText>(), "no font");
+    static SoftPlatform platform(JpegPictures::Placeholders, std::make_unique<NoText>(), "no font");
     static const char* const kCodePages[] = {"1252", "1251", "932", "1250", "1253", "874"};
     FuzzedDataProvider in(data, size);
     std::vector<std::string> args{"--codepage",

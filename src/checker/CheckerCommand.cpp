@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "Version.h"
+#include "checker/common/BinaryFile.h"
 #include "checker/common/CodePages.h"
 #include "checker/linting/AutorunCheck.h"
 #include "checker/linting/CheckRun.h"
 #include "checker/linting/ReportText.h"
-#include "checker/preview/SoftPreview.h"
 #include "platform/AnsiText.h"
 
 namespace reelstart::checker {

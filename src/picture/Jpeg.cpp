@@ -58,6 +58,12 @@ bool decodeStored(JpegMarkers& markers, const FrameLayout& layout, const JpegDes
 
 void checkJpegHeader(const std::string& bytes) { JpegMarkers(bytes).readToFirstScan(); }
 
+JpegFrameSize readJpegFrameSize(const std::string& bytes) {
+    JpegMarkers markers(bytes);
+    markers.readToFirstScan();
+    return JpegFrameSize{static_cast<int>(markers.width()), static_cast<int>(markers.height())};
+}
+
 bool decodeJpegInto(const std::string& bytes, const JpegDestination& destination, std::uint64_t pixelLimit,
                     std::uint32_t alpha) {
     JpegMarkers markers(bytes);

@@ -24,6 +24,13 @@ struct JpegImage {
 // decoder checks before it decodes anything. Throws AppError("JPEG error #<n>").
 void checkJpegHeader(const std::string& bytes);
 
+// The width and height the frame header gives, read and checked as checkJpegHeader reads them.
+struct JpegFrameSize {
+    int width = 0;
+    int height = 0;
+};
+JpegFrameSize readJpegFrameSize(const std::string& bytes);
+
 // The largest picture decoded, in pixels: well beyond any cover picture, and a bound on the
 // memory a file that only claims a size can make the program take.
 constexpr std::uint64_t kJpegPixelLimit = std::uint64_t{1} << 25;

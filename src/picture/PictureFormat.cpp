@@ -169,6 +169,24 @@ constexpr std::uint32_t kEnhancedHeaderType = 1;
 constexpr std::uint32_t kEnhancedSignature = 0x464D4520u;  // " EMF"
 constexpr std::uint64_t kEnhancedHeaderMinimum = 88;
 constexpr std::uint64_t kWindowsMetaHeaderSize = 18;
+constexpr int kHundredthsOfMillimetrePerInch = 2540;
+
+// value * numerator / denominator, for a numerator and denominator that are not negative, rounded
+// half away from zero; -1 when the denominator is 0 or the result is beyond an int: what the
+// system's MulDiv gives for them.
+int scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
+    if (denominator <= 0) return -1;
+    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+    const std::uint64_t q =
+        (magnitude * static_cast<std::uint32_t>(numerator) + denominator / 2) / static_cast<std::uint32_t>(denominator);
+    if (q > 2147483647) return -1;
+    return value < 0 ? -static_cast<int>(q) : static_cast<int>(q);
+}
+
+// right - left of an enhanced metafile's frame, as 32-bit arithmetic on the system gives it.
+std::int32_t frameSpan(const ByteView& b, std::uint64_t left, std::uint64_t right) {
+    return static_cast<std::int32_t>(b.u32(right) - b.u32(left));
+}
 
 void checkPlaceable(const ByteView& b) {
     if (!b.has(0, kPlaceableHeaderSize)) fail(kStreamReadError);
@@ -258,6 +276,29 @@ PlaceableFrame placeableFrame(const std::string& bytes) {
     frame.height = std::abs(b.i16(12) - b.i16(8));
     frame.unitsPerInch = static_cast<int>(b.u16(14));
     return frame;
+}
+
+PictureSize metafileSize(const std::string& bytes, int dpiX, int dpiY) {
+    PictureSize size;
+    if (isPlaceableMetafile(bytes)) {
+        const PlaceableFrame frame = placeableFrame(bytes);
+        size.width = scaled(frame.width, dpiX, frame.unitsPerInch);
+        size.height = scaled(frame.height, dpiY, frame.unitsPerInch);
+    } else {
+        const ByteView b(bytes);  // the frame, left, top, right, bottom, in hundredths of a millimetre
+        if (!b.has(24, 16)) return size;
+        size.width = scaled(frameSpan(b, 24, 32), dpiX, kHundredthsOfMillimetrePerInch);
+        size.height = scaled(frameSpan(b, 28, 36), dpiY, kHundredthsOfMillimetrePerInch);
+    }
+    if (size.width < 0) size.width = 0;
+    if (size.height < 0) size.height = 0;
+    return size;
+}
+
+PictureSize placeableExtent(const std::string& bytes) {
+    const PlaceableFrame frame = placeableFrame(bytes);
+    return PictureSize{scaled(frame.width, kHundredthsOfMillimetrePerInch, frame.unitsPerInch),
+                       scaled(frame.height, kHundredthsOfMillimetrePerInch, frame.unitsPerInch)};
 }
 
 }  // namespace reelstart

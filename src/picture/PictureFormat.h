@@ -51,4 +51,16 @@ PlaceableFrame placeableFrame(const std::string& bytes);
 // Where the Windows metafile itself starts in a placeable metafile.
 constexpr std::size_t kPlaceableHeaderSize = 22;
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+// The natural size, in pixels on a screen of dpiX x dpiY dots per inch, of a metafile that passed
+// checkPictureContent: a placeable one's frame at its units per inch, an enhanced one's frame in
+// hundredths of a millimetre; never negative. Rounded as the system's MulDiv rounds.
+PictureSize metafileSize(const std::string& bytes, int dpiX, int dpiY);
+// A placeable metafile's frame in hundredths of a millimetre, the unit of a metafile picture's
+// extent.
+PictureSize placeableExtent(const std::string& bytes);
+
 }  // namespace reelstart

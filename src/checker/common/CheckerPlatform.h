@@ -5,8 +5,8 @@
 #include <string>
 
 #include "checker/common/DiscFiles.h"
-#include "checker/common/PictureLog.h"
 #include "checker/common/RgbaImage.h"
+#include "checker/common/SharedPicture.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 

@@ -8,8 +8,8 @@
 
 #include "checker/common/DiscFiles.h"
 #include "checker/common/InertServices.h"
-#include "checker/common/PictureLog.h"
 #include "checker/common/RgbaImage.h"
+#include "checker/common/ShownPicture.h"
 #include "checker/linting/LineRecord.h"
 #include "checker/linting/Warning.h"
 #include "window/MainWindow.h"

@@ -167,22 +167,4 @@ std::optional<RgbaImage> decodeIconFile(const std::string& bytes) {
     return decodeDib(b, offset, 0, true);
 }
 
-std::optional<std::pair<int, int>> jpegSize(const std::string& bytes) {
-    const ByteView b(bytes);
-    std::uint64_t at = 2;
-    while (b.has(at, 4)) {
-        if (b.u8(at) != 0xFF) return std::nullopt;
-        const unsigned marker = b.u8(at + 1);
-        const std::uint64_t length = static_cast<std::uint64_t>(b.u8(at + 2)) << 8 | b.u8(at + 3);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame && b.has(at, 9)) {
-            const int h = static_cast<int>(b.u8(at + 5) << 8 | b.u8(at + 6));
-            const int w = static_cast<int>(b.u8(at + 7) << 8 | b.u8(at + 8));
-            return std::make_pair(w, h);
-        }
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
 }  // namespace reelstart::checker

@@ -21,7 +21,4 @@ std::optional<RgbaImage> decodeIconFile(const std::string& bytes);
 // Width and height of the first image of an icon file (0 in the directory means 256).
 std::optional<std::pair<int, int>> iconSize(const std::string& bytes);
 
-// Width and height of a JPEG file from its frame header.
-std::optional<std::pair<int, int>> jpegSize(const std::string& bytes);
-
 }  // namespace reelstart::checker

@@ -1,9 +1,12 @@
 #include "checker/preview/SoftPictureLoader.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 
+#include "checker/common/RgbaImage.h"
 #include "checker/preview/DibDecoder.h"
-#include "picture/ByteView.h"
+#include "picture/Jpeg.h"
+#include "picture/PictureFile.h"
 #include "picture/PictureFormat.h"
 #include "platform/AppError.h"
 
@@ -12,57 +15,60 @@ namespace reelstart::checker {
 namespace {
 
 constexpr int kScreenDpi = 96;
-constexpr int kHundredthsOfMillimetrePerInch = 2540;
-
-// a * b / c rounded to the nearest, as the system's MulDiv.
-int mulDiv(long long a, long long b, long long c) {
-    if (c == 0) return -1;
-    const long long p = a * b;
-    const long long q = (std::llabs(p) + std::llabs(c) / 2) / std::llabs(c);
-    return static_cast<int>((p < 0) != (c < 0) ? -q : q);
-}
-
-std::pair<int, int> metafileSize(const std::string& bytes) {
-    if (isPlaceableMetafile(bytes)) {
-        const PlaceableFrame frame = placeableFrame(bytes);
-        return {mulDiv(frame.width, kScreenDpi, frame.unitsPerInch),
-                mulDiv(frame.height, kScreenDpi, frame.unitsPerInch)};
-    }
-    const ByteView b(bytes);  // the enhanced metafile's frame, in 0.01 mm
-    const int w = mulDiv(static_cast<long long>(b.i32(32)) - b.i32(24), kScreenDpi, kHundredthsOfMillimetrePerInch);
-    const int h = mulDiv(static_cast<long long>(b.i32(36)) - b.i32(28), kScreenDpi, kHundredthsOfMillimetrePerInch);
-    return {w > 0 ? w : 0, h > 0 ? h : 0};
-}
 
 std::unique_ptr<Picture> placeholder(std::pair<int, int> size) {
     return std::make_unique<SoftPicture>(size.first, size.second);
 }
 
+// The checker's pictures: RGBA images, or placeholders where the checker does not decode.
+class SoftPictureMaker : public PictureMaker {
+public:
+    SoftPictureMaker(DiscFiles& disc, JpegPictures jpeg) : disc_(disc), jpeg_(jpeg) {}
+
+    std::string readFile(const std::string& fileName) override {
+        auto bytes = disc_.readBytes(fileName);
+        if (!bytes) throw AppError("Cannot open file " + fileName);
+        return std::move(*bytes);
+    }
+    std::unique_ptr<Picture> bitmap(const std::string& bytes) override {
+        std::optional<RgbaImage> image = decodeBitmapFile(bytes);
+        if (!image) return placeholder(bitmapSize(bytes).value_or(std::make_pair(0, 0)));
+        return std::make_unique<SoftPicture>(std::move(*image));
+    }
+    std::unique_ptr<Picture> icon(const std::string& bytes) override {
+        std::optional<RgbaImage> image = decodeIconFile(bytes);
+        if (!image) return placeholder(iconSize(bytes).value_or(std::make_pair(32, 32)));
+        return std::make_unique<SoftPicture>(std::move(*image));
+    }
+    std::unique_ptr<Picture> metafile(const std::string& bytes) override {
+        const PictureSize size = metafileSize(bytes, kScreenDpi, kScreenDpi);
+        return placeholder({size.width, size.height});
+    }
+    std::uint32_t* jpegPixels(int width, int height) override {
+        jpegImage_.width = width;
+        jpegImage_.height = height;
+        jpegImage_.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        return jpegImage_.pixels.data();
+    }
+    std::unique_ptr<Picture> jpegPicture() override { return std::make_unique<SoftPicture>(std::move(jpegImage_)); }
+    std::uint32_t jpegAlpha() const override { return kOpaque; }
+    std::unique_ptr<Picture> undecodedJpeg(const std::string& bytes) override {
+        if (jpeg_ == JpegPictures::Decoded) return nullptr;
+        const JpegFrameSize frame = readJpegFrameSize(bytes);
+        return placeholder({frame.width, frame.height});
+    }
+
+private:
+    DiscFiles& disc_;
+    JpegPictures jpeg_;
+    RgbaImage jpegImage_;
+};
+
 }  // namespace
 
 std::unique_ptr<Picture> SoftPictureLoader::load(const std::string& fileName) {
-    const PictureKind kind = pictureKindFor(fileName);
-    const auto bytes = disc_.readBytes(fileName);
-    if (!bytes) throw AppError("Cannot open file " + fileName);
-    checkPictureContent(kind, *bytes);
-    std::optional<RgbaImage> image;
-    switch (kind) {
-        case PictureKind::Bitmap:
-            image = decodeBitmapFile(*bytes);
-            if (!image) return placeholder(bitmapSize(*bytes).value_or(std::make_pair(0, 0)));
-            break;
-        case PictureKind::Icon:
-            image = decodeIconFile(*bytes);
-            if (!image) return placeholder(iconSize(*bytes).value_or(std::make_pair(32, 32)));
-            break;
-        case PictureKind::Metafile: return placeholder(metafileSize(*bytes));
-        case PictureKind::Jpeg:
-            if (jpeg_) image = jpeg_(*bytes);
-            if (!image && jpeg_) throw AppError(undecodableText(kind));
-            if (!image) return placeholder(jpegSize(*bytes).value_or(std::make_pair(0, 0)));
-            break;
-    }
-    return std::make_unique<SoftPicture>(std::move(*image));
+    SoftPictureMaker maker(disc_, jpeg_);
+    return loadPictureFile(fileName, maker);
 }
 
 }  // namespace reelstart::checker

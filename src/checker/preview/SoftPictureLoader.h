@@ -1,28 +1,28 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "checker/common/DiscFiles.h"
-#include "checker/common/RgbaImage.h"
 #include "platform/Services.h"
 
 namespace reelstart::checker {
 
-// Loads pictures from the disc for the software canvas, with the program's own checks and error
-// texts first (the extension, then the file's structure). Bitmaps and icons are decoded here,
-// JPEG files by the decoder given (none: a placeholder of the right size); metafiles are shown
-// as placeholders of the size the program gives them on a 96 dpi screen.
+// How the software canvas shows JPEG files: decoded by the program's own decoder, or (where only
+// the window's layout matters, as in quick runs) as placeholders of their frame's size.
+enum class JpegPictures { Decoded, Placeholders };
+
+// Loads pictures from the disc for the software canvas the way the program loads them
+// (loadPictureFile: the same checks and error texts). Bitmaps and icons are decoded here and
+// JPEG files by the program's decoder; metafiles, and what is not decoded here, are shown as
+// placeholders of the size the program gives them on a 96 dpi screen.
 class SoftPictureLoader : public PictureLoader {
 public:
-    using JpegDecoder = std::function<std::optional<RgbaImage>(const std::string& bytes)>;
-    SoftPictureLoader(DiscFiles& disc, JpegDecoder jpeg) : disc_(disc), jpeg_(std::move(jpeg)) {}
+    SoftPictureLoader(DiscFiles& disc, JpegPictures jpeg) : disc_(disc), jpeg_(jpeg) {}
     std::unique_ptr<Picture> load(const std::string& fileName) override;
 
 private:
     DiscFiles& disc_;
-    JpegDecoder jpeg_;
+    JpegPictures jpeg_;
 };
 
 }  // namespace reelstart::checker

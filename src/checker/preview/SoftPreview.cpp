@@ -1,29 +1,17 @@
 #include "checker/preview/SoftPreview.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "checker/common/BinaryFile.h"
 #include "checker/common/RoundOutline.h"
+#include "checker/common/SharedPicture.h"
 #include "checker/preview/PngWriter.h"
 #include "checker/preview/SoftwareCanvas.h"
 #include "picture/Jpeg.h"
 #include "window/MainWindow.h"
 
 namespace reelstart::checker {
-
-std::optional<RgbaImage> decodeJpegAsTheProgramDoes(const std::string& bytes) {
-    RgbaImage image;
-    const auto intoImage = [&image](int width, int height) {
-        image.width = width;
-        image.height = height;
-        image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        return image.pixels.data();
-    };
-    if (!decodeJpegInto(bytes, intoImage, kJpegPixelLimit, kOpaque)) return std::nullopt;
-    return image;
-}
 
 RgbaImage renderSoftPreview(MainWindow& form, CodePageText& text) {
     const int w = form.clientWidth();
@@ -55,8 +43,10 @@ std::string SoftPlatform::writePreview(MainWindow& form, const std::string& pngP
 }
 
 std::string SoftPlatform::previewNote() const {
-    return "drawn by the checker's software canvas: text in " + fontNote_ + ", not the program's own font; " +
-           jpegNote_ + "; metafiles as grey placeholders";
+    const char* const jpeg =
+        jpeg_ == JpegPictures::Decoded ? "JPEG decoded as the program decodes it" : "JPEG as placeholders";
+    return "drawn by the checker's software canvas: text in " + fontNote_ + ", not the program's own font; " + jpeg +
+           "; metafiles as grey placeholders";
 }
 
 // A code page the checker does not know reads as 1252, the default.
@@ -79,15 +69,6 @@ std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect
         }
     }
     return crop;
-}
-
-std::string writeBinaryFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot create " + path;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return "cannot write " + path;
-    return "";
 }
 
 }  // namespace reelstart::checker

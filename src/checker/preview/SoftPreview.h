@@ -17,20 +17,13 @@ namespace reelstart::checker {
 // transparent.
 RgbaImage renderSoftPreview(MainWindow& form, CodePageText& text);
 
-// A JPEG file's pixels as the program decodes them, opaque; nothing for what the program refuses.
-std::optional<RgbaImage> decodeJpegAsTheProgramDoes(const std::string& bytes);
-
 // The checker's platform where there is no system to draw with: text by a font library, the
-// software canvas, and pictures decoded by SoftPictureLoader with the JPEG decoder given.
+// software canvas, and pictures decoded by SoftPictureLoader.
 class SoftPlatform : public CheckerPlatform {
 public:
     // `fontNote` says which font draws the text, for the report.
-    SoftPlatform(SoftPictureLoader::JpegDecoder jpeg, std::string jpegNote, std::unique_ptr<TextRaster> text,
-                 std::string fontNote)
-        : jpeg_(std::move(jpeg)),
-          jpegNote_(std::move(jpegNote)),
-          raster_(std::move(text)),
-          fontNote_(std::move(fontNote)) {}
+    SoftPlatform(JpegPictures jpeg, std::unique_ptr<TextRaster> text, std::string fontNote)
+        : jpeg_(jpeg), raster_(std::move(text)), fontNote_(std::move(fontNote)) {}
     TextMeasure& measure(int codePage) override { return text(codePage); }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
     std::string writePreview(MainWindow& form, const std::string& pngPath, int codePage) override;
@@ -44,14 +37,10 @@ public:
 private:
     CodePageText& text(int codePage);
 
-    SoftPictureLoader::JpegDecoder jpeg_;
-    std::string jpegNote_;
+    JpegPictures jpeg_;
     std::unique_ptr<TextRaster> raster_;
     std::string fontNote_;
     std::map<int, CodePageText> texts_;
 };
-
-// Writes bytes to a file named in UTF-8; empty on success, else what went wrong.
-std::string writeBinaryFile(const std::string& path, const std::string& bytes);
 
 }  // namespace reelstart::checker

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "checker/common/PictureLog.h"
+#include "checker/common/SharedPicture.h"
 
 namespace reelstart::checker {
 

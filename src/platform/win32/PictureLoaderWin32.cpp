@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "picture/ByteView.h"
-#include "picture/Jpeg.h"
 #include "picture/PictureFormat.h"
-#include "platform/AppError.h"
 #include "platform/win32/BitmapPicture.h"
 #include "platform/win32/IconPicture.h"
 #include "platform/win32/MetafilePicture.h"
@@ -20,7 +18,6 @@ namespace reelstart {
 
 namespace {
 
-constexpr int kHundredthsOfMillimetrePerInch = 2540;
 constexpr std::size_t kFileHeaderSize = 14;
 
 struct ScreenResolution {
@@ -93,79 +90,56 @@ std::unique_ptr<Win32Picture> decodeIcon(const std::string& bytes) {
     return icon != nullptr ? std::make_unique<IconPicture>(icon) : nullptr;
 }
 
-// A JPEG file decoded by the program itself, straight into a 32-bit picture.
-std::unique_ptr<Win32Picture> decodeJpegPicture(const std::string& bytes) {
-    HBITMAP bitmap = nullptr;
-    const auto intoBitmap = [&bitmap](int width, int height) {
-        std::uint32_t* pixels = nullptr;
-        bitmap = createTrueColorBitmap(width, height, &pixels);
-        return pixels;
-    };
-    try {
-        if (decodeJpegInto(bytes, intoBitmap)) return std::make_unique<BitmapPicture>(bitmap);
-    } catch (...) {
-        if (bitmap != nullptr) DeleteObject(bitmap);
-        throw;
-    }
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    return nullptr;
-}
-
 // A placeable Windows metafile becomes an enhanced metafile scaled to its frame.
-std::unique_ptr<Win32Picture> decodeWindowsMetafile(const std::string& bytes) {
-    const PlaceableFrame frame = placeableFrame(bytes);
+HENHMETAFILE windowsMetafile(const std::string& bytes) {
+    const PictureSize extent = placeableExtent(bytes);
     METAFILEPICT picture{};
     picture.mm = MM_ANISOTROPIC;
-    picture.xExt = MulDiv(frame.width, kHundredthsOfMillimetrePerInch, frame.unitsPerInch);
-    picture.yExt = MulDiv(frame.height, kHundredthsOfMillimetrePerInch, frame.unitsPerInch);
+    picture.xExt = extent.width;
+    picture.yExt = extent.height;
     const auto* records = reinterpret_cast<const BYTE*>(bytes.data()) + kPlaceableHeaderSize;
-    const HENHMETAFILE metafile =
-        SetWinMetaFileBits(static_cast<UINT>(bytes.size() - kPlaceableHeaderSize), records, nullptr, &picture);
-    if (metafile == nullptr) return nullptr;
-    const ScreenResolution dpi = screenResolution();
-    return std::make_unique<MetafilePicture>(metafile, MulDiv(frame.width, dpi.x, frame.unitsPerInch),
-                                             MulDiv(frame.height, dpi.y, frame.unitsPerInch));
-}
-
-// An enhanced metafile's natural size is its frame (in 0.01 mm) on this screen.
-std::unique_ptr<Win32Picture> decodeEnhancedMetafile(const std::string& bytes) {
-    const HENHMETAFILE metafile =
-        SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
-    if (metafile == nullptr) return nullptr;
-    ENHMETAHEADER header{};
-    if (GetEnhMetaFileHeader(metafile, sizeof header, &header) == 0) {
-        DeleteEnhMetaFile(metafile);
-        return nullptr;
-    }
-    const ScreenResolution dpi = screenResolution();
-    const int width = MulDiv(header.rclFrame.right - header.rclFrame.left, dpi.x, kHundredthsOfMillimetrePerInch);
-    const int height = MulDiv(header.rclFrame.bottom - header.rclFrame.top, dpi.y, kHundredthsOfMillimetrePerInch);
-    return std::make_unique<MetafilePicture>(metafile, width > 0 ? width : 0, height > 0 ? height : 0);
-}
-
-std::unique_ptr<Win32Picture> decode(PictureKind kind, const std::string& bytes) {
-    switch (kind) {
-        case PictureKind::Bitmap: return decodeBitmap(bytes);
-        case PictureKind::Icon: return decodeIcon(bytes);
-        case PictureKind::Jpeg: return decodeJpegPicture(bytes);
-        case PictureKind::Metafile: break;
-    }
-    return isPlaceableMetafile(bytes) ? decodeWindowsMetafile(bytes) : decodeEnhancedMetafile(bytes);
+    return SetWinMetaFileBits(static_cast<UINT>(bytes.size() - kPlaceableHeaderSize), records, nullptr, &picture);
 }
 
 }  // namespace
 
-std::unique_ptr<Picture> PictureLoaderWin32::load(const std::string& fileName) {
-    pictureKindFor(fileName);  // an unknown extension is refused before the file is opened
-    return decodeFile(fileName, readWholeFile(fileName));
+PictureMakerWin32::~PictureMakerWin32() {
+    if (jpegBitmap_ != nullptr) DeleteObject(jpegBitmap_);
 }
 
-std::unique_ptr<Picture> PictureLoaderWin32::decodeFile(const std::string& fileName, const std::string& bytes) {
-    const PictureKind kind = pictureKindFor(fileName);
-    checkPictureContent(kind, bytes);
-    std::unique_ptr<Win32Picture> picture = decode(kind, bytes);
-    if (picture == nullptr) throw AppError(undecodableText(kind));
-    return picture;
+std::string PictureMakerWin32::readFile(const std::string& fileName) { return readWholeFile(fileName); }
+
+std::unique_ptr<Picture> PictureMakerWin32::bitmap(const std::string& bytes) { return decodeBitmap(bytes); }
+
+std::unique_ptr<Picture> PictureMakerWin32::icon(const std::string& bytes) { return decodeIcon(bytes); }
+
+// An enhanced metafile (or a Windows metafile made one) at its natural size on this screen.
+std::unique_ptr<Picture> PictureMakerWin32::metafile(const std::string& bytes) {
+    const HENHMETAFILE metafile =
+        isPlaceableMetafile(bytes)
+            ? windowsMetafile(bytes)
+            : SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
+    if (metafile == nullptr) return nullptr;
+    const ScreenResolution dpi = screenResolution();
+    const PictureSize size = metafileSize(bytes, dpi.x, dpi.y);
+    return std::make_unique<MetafilePicture>(metafile, size.width, size.height);
+}
+
+std::uint32_t* PictureMakerWin32::jpegPixels(int width, int height) {
+    std::uint32_t* pixels = nullptr;
+    jpegBitmap_ = createTrueColorBitmap(width, height, &pixels);
+    return pixels;
+}
+
+std::unique_ptr<Picture> PictureMakerWin32::jpegPicture() {
+    const HBITMAP bitmap = jpegBitmap_;
+    jpegBitmap_ = nullptr;
+    return bitmap != nullptr ? std::make_unique<BitmapPicture>(bitmap) : nullptr;
+}
+
+std::unique_ptr<Picture> PictureLoaderWin32::load(const std::string& fileName) {
+    PictureMakerWin32 maker;
+    return loadPictureFile(fileName, maker);
 }
 
 }  // namespace reelstart

@@ -1,17 +1,37 @@
 #pragma once
 
+#include <windows.h>
+
+#include "picture/PictureFile.h"
 #include "platform/Services.h"
 
 namespace reelstart {
 
-// Chooses the format by extension, reads the file, checks its structure for the user's error
-// texts, and decodes it: GDI for bitmaps and metafiles, the system's icon support for icons, the
-// program's own decoder for JPEG. Pictures come back as Win32Picture.
+// Makes the pictures of checked files as Win32Picture: GDI draws bitmaps and metafiles, the
+// system makes icons, and JPEG pixels go straight into a 32-bit bitmap. Reads files by name from
+// the file system.
+class PictureMakerWin32 : public PictureMaker {
+public:
+    PictureMakerWin32() = default;
+    ~PictureMakerWin32() override;
+    PictureMakerWin32(const PictureMakerWin32&) = delete;
+    PictureMakerWin32& operator=(const PictureMakerWin32&) = delete;
+
+    std::string readFile(const std::string& fileName) override;
+    std::unique_ptr<Picture> bitmap(const std::string& bytes) override;
+    std::unique_ptr<Picture> icon(const std::string& bytes) override;
+    std::unique_ptr<Picture> metafile(const std::string& bytes) override;
+    std::uint32_t* jpegPixels(int width, int height) override;
+    std::unique_ptr<Picture> jpegPicture() override;
+
+private:
+    HBITMAP jpegBitmap_ = nullptr;  // given to the decoder, not yet a picture
+};
+
+// The program's picture loader: loadPictureFile with a PictureMakerWin32.
 class PictureLoaderWin32 : public PictureLoader {
 public:
     std::unique_ptr<Picture> load(const std::string& fileName) override;
-    // The same for a file already read: the name gives the format and the error texts.
-    std::unique_ptr<Picture> decodeFile(const std::string& fileName, const std::string& bytes);
 };
 
 }  // namespace reelstart

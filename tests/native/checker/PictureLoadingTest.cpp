@@ -15,6 +15,34 @@
 namespace reelstart::checker::test {
 namespace {
 
+// The native platform whose picture loader counts its loads and stands in for the decoder: a
+// picture of 400 x 30 pixels, or the decoder's refusal.
+class CountingPlatform : public SoftPlatform {
+public:
+    CountingPlatform(int& decodes, bool fails)
+        : SoftPlatform(JpegPictures::Decoded, testText(), "the checker's font"), decodes_(decodes), fails_(fails) {}
+    std::unique_ptr<PictureLoader> pictureLoader(DiscFiles&) override {
+        return std::make_unique<CountingLoader>(decodes_, fails_);
+    }
+
+private:
+    class CountingLoader : public PictureLoader {
+    public:
+        CountingLoader(int& decodes, bool fails) : decodes_(decodes), fails_(fails) {}
+        std::unique_ptr<Picture> load(const std::string&) override {
+            ++decodes_;
+            if (fails_) throw AppError("JPEG error #68");
+            return std::make_unique<SoftPicture>(RgbaImage(400, 30, kOpaque | 0xFF0000));
+        }
+
+    private:
+        int& decodes_;
+        bool fails_;
+    };
+    int& decodes_;
+    bool fails_;
+};
+
 // The checker explains the picture line and then loads the window as the program does, and reads
 // the disc again for every fix it tries: the file is decoded once for all of them, and an error
 // reaches all of them.
@@ -32,13 +60,7 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int decodes = 0;
-        SoftPlatform platform(
-            [&](const std::string&) -> std::optional<RgbaImage> {
-                ++decodes;
-                if (c.fails) throw AppError("JPEG error #68");
-                return RgbaImage(400, 30, kOpaque | 0xFF0000);
-            },
-            "counting decodes", testText(), "the checker's font");
+        CountingPlatform platform(decodes, c.fails);
         TempDisc disc;
         disc.configuration(std::string("[Picture]\ncover.jpg\n") + c.more);
         disc.file("cover.jpg", picturebytes::redJpeg());
@@ -63,6 +85,38 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
             EXPECT_EQ(line.find(EffectKind::PictureLoaded)->width, 400);
             EXPECT_TRUE(run.form().coverPicture.hasPicture());
             EXPECT_EQ(run.form().coverPicture.bounds().width(), 400);
+        }
+    }
+}
+
+// A JPEG cover in the preview: decoded by the program's decoder into opaque pixels, or, where
+// only the layout matters, a placeholder of its frame's size.
+TEST(PictureLoading, AJpegIsDecodedOpaqueOrStoodInForAtItsSize) {
+    struct Case {
+        const char* name;
+        JpegPictures jpeg;
+        bool placeholder;
+    } cases[] = {
+        {"decoded", JpegPictures::Decoded, false},
+        {"as a placeholder", JpegPictures::Placeholders, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDisc disc;
+        disc.file("cover.jpg", picturebytes::redJpeg());  // 4 x 3
+        DiscFiles files(disc.path(), 'E');
+        SoftPictureLoader loader(files, c.jpeg);
+        const std::unique_ptr<Picture> picture = loader.load("cover.jpg");
+        const auto* soft = dynamic_cast<const SoftPicture*>(picture.get());
+        ASSERT_NE(soft, nullptr);
+        EXPECT_EQ(soft->width(), 4);
+        EXPECT_EQ(soft->height(), 3);
+        EXPECT_EQ(soft->placeholder(), c.placeholder);
+        if (c.placeholder) continue;
+        ASSERT_EQ(soft->image().pixels.size(), 12u);
+        for (std::uint32_t p : soft->image().pixels) {
+            EXPECT_EQ(p >> 24, 0xFFu) << std::hex << p;
+            EXPECT_GE(p >> 16 & 0xFF, 0xF0u) << std::hex << p;
         }
     }
 }
@@ -104,7 +158,7 @@ TEST(PictureLoading, AClaimedSizeCostsNothingUntilDrawn) {
         TempDisc disc;
         disc.file("cover.bmp", runLengthBitmap(bits, 30000, 30000));
         DiscFiles files(disc.path(), 'E');
-        SoftPictureLoader loader(files, nullptr);
+        SoftPictureLoader loader(files, JpegPictures::Placeholders);
         const std::unique_ptr<Picture> picture = loader.load("cover.bmp");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width(), 30000);

@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "FreeTypeText.h"
-#include "checker/linting/CheckRun.h"
 #include "checker/CheckerCommand.h"
+#include "checker/linting/CheckRun.h"
 #include "checker/preview/SoftPreview.h"
 
 namespace reelstart::checker::test {
@@ -33,7 +33,8 @@ public:
         file("autorun.inf", kAutorun);
     }
 
-    static constexpr const char* kAutorun = "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Test disc\r\n";
+    static constexpr const char* kAutorun =
+        "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Test disc\r\n";
 
     void remove(const std::string& relative) const { std::filesystem::remove(path_ / relative); }
     ~TempDisc() {
@@ -54,21 +55,39 @@ public:
     void configuration(const std::string& text) const { file("Configuration.ini", text); }
     // A copy of a folder of tests/native/checker/fixtures.
     void fixture(const std::string& name) const {
-        std::filesystem::copy(std::filesystem::path(CHECKER_FIXTURES) / name, path_,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(CHECKER_FIXTURES) / name, path_,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // A 24-bit bitmap of one colour (0xRRGGBB).
     void bitmap(const std::string& relative, int width, int height, std::uint32_t rgb) const {
         bitmap(relative, width, height, [rgb](int, int) { return rgb; });
     }
     // A 24-bit bitmap with the colour (0xRRGGBB) of each pixel, (0, 0) at the top left.
-    void bitmap(const std::string& relative, int width, int height, const std::function<std::uint32_t(int, int)>& rgbAt) const {
+    void bitmap(const std::string& relative, int width, int height,
+                const std::function<std::uint32_t(int, int)>& rgbAt) const {
         const int stride = (width * 3 + 3) / 4 * 4;
         std::string bytes = "BM";
-        auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF); };
-        auto u16 = [&](std::uint32_t v) { for (int i = 0; i < 2; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF); };
-        u32(54 + stride * height); u32(0); u32(54);
-        u32(40); u32(width); u32(height); u16(1); u16(24); u32(0); u32(stride * height); u32(2835); u32(2835); u32(0); u32(0);
+        auto u32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF);
+        };
+        auto u16 = [&](std::uint32_t v) {
+            for (int i = 0; i < 2; ++i) bytes += static_cast<char>(v >> (8 * i) & 0xFF);
+        };
+        u32(54 + stride * height);
+        u32(0);
+        u32(54);
+        u32(40);
+        u32(width);
+        u32(height);
+        u16(1);
+        u16(24);
+        u32(0);
+        u32(stride * height);
+        u32(2835);
+        u32(2835);
+        u32(0);
+        u32(0);
         for (int y = height - 1; y >= 0; --y) {  // bottom-up
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t rgb = rgbAt(x, y);
@@ -90,15 +109,14 @@ inline std::unique_ptr<TextRaster> testText() { return std::make_unique<FreeType
 
 // The native platform without a JPEG decoder: JPEG pictures are placeholders of their size.
 inline SoftPlatform& testPlatform() {
-    static SoftPlatform platform(nullptr, "JPEG as placeholders", testText(), "the checker's font");
+    static SoftPlatform platform(JpegPictures::Placeholders, testText(), "the checker's font");
     return platform;
 }
 
 // The native platform as the checker runs: JPEG pictures decoded by the program's own decoder, so
 // that what lies under the commands is the photo's pixels.
 inline SoftPlatform& photoPlatform() {
-    static SoftPlatform platform(decodeJpegAsTheProgramDoes, "JPEG decoded as the program decodes it", testText(),
-                                 "the checker's font");
+    static SoftPlatform platform(JpegPictures::Decoded, testText(), "the checker's font");
     return platform;
 }
 

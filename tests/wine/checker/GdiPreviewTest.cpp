@@ -96,7 +96,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
 
     auto gdi = makeCheckerPlatform();
     CheckRun gdiRun(disc.path(), 'E', *gdi);
-    SoftPlatform soft(nullptr, "", std::make_unique<NoText>(), "no text");
+    SoftPlatform soft(JpegPictures::Placeholders, std::make_unique<NoText>(), "no text");
     CheckRun softRun(disc.path(), 'E', soft);
     ASSERT_TRUE(gdiRun.warnings().empty());
     MainWindow& f = gdiRun.form();

@@ -15,7 +15,6 @@ std::vector<std::string> commandLineArguments(int argc, char** argv) {
 std::unique_ptr<reelstart::checker::CheckerPlatform> makeCheckerPlatform() {
     auto text = std::make_unique<reelstart::checker::FreeTypeText>(REELSTART_PREVIEW_FONT);
     const std::string font = text->familyName() + " (FreeType)";
-    return std::make_unique<reelstart::checker::SoftPlatform>(reelstart::checker::decodeJpegAsTheProgramDoes,
-                                                              "JPEG decoded as the program decodes it", std::move(text),
-                                                              font);
+    return std::make_unique<reelstart::checker::SoftPlatform>(reelstart::checker::JpegPictures::Decoded,
+                                                              std::move(text), font);
 }

@@ -7,9 +7,10 @@
 
 #include "CheckerMain.h"
 #include "GdiPreview.h"
+#include "checker/common/BinaryFile.h"
+#include "checker/common/RgbaImage.h"
 #include "checker/preview/PngWriter.h"
-#include "checker/preview/SoftPreview.h"
-#include "picture/PictureFormat.h"
+#include "picture/PictureFile.h"
 #include "platform/AppError.h"
 #include "platform/win32/GdiFontCache.h"
 #include "platform/win32/GdiTextMeasure.h"
@@ -21,22 +22,32 @@ namespace reelstart::checker {
 
 namespace {
 
-// The program's picture loader, given the bytes of the file in the disc folder for a name as
-// written (found by its characters, so that no name is ever narrowed to this system's code page).
-// The extension is checked on the name as written, so an error names it as the program would.
-class DiscPictureLoader : public PictureLoader {
+// The program's pictures, made from the file in the disc folder for a name as written (found by
+// its characters, so that no name is ever narrowed to this system's code page). The extension is
+// checked on the name as written, so an error names it as the program would.
+class DiscPictureMaker : public PictureMakerWin32 {
 public:
-    explicit DiscPictureLoader(DiscFiles& disc) : disc_(disc) {}
-    std::unique_ptr<Picture> load(const std::string& fileName) override {
-        pictureKindFor(fileName);
-        const auto bytes = disc_.readBytes(fileName);
+    explicit DiscPictureMaker(DiscFiles& disc) : disc_(disc) {}
+    std::string readFile(const std::string& fileName) override {
+        auto bytes = disc_.readBytes(fileName);
         if (!bytes) throw AppError("Cannot open file " + fileName);
-        return system_.decodeFile(fileName, *bytes);
+        return std::move(*bytes);
     }
 
 private:
     DiscFiles& disc_;
-    PictureLoaderWin32 system_;
+};
+
+class DiscPictureLoader : public PictureLoader {
+public:
+    explicit DiscPictureLoader(DiscFiles& disc) : disc_(disc) {}
+    std::unique_ptr<Picture> load(const std::string& fileName) override {
+        DiscPictureMaker maker(disc_);
+        return loadPictureFile(fileName, maker);
+    }
+
+private:
+    DiscFiles& disc_;
 };
 
 // A picture decoded once, drawn by the one decoded picture.
