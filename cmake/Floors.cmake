@@ -14,6 +14,10 @@
 #   checker/linting, checker/preview ............. the checker's explanation and warnings; its preview
 #   app/win32, checker ........................... the entry point, the application object, the
 #                                                  window host; the checker's command
+#   checker/main ................................. the checker's entry point, and what it asks of
+#                                                  the platform it is built for
+#   checker/native, checker/win32 ................ that platform: natively (software canvas, FreeType
+#                                                  text), on Windows (the program's GDI drawing)
 set(REELSTART_FLOORS
   "."
   "platform"
@@ -21,7 +25,9 @@ set(REELSTART_FLOORS
   "window platform/win32"
   "app checker/common"
   "checker/linting checker/preview"
-  "app/win32 checker")
+  "app/win32 checker"
+  "checker/main"
+  "checker/native checker/win32")
 
 # The floor (its index in REELSTART_FLOORS) of a folder of src/; -1 when it has none.
 function(reelstart_floor_of folder out)

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "FreeTypeText.h"
+#include "checker/native/FreeTypeText.h"
 #include "checker/linting/CheckRun.h"
 #include "checker/CheckerCommand.h"
 #include "checker/preview/SoftPreview.h"

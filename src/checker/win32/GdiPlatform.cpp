@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "CheckerMain.h"
 #include "GdiPreview.h"
+#include "checker/main/CheckerMain.h"
 #include "checker/preview/PngWriter.h"
 #include "checker/preview/SoftPreview.h"
 #include "picture/PictureFormat.h"
