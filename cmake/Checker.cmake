@@ -54,16 +54,23 @@ endif()
 
 if(REELSTART_TESTS)
   if(NOT WIN32)
-    reelstart_test_folder(native checker DEPS reelstart_checker reelstart_checker_text)
-    if(TARGET test_native_checker)
-      target_compile_definitions(test_native_checker PRIVATE
-        CHECKER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/checker/fixtures"
-        SAMPLE_DISC="${PROJECT_SOURCE_DIR}/sample-disc")
+    # The tests of the command, then of each of the checker's parts, in folders as in src/checker;
+    # all make their discs from the fixtures of tests/native/checker.
+    foreach(folder checker checker/common checker/linting checker/preview)
+      reelstart_test_folder(native ${folder} DEPS reelstart_checker reelstart_checker_text)
+      string(REPLACE "/" "_" target test_native_${folder})
+      if(TARGET ${target})
+        target_compile_definitions(${target} PRIVATE
+          CHECKER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/checker/fixtures"
+          SAMPLE_DISC="${PROJECT_SOURCE_DIR}/sample-disc")
+      endif()
+    endforeach()
+    if(TARGET test_native_checker_preview)
       # The preview's text is compared with what FreeType itself draws.
-      target_link_libraries(test_native_checker PRIVATE Freetype::Freetype)
+      target_link_libraries(test_native_checker_preview PRIVATE Freetype::Freetype)
       # The PNG test reads the encoder's output back with libpng (Debian: libpng-dev) and zlib.
       find_package(PNG REQUIRED)
-      target_link_libraries(test_native_checker PRIVATE PNG::PNG ZLIB::ZLIB)
+      target_link_libraries(test_native_checker_preview PRIVATE PNG::PNG ZLIB::ZLIB)
     endif()
   else()
     # Also tests the Windows preview, which lives with the program.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/linting/Vocabulary.h"
 
 namespace reelstart::checker::test {
