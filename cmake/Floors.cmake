@@ -5,9 +5,11 @@
 #
 #   . ............................................ the name and version of the program
 #   platform ..................................... the interfaces and value types of the system's services
+#   platform/ansi ................................ the one routine of theirs that depends on the
+#                                                  system (lower-casing in the ANSI code page), one
+#                                                  folder per system; built into the same library
 #   picture, config, controls, catalogue, ........ the subsystems, each on its own; the stand-in
-#     playback, tray, guard, platform/native,      services and the native stand-in of the system
-#     platform/standin
+#     playback, tray, guard, platform/standin      services
 #   window, platform/win32 ....................... the main window; the real services on Windows
 #   app, checker/common .......................... the program's start-up order; what the disc
 #                                                  author's checker shares between its two halves
@@ -21,7 +23,8 @@
 set(REELSTART_FLOORS
   "."
   "platform"
-  "picture config controls catalogue playback tray guard platform/native platform/standin"
+  "platform/ansi"
+  "picture config controls catalogue playback tray guard platform/standin"
   "window platform/win32"
   "app checker/common"
   "checker/linting checker/preview"
