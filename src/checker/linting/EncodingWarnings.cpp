@@ -1,7 +1,7 @@
 #include "checker/linting/EncodingWarnings.h"
 
 #include "checker/common/CodePages.h"
-#include "checker/linting/Vocabulary.h"
+#include "checker/linting/LineText.h"
 #include "config/LineSplitter.h"
 
 namespace reelstart::checker {

@@ -7,8 +7,11 @@
 #include <optional>
 #include <utility>
 
+#include "checker/linting/EditDistance.h"
 #include "checker/linting/EncodingWarnings.h"
+#include "checker/linting/FileExtensions.h"
 #include "checker/linting/LineEdits.h"
+#include "checker/linting/LineText.h"
 #include "checker/linting/Vocabulary.h"
 #include "config/ColorNames.h"
 #include "config/ColorText.h"
