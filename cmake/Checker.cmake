@@ -20,10 +20,10 @@ target_link_libraries(reelstart_checker_preview PRIVATE ZLIB::ZLIB)
 reelstart_library(reelstart_checker DIRS checker DEPS reelstart_checker_linting reelstart_checker_preview)
 
 if(WIN32)
-  file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/checker/win32/*.cpp)
+  file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/checker/win32/*.cpp)
 else()
-  set(checker_platform_sources ${PROJECT_SOURCE_DIR}/tools/checker/native/NativePlatform.cpp
-                              ${PROJECT_SOURCE_DIR}/tools/checker/native/NativeConsole.cpp)
+  set(checker_platform_sources ${PROJECT_SOURCE_DIR}/src/checker/native/NativePlatform.cpp
+                              ${PROJECT_SOURCE_DIR}/src/checker/native/NativeConsole.cpp)
   # The native preview's text: the FreeType library (Debian: libfreetype-dev) with DejaVu Sans
   # Condensed (Debian: fonts-dejavu-extra), of the free fonts the closest in width to the
   # program's MS Sans Serif. Both are installed by scripts/install-deps.sh.
@@ -35,13 +35,11 @@ else()
   if(NOT REELSTART_PREVIEW_FONT)
     message(FATAL_ERROR "DejaVuSansCondensed.ttf was not found: install fonts-dejavu-extra (scripts/install-deps.sh)")
   endif()
-  add_library(reelstart_checker_text STATIC ${PROJECT_SOURCE_DIR}/tools/checker/native/FreeTypeText.cpp)
-  target_include_directories(reelstart_checker_text PUBLIC ${PROJECT_SOURCE_DIR}/tools/checker/native)
+  add_library(reelstart_checker_text STATIC ${PROJECT_SOURCE_DIR}/src/checker/native/FreeTypeText.cpp)
   target_link_libraries(reelstart_checker_text PUBLIC reelstart_checker Freetype::Freetype)
   target_compile_definitions(reelstart_checker_text PUBLIC REELSTART_PREVIEW_FONT="${REELSTART_PREVIEW_FONT}")
 endif()
-add_executable(ReelstartCheck ${PROJECT_SOURCE_DIR}/tools/checker/main.cpp ${checker_platform_sources})
-target_include_directories(ReelstartCheck PRIVATE ${PROJECT_SOURCE_DIR}/tools/checker)
+add_executable(ReelstartCheck ${PROJECT_SOURCE_DIR}/src/checker/main/main.cpp ${checker_platform_sources})
 target_link_libraries(ReelstartCheck PRIVATE reelstart_checker)
 if(NOT WIN32)
   target_link_libraries(ReelstartCheck PRIVATE reelstart_checker_text)
@@ -56,23 +54,29 @@ endif()
 
 if(REELSTART_TESTS)
   if(NOT WIN32)
-    reelstart_test_folder(native checker DEPS reelstart_checker reelstart_checker_text)
-    if(TARGET test_native_checker)
-      target_compile_definitions(test_native_checker PRIVATE
-        CHECKER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/checker/fixtures"
-        SAMPLE_DISC="${PROJECT_SOURCE_DIR}/sample-disc")
+    # The tests of the command, then of each of the checker's parts, in folders as in src/checker;
+    # all make their discs from the fixtures of tests/native/checker.
+    foreach(folder checker checker/common checker/linting checker/preview)
+      reelstart_test_folder(native ${folder} DEPS reelstart_checker reelstart_checker_text)
+      string(REPLACE "/" "_" target test_native_${folder})
+      if(TARGET ${target})
+        target_compile_definitions(${target} PRIVATE
+          CHECKER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/native/checker/fixtures"
+          SAMPLE_DISC="${PROJECT_SOURCE_DIR}/sample-disc")
+      endif()
+    endforeach()
+    if(TARGET test_native_checker_preview)
       # The preview's text is compared with what FreeType itself draws.
-      target_link_libraries(test_native_checker PRIVATE Freetype::Freetype)
+      target_link_libraries(test_native_checker_preview PRIVATE Freetype::Freetype)
       # The PNG test reads the encoder's output back with libpng (Debian: libpng-dev) and zlib.
       find_package(PNG REQUIRED)
-      target_link_libraries(test_native_checker PRIVATE PNG::PNG ZLIB::ZLIB)
+      target_link_libraries(test_native_checker_preview PRIVATE PNG::PNG ZLIB::ZLIB)
     endif()
   else()
     # Also tests the Windows preview, which lives with the program.
     reelstart_test_folder(wine checker DEPS reelstart_checker reelstart_system)
     if(TARGET test_wine_checker)
       target_sources(test_wine_checker PRIVATE ${checker_platform_sources})
-      target_include_directories(test_wine_checker PRIVATE ${PROJECT_SOURCE_DIR}/tools/checker)
       # The program itself, started as Explorer and as a script start it.
       target_compile_definitions(test_wine_checker PRIVATE CHECKER_EXE="$<TARGET_FILE:ReelstartCheck>")
       add_dependencies(test_wine_checker ReelstartCheck)

@@ -5,23 +5,32 @@
 #
 #   . ............................................ the name and version of the program
 #   platform ..................................... the interfaces and value types of the system's services
+#   platform/ansi ................................ the one routine of theirs that depends on the
+#                                                  system (lower-casing in the ANSI code page), one
+#                                                  folder per system; built into the same library
 #   picture, config, controls, catalogue, ........ the subsystems, each on its own; the stand-in
-#     playback, tray, guard, platform/native,      services and the native stand-in of the system
-#     platform/standin
+#     playback, tray, guard, platform/standin      services
 #   window, platform/win32 ....................... the main window; the real services on Windows
 #   app, checker/common .......................... the program's start-up order; what the disc
 #                                                  author's checker shares between its two halves
 #   checker/linting, checker/preview ............. the checker's explanation and warnings; its preview
 #   app/win32, checker ........................... the entry point, the application object, the
 #                                                  window host; the checker's command
+#   checker/main ................................. the checker's entry point, and what it asks of
+#                                                  the platform it is built for
+#   checker/native, checker/win32 ................ that platform: natively (software canvas, FreeType
+#                                                  text), on Windows (the program's GDI drawing)
 set(REELSTART_FLOORS
   "."
   "platform"
-  "picture config controls catalogue playback tray guard platform/native platform/standin"
+  "platform/ansi"
+  "picture config controls catalogue playback tray guard platform/standin"
   "window platform/win32"
   "app checker/common"
   "checker/linting checker/preview"
-  "app/win32 checker")
+  "app/win32 checker"
+  "checker/main"
+  "checker/native checker/win32")
 
 # The floor (its index in REELSTART_FLOORS) of a folder of src/; -1 when it has none.
 function(reelstart_floor_of folder out)

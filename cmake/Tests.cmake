@@ -10,13 +10,15 @@ else()
   message(FATAL_ERROR "GoogleTest sources not found: install the Debian package googletest")
 endif()
 
+# A folder of tests/<kind> (a subfolder too, e.g. checker/linting: its target is
+# test_<kind>_checker_linting, its CTest <kind>/checker/linting).
 function(reelstart_test_folder kind folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${kind}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  set(target test_${kind}_${folder})
+  string(REPLACE "/" "_" target test_${kind}_${folder})
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)

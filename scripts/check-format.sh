@@ -2,12 +2,12 @@
 # Checks that the C++ sources follow the layout of .clang-format, changing nothing:
 #   scripts/check-format.sh            the sources it covers, from the checkout's root
 #   scripts/check-format.sh DIR...     every .cpp and .h under the given folders instead
-# Covered: src/, tools/, bench/ and fuzz/. The tests keep their hand-laid tables of cases for now.
+# Covered: src/, bench/ and fuzz/. The tests keep their hand-laid tables of cases for now.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if (($# == 0)); then
   cd "$root"
-  set -- src tools bench fuzz
+  set -- src bench fuzz
   excluded='^$'
 else
   excluded='^$'

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <map>
 
-#include "checker/linting/Vocabulary.h"
+#include "checker/linting/LineText.h"
 #include "config/LineSplitter.h"
 #include "platform/AnsiText.h"
 

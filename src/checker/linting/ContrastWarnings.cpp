@@ -7,7 +7,6 @@
 #include "checker/linting/CommandReach.h"
 #include "checker/linting/LineEdits.h"
 #include "checker/linting/OutcomeWarnings.h"
-#include "checker/linting/Vocabulary.h"
 #include "config/ColorText.h"
 
 namespace reelstart::checker {

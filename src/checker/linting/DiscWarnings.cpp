@@ -7,6 +7,7 @@
 #include "checker/linting/AutorunCheck.h"
 #include "checker/linting/ContrastWarnings.h"
 #include "checker/linting/EncodingWarnings.h"
+#include "checker/linting/LineText.h"
 #include "checker/linting/ListWarnings.h"
 #include "checker/linting/Vocabulary.h"
 #include "platform/AnsiText.h"

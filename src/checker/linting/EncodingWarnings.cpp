@@ -2,7 +2,7 @@
 
 #include "Version.h"
 #include "checker/common/CodePages.h"
-#include "checker/linting/Vocabulary.h"
+#include "checker/linting/LineText.h"
 #include "config/LineSplitter.h"
 
 namespace reelstart::checker {

@@ -12,7 +12,6 @@ namespace reelstart::checker {
 
 std::string sectionName(Section s) { return std::string(reelstart::sectionName(s)); }
 std::string sectionHeader(Section s) { return std::string(textOf(headerOf(s)).written); }
-std::string optionWord(Option o) { return std::string(entryOf(o).word); }
 
 const LineRecord* lastWithEffect(const std::vector<LineRecord>& lines, EffectKind kind) {
     const LineRecord* found = nullptr;

@@ -63,6 +63,5 @@ const LineRecord* lastWithColor(const std::vector<LineRecord>& lines, Setting se
 
 std::string sectionName(Section s);    // "Movies", or "none" before the first header
 std::string sectionHeader(Section s);  // "[Movies]"
-std::string optionWord(Option o);      // "showlist"
 
 }  // namespace reelstart::checker

@@ -4,7 +4,6 @@
 
 #include "checker/linting/CommandReach.h"
 #include "checker/linting/LineEdits.h"
-#include "checker/linting/Vocabulary.h"
 
 namespace reelstart::checker {
 

@@ -2,31 +2,13 @@
 
 #include <algorithm>
 
+#include "checker/linting/FileExtensions.h"
+#include "checker/linting/LineText.h"
 #include "config/ConfigurationLanguage.h"
 #include "config/LineParts.h"
-#include "picture/PictureFormat.h"
 #include "platform/AnsiText.h"
 
 namespace reelstart::checker {
-
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool hasMovieLikeExtension(const std::string& lower) {
-    static const char* const extensions[] = {".avi",  ".mpg", ".mpeg", ".mp4", ".mkv", ".wmv", ".vob",
-                                             ".divx", ".mov", ".m2ts", ".ts",  ".ogm", ".flv", ".asf"};
-    for (const char* e : extensions) {
-        if (endsWith(lower, e)) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 namespace {
 
@@ -111,70 +93,6 @@ std::vector<std::string> wordsMeaning(WordKind kind, const std::string& word) {
     return words;
 }
 
-std::string trimBlanks(const std::string& text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
-std::string squeezeBlanks(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (!isBlank(c)) out += c;
-    }
-    return out;
-}
-
-bool hasOuterBlanks(const std::string& text) {
-    return !text.empty() && (isBlank(text.front()) || isBlank(text.back()));
-}
-
-bool startsWithByteOrderMark(const std::string& text) { return text.rfind("\xEF\xBB\xBF", 0) == 0; }
-
-std::string withoutByteOrderMark(const std::string& text) {
-    return startsWithByteOrderMark(text) ? text.substr(3) : text;
-}
-
-std::string listed(const std::vector<std::string>& words, const char* last) {
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) text += i + 1 == words.size() ? last : ", ";
-        text += words[i];
-    }
-    return text;
-}
-
-int editDistance(const std::string& a, const std::string& b) {
-    std::vector<int> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-std::optional<std::string> closestWord(const std::string& word, const std::vector<std::string>& candidates,
-                                       int maxDistance) {
-    const std::string lower = ansiLower(word);
-    std::optional<std::string> best;
-    int bestDistance = maxDistance + 1;
-    for (const std::string& candidate : candidates) {
-        const int d = editDistance(lower, ansiLower(candidate));
-        if (d < bestDistance) {
-            best = candidate;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 std::optional<Section> sectionItBelongsTo(const std::string& line) {
     const std::string lower = ansiLower(withoutByteOrderMark(line));
     const std::string squeezed = squeezeBlanks(lower);
@@ -205,36 +123,6 @@ bool looksLikeComment(const std::string& line) {
 bool looksLikeHeader(const std::string& line) {
     const std::string t = trimBlanks(withoutByteOrderMark(line));
     return t.size() >= 2 && t.front() == '[' && t.back() == ']';
-}
-
-std::string fileNameOf(const std::string& path) {
-    const std::size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-bool hasPictureExtension(const std::string& name) {
-    const std::string lower = ansiLower(name);
-    for (const PictureExtension& known : kPictureExtensions) {
-        if (endsWith(lower, std::string(".") + known.extension)) return true;
-    }
-    return false;
-}
-
-bool hasUtf8Sequences(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t follow = lead >= 0xF0 && lead <= 0xF4   ? 3
-                                   : lead >= 0xE0 && lead <= 0xEF ? 2
-                                   : lead >= 0xC2 && lead <= 0xDF ? 1
-                                                                  : 0;
-        if (follow == 0 || i + follow >= text.size()) continue;
-        bool valid = true;
-        for (std::size_t k = 1; k <= follow; ++k) {
-            valid = valid && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        }
-        if (valid) return true;
-    }
-    return false;
 }
 
 }  // namespace reelstart::checker

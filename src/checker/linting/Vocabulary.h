@@ -19,21 +19,6 @@ const std::vector<std::string>& textPosKeys();  // "top", "left"
 // The section a header word opens.
 Section sectionOfHeader(const std::string& lowerHeader);
 
-std::string trimBlanks(const std::string& text);     // blanks and tabs at both ends
-std::string squeezeBlanks(const std::string& text);  // every blank and tab removed
-bool hasOuterBlanks(const std::string& text);
-bool startsWithByteOrderMark(const std::string& text);
-std::string withoutByteOrderMark(const std::string& text);
-
-// "a, b and c" (or with another last joint, " or ").
-std::string listed(const std::vector<std::string>& words, const char* last = " and ");
-
-// The number of single-character edits between two words.
-int editDistance(const std::string& a, const std::string& b);
-// The candidate nearest to word (compared in lower case) within maxDistance edits, if any.
-std::optional<std::string> closestWord(const std::string& word, const std::vector<std::string>& candidates,
-                                       int maxDistance);
-
 // Words of a kind that mean what word means, found through the table's other names for them:
 // "showexit2" gives showclose2, "showquit" both "showclose1" and "showclose2", "textcolor" gives
 // "foreground". A word of an option kind may start with "show" and end with a digit, 1 for a small
@@ -49,11 +34,5 @@ std::optional<Section> sectionItBelongsTo(const std::string& line);
 bool looksLikeComment(const std::string& line);
 // A line in square brackets, blanks around it aside.
 bool looksLikeHeader(const std::string& line);
-
-// The part after the last "\" or "/".
-std::string fileNameOf(const std::string& path);
-bool hasPictureExtension(const std::string& name);
-// Bytes that form UTF-8 sequences of two or more bytes (text saved as UTF-8, not ANSI).
-bool hasUtf8Sequences(const std::string& text);
 
 }  // namespace reelstart::checker

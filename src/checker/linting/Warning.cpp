@@ -27,4 +27,13 @@ void sortByLine(std::vector<Warning>& warnings) {
                      [](const Warning& a, const Warning& b) { return a.line < b.line; });
 }
 
+std::string listed(const std::vector<std::string>& words, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? last : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
 }  // namespace reelstart::checker

@@ -102,4 +102,7 @@ std::string composeMessage(const Warning& w);
 // Sorted by line, keeping the order of warnings on one line.
 void sortByLine(std::vector<Warning>& warnings);
 
+// "a, b and c" (or with another last joint, " or ").
+std::string listed(const std::vector<std::string>& words, const char* last = " and ");
+
 }  // namespace reelstart::checker

@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
-#include "FreeTypeText.h"
 #include "checker/CheckerCommand.h"
 #include "checker/linting/CheckRun.h"
+#include "checker/native/FreeTypeText.h"
 #include "checker/preview/SoftPreview.h"
 
 namespace reelstart::checker::test {

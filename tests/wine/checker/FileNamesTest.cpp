@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "CheckerMain.h"
 #include "checker/CheckerCommand.h"
+#include "checker/main/CheckerMain.h"
 
 namespace reelstart::checker::test {
 namespace {

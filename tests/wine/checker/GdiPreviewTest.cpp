@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "CheckerMain.h"
 #include "checker/linting/CheckRun.h"
+#include "checker/main/CheckerMain.h"
 #include "checker/preview/SoftPreview.h"
-#include "win32/GdiPreview.h"
+#include "checker/win32/GdiPreview.h"
 
 namespace reelstart::checker::test {
 namespace {

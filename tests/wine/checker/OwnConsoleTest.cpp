@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "CheckerMain.h"
 #include "checker/linting/CheckRun.h"
+#include "checker/main/CheckerMain.h"
 
 // ReelstartCheck.exe started as Explorer starts it for a dropped folder (a console of its own) and
 // as a command prompt or a script starts it (the prompt's console, or a pipe).

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/CheckerCommand.h"
 #include "checker/linting/ReportText.h"
 

@@ -1,7 +1,7 @@
 // A terminal stays open when a command ends: the native checker never waits for a key.
 #include <ostream>
 
-#include "CheckerMain.h"
+#include "checker/main/CheckerMain.h"
 
 void writeTextToConsoleAsShown() {}  // a terminal shows UTF-8
 

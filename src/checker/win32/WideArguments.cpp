@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CheckerMain.h"
+#include "checker/main/CheckerMain.h"
 
 namespace {
 

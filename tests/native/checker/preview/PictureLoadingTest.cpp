@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/common/DiscFiles.h"
 #include "checker/preview/SoftPictureLoader.h"
 #include "checker/preview/SoftwareCanvas.h"

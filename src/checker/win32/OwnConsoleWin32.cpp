@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "CheckerMain.h"
+#include "checker/main/CheckerMain.h"
 
 bool startedInOwnConsole() {
     // A console opened for this process alone (Explorer, a double-click) lists one process; a

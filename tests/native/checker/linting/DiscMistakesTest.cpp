@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/CheckerCommand.h"
 #include "checker/linting/ContrastWarnings.h"
 #include "checker/linting/LineEdits.h"

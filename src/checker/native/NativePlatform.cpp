@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CheckerMain.h"
 #include "FreeTypeText.h"
+#include "checker/main/CheckerMain.h"
 #include "checker/preview/SoftPreview.h"
 // File names here are bytes, passed on as they are.
 std::vector<std::string> commandLineArguments(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/common/DiscFiles.h"
 #include "platform/AppError.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 
 namespace reelstart::checker::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/common/RoundOutline.h"
 #include "checker/preview/SoftwareCanvas.h"
 

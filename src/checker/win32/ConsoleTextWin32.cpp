@@ -7,7 +7,7 @@
 #include <streambuf>
 #include <string>
 
-#include "CheckerMain.h"
+#include "checker/main/CheckerMain.h"
 
 namespace {
 

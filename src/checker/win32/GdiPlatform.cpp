@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "CheckerMain.h"
 #include "GdiPreview.h"
 #include "checker/common/BinaryFile.h"
 #include "checker/common/RgbaImage.h"
+#include "checker/main/CheckerMain.h"
 #include "checker/preview/PngWriter.h"
 #include "picture/PictureFile.h"
 #include "platform/AppError.h"

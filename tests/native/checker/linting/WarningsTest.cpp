@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "TempDisc.h"
+#include "native/checker/TempDisc.h"
 #include "checker/linting/Vocabulary.h"
 
 namespace reelstart::checker::test {
@@ -96,6 +96,7 @@ TEST(Warnings, SingleMistakes) {
         {"byte-order mark", "\xEF\xBB\xBF[Options]\n", {}, 1, "byte-order mark"},
         {"[TextPos] key with blanks", "[TextPos]\ntop = 20\n", {}, 2, "write 'top=20'"},
         {"[TextPos] value not a number", "[TextPos]\ntop=abc\n", {}, 2, "'abc' is not a whole number"},
+        {"[TextPos] value with a unit", "[TextPos]\ntop=12345px\n", {}, 2, "write 'top=12345'"},
         // The player is a choice: the line mended gives a note, no warning, so the fix holds.
         {"player line with two blanks", "[Player]\nuse  microdvd\n", {}, 2, "because of its blanks; write 'use microdvd'"},
         {"unknown option", "[Options]\nfullscreen\n", {}, 2, "the options are showlist, debugmode"},
@@ -103,6 +104,7 @@ TEST(Warnings, SingleMistakes) {
         {"option in another section", "[Colors]\nshowlist\n", {}, 2, "under [Options]"},
         {"movie without '='", "[Movies]\none.avi\n", {{"one.avi", "x"}}, 2, "the title is empty"},
         {"picture under [Movies]", "[Movies]\ncover.bmp\n", {}, 2, "not as the picture; it belongs under [Picture]"},
+        {"JPEG picture under [Movies]", "[Movies]\ncover.jpeg\n", {}, 2, "not as the picture; it belongs under [Picture]"},
         {"movie elsewhere on the disc", "[Movies]\nFilm=one.avi\n", {{"movies/ONE.avi", "x"}}, 2,
          "it is at 'movies\\ONE.avi': write 'Film=movies\\ONE.avi'"},
         {"header without brackets", "Movies\n", {}, 1, "write '[Movies]' (headers stand in square brackets)"},
