@@ -50,9 +50,9 @@ TEST(Startup, SecondCopyStillLoadsCompletelyThenEnds) {
     runProgram(sys.services, host);
     // The start-up play happens during loading; the loop then ends at once. The guard owns no
     // mutex, so it closes none.
-    EXPECT_EQ(sys.log,
-              (EventLog{"region 524x380 20", "mutex: Reelstart.exe", "terminate", "attach", "hide", "minimize",
-                        "shell: E:\\film.avi [] [] 5", "region 345x18 20", "show", "run (ends at once)", "detach"}));
+    EXPECT_EQ(sys.log, (EventLog{"region 524x380 20", "mutex: Reelstart.exe", "terminate", "attach", "hide",
+                                 "minimize", "shell: E:\\film.avi [] [] 5", "region 345x18 20", "show",
+                                 "run (ends at once)", "detach"}));
 }
 
 TEST(Startup, ErrorInCreateHandlerIsShownAndTheRestIsSkipped) {

@@ -71,54 +71,54 @@ constexpr Point Away{60, 12};
 TEST(FlatButton, LookAndClickFollowTheMouse) {
     ButtonScene s;
     play(s, {
-                {"start", Act::Move, {200, 200}, Look::Normal, 0},
-                {"cursor over it", Act::Move, Over, Look::Hover, 0},
-                {"left press", Act::Down, Over, Look::Pressed, 0},
-                {"held, moved away", Act::Move, Away, Look::Normal, 0},
-                {"held, moved back", Act::Move, {3, 20}, Look::Pressed, 0},
-                {"released over it", Act::Up, {3, 20}, Look::Hover, 1},
-                {"cursor away", Act::Move, Away, Look::Normal, 1},
-            });
+        {"start", Act::Move, {200, 200}, Look::Normal, 0},
+        {"cursor over it", Act::Move, Over, Look::Hover, 0},
+        {"left press", Act::Down, Over, Look::Pressed, 0},
+        {"held, moved away", Act::Move, Away, Look::Normal, 0},
+        {"held, moved back", Act::Move, {3, 20}, Look::Pressed, 0},
+        {"released over it", Act::Up, {3, 20}, Look::Hover, 1},
+        {"cursor away", Act::Move, Away, Look::Normal, 1},
+    });
 }
 
 TEST(FlatButton, ReleaseAwayDoesNotClick) {
     ButtonScene s;
     play(s, {
-                {"press", Act::Down, Over, Look::Pressed, 0},
-                {"held, moved away", Act::Move, Away, Look::Normal, 0},
-                {"released away", Act::Up, Away, Look::Normal, 0},
-                {"back over it", Act::Move, Over, Look::Hover, 0},
-                {"a release without a press", Act::Up, Over, Look::Hover, 0},
-            });
+        {"press", Act::Down, Over, Look::Pressed, 0},
+        {"held, moved away", Act::Move, Away, Look::Normal, 0},
+        {"released away", Act::Up, Away, Look::Normal, 0},
+        {"back over it", Act::Move, Over, Look::Hover, 0},
+        {"a release without a press", Act::Up, Over, Look::Hover, 0},
+    });
 }
 
 TEST(FlatButton, OtherButtonsDoNotPressOrClick) {
     ButtonScene s;
     play(s, {
-                {"over it", Act::Move, Over, Look::Hover, 0},
-                {"right press", Act::RightDown, Over, Look::Hover, 0},
-                {"right release", Act::RightUp, Over, Look::Hover, 0},
-            });
+        {"over it", Act::Move, Over, Look::Hover, 0},
+        {"right press", Act::RightDown, Over, Look::Hover, 0},
+        {"right release", Act::RightUp, Over, Look::Hover, 0},
+    });
 }
 
 // A double click on the tray button counts twice: open, then close again.
 TEST(FlatButton, EachPressOfADoubleClickClicks) {
     ButtonScene s;
     play(s, {
-                {"over it", Act::Move, Over, Look::Hover, 0},
-                {"first press", Act::Down, Over, Look::Pressed, 0},
-                {"first release", Act::Up, Over, Look::Hover, 1},
-                {"second press, a double click", Act::DoubleDown, Over, Look::Pressed, 1},
-                {"second release", Act::Up, Over, Look::Hover, 2},
-            });
+        {"over it", Act::Move, Over, Look::Hover, 0},
+        {"first press", Act::Down, Over, Look::Pressed, 0},
+        {"first release", Act::Up, Over, Look::Hover, 1},
+        {"second press, a double click", Act::DoubleDown, Over, Look::Pressed, 1},
+        {"second release", Act::Up, Over, Look::Hover, 2},
+    });
 }
 
 TEST(FlatButton, HoverEndsWhenTheCursorLeavesTheWindow) {
     ButtonScene s;
     play(s, {
-                {"over it", Act::Move, Over, Look::Hover, 0},
-                {"cursor leaves the window", Act::LeaveWindow, {}, Look::Normal, 0},
-            });
+        {"over it", Act::Move, Over, Look::Hover, 0},
+        {"cursor leaves the window", Act::LeaveWindow, {}, Look::Normal, 0},
+    });
     EXPECT_FALSE(s.host.invalidated.empty());
     EXPECT_EQ(s.host.invalidated.back(), s.button.bounds());
     EXPECT_EQ(s.painted().of(DrawOp::Fill).at(0).color, s.host.color);
@@ -129,12 +129,12 @@ TEST(FlatButton, HoverEndsWhenTheCursorLeavesTheWindow) {
 TEST(FlatButton, ALostMouseEndsThePressWithoutAClick) {
     ButtonScene s;
     play(s, {
-                {"press", Act::Down, Over, Look::Pressed, 0},
-                {"the mouse taken away", Act::CaptureLost, {}, Look::Normal, 0},
-                {"released over it", Act::Up, Over, Look::Hover, 0},
-                {"a click again", Act::Down, Over, Look::Pressed, 0},
-                {"released", Act::Up, Over, Look::Hover, 1},
-            });
+        {"press", Act::Down, Over, Look::Pressed, 0},
+        {"the mouse taken away", Act::CaptureLost, {}, Look::Normal, 0},
+        {"released over it", Act::Up, Over, Look::Hover, 0},
+        {"a click again", Act::Down, Over, Look::Pressed, 0},
+        {"released", Act::Up, Over, Look::Hover, 1},
+    });
 }
 
 TEST(FlatButton, ClickFromCodeRunsEvenWhenHidden) {
@@ -157,13 +157,8 @@ TEST(FlatButton, PaintsEachLook) {
     const Case cases[] = {
         {"normal", {}, ref.host.color, true, 0, 0, 0},
         {"mouse over", {Act::Move}, 0xE1EAEB, false, ref.button.highlightColor, ref.button.shadowColor, 0},
-        {"pressed",
-         {Act::Move, Act::Down},
-         ref.button.pressedColor,
-         false,
-         ref.button.shadowColor,
-         ref.button.highlightColor,
-         1},
+        {"pressed", {Act::Move, Act::Down}, ref.button.pressedColor, false, ref.button.shadowColor,
+         ref.button.highlightColor, 1},
     };
     const Rect r{0, 0, 25, 25};
     for (const Case& c : cases) {

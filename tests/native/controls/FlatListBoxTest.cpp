@@ -75,13 +75,12 @@ constexpr int Top = ListScene::Top;
 // ---- Geometry
 
 TEST(FlatListBox, HeightSnapsDownToWholeRows) {
-    struct Case {
-        int height, snapped, rows;
-    };
+    struct Case { int height, snapped, rows; };
     const Case cases[] = {
         {119, 119, 5},  // the design height stays
-        {120, 119, 5}, {137, 119, 5}, {138, 138, 6},  {43, 43, 1},
-        {42, 24, 0},   {24, 24, 0},   {499, 499, 25}, {517, 499, 25},
+        {120, 119, 5}, {137, 119, 5}, {138, 138, 6},
+        {43, 43, 1},    {42, 24, 0},  {24, 24, 0},
+        {499, 499, 25}, {517, 499, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("height " + std::to_string(c.height));
@@ -96,12 +95,7 @@ TEST(FlatListBox, HeightSnapsDownToWholeRows) {
 // ---- Selection at the press
 
 TEST(FlatListBox, PressSelectsTheItemUnderItOrNothing) {
-    struct Case {
-        const char* name;
-        int scrolledRows;
-        Point rel;
-        int selected;
-    };
+    struct Case { const char* name; int scrolledRows; Point rel; int selected; };
     const Case cases[] = {
         {"row 0, top-left pixel", 0, {3, 13}, 0},
         {"row 0, bottom-right pixel", 0, {341, 29}, 0},
@@ -151,9 +145,7 @@ TEST(FlatListBox, RightAndMiddlePressesLeaveTheSelection) {
 }
 
 TEST(FlatListBox, OnlyItemsUpTo255CanBeSelected) {
-    struct Case {
-        int row, selected;
-    };
+    struct Case { int row, selected; };
     for (const Case& c : {Case{0, 254}, Case{1, 255}, Case{2, -1}, Case{4, -1}}) {
         SCOPED_TRACE("row " + std::to_string(c.row));
         ListScene s(300);
@@ -183,12 +175,7 @@ TEST(FlatListBox, ChangingTheItemsClearsTheSelection) {
 // ---- Click on release
 
 TEST(FlatListBox, ClickFiresOnReleaseInsideAfterAPressInside) {
-    struct Case {
-        const char* name;
-        Point pressAt, releaseAt;
-        std::vector<int> clicks;
-        bool mouseTakenAway = false;
-    };
+    struct Case { const char* name; Point pressAt, releaseAt; std::vector<int> clicks; bool mouseTakenAway = false; };
     const Case cases[] = {
         {"on a title", rowPoint(1), rowPoint(1), {1}},
         {"pressed on a title, released on another", rowPoint(1), rowPoint(3), {1}},
@@ -262,10 +249,7 @@ TEST(FlatListBox, HeldStripScrollsAtOnceThenAfter600msThenEvery100ms) {
     ListScene s(30);
     s.press(BottomStrip);
     EXPECT_EQ(s.list.topIndex(), 1);
-    struct Step {
-        long advanceMs;
-        int top;
-    };
+    struct Step { long advanceMs; int top; };
     const Step steps[] = {{599, 1}, {1, 2}, {99, 2}, {1, 3}, {100, 4}, {250, 6}, {50, 7}};
     for (const Step& step : steps) {
         s.host.advance(step.advanceMs);
@@ -298,12 +282,7 @@ TEST(FlatListBox, HeldStripStopsAtTheEnds) {
 }
 
 TEST(FlatListBox, WheelMovesBySettingLinesOrAPage) {
-    struct Case {
-        const char* name;
-        int lines;
-        std::vector<int> deltas;
-        int top;
-    };
+    struct Case { const char* name; int lines; std::vector<int> deltas; int top; };
     const Case cases[] = {
         {"one notch down, 3 lines", 3, {-120}, 3},
         {"two notches down", 3, {-120, -120}, 6},
@@ -330,11 +309,7 @@ TEST(FlatListBox, WheelMovesBySettingLinesOrAPage) {
 }
 
 TEST(FlatListBox, KeysMoveByAPageOrARow) {
-    struct Case {
-        const char* name;
-        std::vector<int> keys;
-        int top;
-    };
+    struct Case { const char* name; std::vector<int> keys; int top; };
     const Case cases[] = {
         {"page down", {VkPageDown}, 5},
         {"two pages down", {VkPageDown, VkPageDown}, 10},
@@ -389,7 +364,8 @@ TEST(FlatListBox, PaintingDrawsOnlyTheVisibleRows) {
         s.keys({VkDown, VkDown});
         FakeCanvas canvas;
         s.list.paint(canvas);
-        EXPECT_EQ(canvas.texts(), (std::vector<std::string>{"Movie 2", "Movie 3", "Movie 4", "Movie 5", "Movie 6"}));
+        EXPECT_EQ(canvas.texts(),
+                  (std::vector<std::string>{"Movie 2", "Movie 3", "Movie 4", "Movie 5", "Movie 6"}));
         opCounts.push_back(canvas.ops.size());
     }
     EXPECT_EQ(opCounts[0], opCounts[1]);
@@ -422,11 +398,7 @@ TEST(FlatListBox, PaintsFrameItemAreaSelectedRowAndText) {
 // The configuration sets the two list colours on a list that may already be on screen: each
 // must repaint the list, and the next paint must use it.
 TEST(FlatListBox, SettingAListColourRepaintsTheList) {
-    struct Case {
-        const char* name;
-        void (FlatListBox::*set)(Color);
-        Color FlatListBox::*field;
-    };
+    struct Case { const char* name; void (FlatListBox::*set)(Color); Color FlatListBox::*field; };
     const Case cases[] = {
         {"item area", &FlatListBox::setItemsColor, &FlatListBox::itemsColor},
         {"selected row", &FlatListBox::setSelectedItemColor, &FlatListBox::selectedItemColor},
@@ -442,18 +414,14 @@ TEST(FlatListBox, SettingAListColourRepaintsTheList) {
         EXPECT_EQ(s.host.invalidated[0], s.list.bounds());
         FakeCanvas canvas;
         s.list.paint(canvas);
-        EXPECT_TRUE(std::any_of(canvas.ops.begin(), canvas.ops.end(),
-                                [](const DrawOp& op) { return op.kind == DrawOp::Fill && op.color == 0x00123456; }));
+        EXPECT_TRUE(std::any_of(canvas.ops.begin(), canvas.ops.end(), [](const DrawOp& op) {
+            return op.kind == DrawOp::Fill && op.color == 0x00123456;
+        }));
     }
 }
 
 TEST(FlatListBox, ArrowsAreBlackWhenTheyCanScrollElseEmbossed) {
-    struct Case {
-        const char* name;
-        int items;
-        int pagesDown;
-        bool upActive, downActive;
-    };
+    struct Case { const char* name; int items; int pagesDown; bool upActive, downActive; };
     const Case cases[] = {
         {"at the top", 30, 0, false, true},
         {"in the middle", 30, 2, true, true},

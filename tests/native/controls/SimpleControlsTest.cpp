@@ -207,11 +207,7 @@ public:
 };
 
 TEST(ContextMenu, RunsTheChosenItem) {
-    struct Case {
-        const char* name;
-        int answer;
-        std::vector<std::string> ran;
-    };
+    struct Case { const char* name; int answer; std::vector<std::string> ran; };
     const Case cases[] = {
         {"first item", 0, {"Color Selector..."}},
         {"second item", 1, {"Other"}},

@@ -95,15 +95,8 @@ TEST_F(Frame, KeysAndCommands) {
         EventLog expected;
     };
     const Case cases[] = {
-        {"Escape closes even with the button hidden",
-         [](MainWindow& f) { f.windowKeyDown(kEscapeKey); },
-         {"terminate"}},
-        {"other keys do nothing",
-         [](MainWindow& f) {
-             f.windowKeyDown(13);
-             f.windowKeyDown(88);
-         },
-         {}},
+        {"Escape closes even with the button hidden", [](MainWindow& f) { f.windowKeyDown(kEscapeKey); }, {"terminate"}},
+        {"other keys do nothing", [](MainWindow& f) { f.windowKeyDown(13); f.windowKeyDown(88); }, {}},
         {"X", [](MainWindow& f) { f.closeButton.click(); }, {"terminate"}},
         {"_", [](MainWindow& f) { f.minimizeButton.click(); }, {"minimize"}},
         {"Minimize", [](MainWindow& f) { f.minimizeCommand.click(); }, {"minimize"}},
@@ -130,8 +123,8 @@ TEST_F(Frame, DebugMenuAndColourPicker) {
         Color chosen;
         const char* text;
     };
-    for (const Case& c :
-         {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"}, Case{true, 0x0080FF80, "$0080FF80"}}) {
+    for (const Case& c : {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"},
+                          Case{true, 0x0080FF80, "$0080FF80"}}) {
         SCOPED_TRACE(c.text);
         sys.log.clear();
         sys.dialogs.colorConfirmed = c.confirmed;

@@ -56,8 +56,9 @@ TEST(LoadConfiguration, EachShowOptionShowsItsOwnControl) {
         const char* shown;
     };
     const Case cases[] = {
-        {"showebutton1", "e"},         {"showclose1", "X"},    {"showminimize1", "_"}, {"showebutton2", "Eject"},
-        {"showminimize2", "Minimize"}, {"showclose2", "Exit"}, {"showplay2", "Play"},
+        {"showebutton1", "e"},          {"showclose1", "X"},          {"showminimize1", "_"},
+        {"showebutton2", "Eject"},      {"showminimize2", "Minimize"}, {"showclose2", "Exit"},
+        {"showplay2", "Play"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
@@ -110,8 +111,7 @@ TEST(LoadConfiguration, SingleMoviePlaysAtStartUpOnlyWithoutListAndWhenItExists)
         SCOPED_TRACE(c.text);
         Loaded t(c.text, c.exists ? std::vector<std::string>{"E:\\a.avi"} : std::vector<std::string>{});
         t.load();
-        const bool played =
-            std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
+        const bool played = std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
         EXPECT_EQ(played, c.plays);
     }
 }

@@ -17,8 +17,7 @@ namespace {
 // A disc folder of its own, removed afterwards.
 class Disc {
 public:
-    Disc()
-        : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
+    Disc() : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         // Ready to burn but for Configuration.ini: the program and an autorun.inf that starts it.
@@ -29,30 +28,14 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-    void file(const std::string& name, const std::string& bytes) {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
+    void file(const std::string& name, const std::string& bytes) { std::ofstream(path_ / name, std::ios::binary) << bytes; }
     // A 24-bit bitmap of one colour (0xRRGGBB).
     void bitmap(const std::string& name, int w, int h, std::uint32_t rgb) {
         const int stride = (w * 3 + 3) / 4 * 4;
         std::string b = "BM";
-        auto put = [&](std::uint32_t v, int n) {
-            for (int i = 0; i < n; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF);
-        };
-        put(54 + stride * h, 4);
-        put(0, 4);
-        put(54, 4);
-        put(40, 4);
-        put(w, 4);
-        put(h, 4);
-        put(1, 2);
-        put(24, 2);
-        put(0, 4);
-        put(stride * h, 4);
-        put(0, 4);
-        put(0, 4);
-        put(0, 4);
-        put(0, 4);
+        auto put = [&](std::uint32_t v, int n) { for (int i = 0; i < n; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF); };
+        put(54 + stride * h, 4); put(0, 4); put(54, 4);
+        put(40, 4); put(w, 4); put(h, 4); put(1, 2); put(24, 2); put(0, 4); put(stride * h, 4); put(0, 4); put(0, 4); put(0, 4); put(0, 4);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) put(rgb, 3);
             b += std::string(stride - 3 * w, '\0');
@@ -86,10 +69,9 @@ bool inText(const MainWindow& f, int x, int y) {
 // arrows, the picture and the outline agree everywhere but in the text.
 TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
     Disc disc;
-    disc.file(
-        "Configuration.ini",
-        "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
-        "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
+    disc.file("Configuration.ini",
+              "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
+              "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
     disc.file("one.avi", "x");
     disc.file("two.avi", "x");
     disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
