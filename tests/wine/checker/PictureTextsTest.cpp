@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "CheckerMain.h"
 #include "checker/common/DiscFiles.h"
+#include "checker/main/CheckerMain.h"
 #include "checker/preview/SoftPictureLoader.h"
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"

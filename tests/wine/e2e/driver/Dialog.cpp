@@ -34,11 +34,15 @@ std::string withoutMnemonics(const std::string& caption) {
 }
 
 // The dialog's controls answer WM_GETTEXT across processes; GetWindowText would not ask them.
+// Asked without SMTO_ABORTIFHUNG: Wine counts a thread as hung once it has not asked for a
+// message for 5 s, and on a loaded or emulated machine a box's thread can look so just after the
+// box appears; such a control would answer nothing at once and its text read as empty. The
+// timeout still bounds the wait.
 std::string controlText(HWND control) {
   char text[4096] = "";
   DWORD_PTR length = 0;
-  SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                      SMTO_ABORTIFHUNG, kReactTimeoutMs, &length);
+  SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                      kReactTimeoutMs, &length);
   return std::string(text, length);
 }
 
