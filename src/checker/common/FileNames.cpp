@@ -86,10 +86,10 @@ bool wildcardMatch(const std::u32string& pattern, const std::u32string& name) {
 
 namespace {
 
-// The system's own names: UTF-16 on Windows, bytes elsewhere.
-std::u32string nativeName(const std::wstring& name, const CodePage&) { return fromUtf16(name); }
+// The system's own names: UTF-16 on Windows, bytes elsewhere (each system uses one of the two).
+[[maybe_unused]] std::u32string nativeName(const std::wstring& name, const CodePage&) { return fromUtf16(name); }
 
-std::u32string nativeName(const std::string& name, const CodePage& page) {
+[[maybe_unused]] std::u32string nativeName(const std::string& name, const CodePage& page) {
     if (auto text = fromUtf8(name)) return *text;
     return characters(name, page);
 }
