@@ -202,7 +202,9 @@ TEST(PictureLoading, AWindowBeyondTheLargestPictureIsNotDrawn) {
         const std::string problem = testPlatform().writePreview(run.form(), png, 1252);
         EXPECT_EQ(problem.empty(), c.drawn) << problem;
         EXPECT_EQ(std::filesystem::exists(png), c.drawn);
-        if (!c.drawn) EXPECT_NE(problem.find("too large to draw"), std::string::npos) << problem;
+        if (!c.drawn) {
+            EXPECT_NE(problem.find("too large to draw"), std::string::npos) << problem;
+        }
     }
 }
 
