@@ -19,8 +19,7 @@ bool outsideWindow(const MainWindow& window, const Rect& r) {
            r.top >= window.clientHeight();
 }
 
-AccessiblePart partOf(const MainWindow& window, const Control& control, PartRole role, std::string name,
-                      std::string action) {
+AccessiblePart partOf(const MainWindow& window, Control& control, PartRole role, std::string name, std::string action) {
     AccessiblePart part;
     part.control = &control;
     part.role = role;
@@ -38,7 +37,7 @@ std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
     if (window.coverPicture.visible() && window.coverPicture.hasPicture())
         parts.push_back(partOf(window, window.coverPicture, PartRole::Graphic, "Cover picture", ""));
     struct ButtonName {
-        const FlatButton& button;
+        FlatButton& button;
         std::string name;
     };
     for (const ButtonName& b : {ButtonName{window.minimizeButton, "Minimize"},
@@ -49,11 +48,10 @@ std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
         parts.back().hot = b.button.look() == FlatButton::Look::Hover;
         parts.back().pressed = b.button.look() == FlatButton::Look::Pressed;
     }
-    for (const TextLabel* label :
-         {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand}) {
+    for (TextLabel* label : {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand}) {
         if (label->visible()) parts.push_back(partOf(window, *label, PartRole::PushButton, label->caption(), "Press"));
     }
-    const FlatListBox& list = window.titleList;
+    FlatListBox& list = window.titleList;
     if (list.visible()) {
         parts.push_back(partOf(window, list, PartRole::List, "Titles", list.selectedIndex() >= 0 ? "Play" : ""));
         parts.back().focusable = true;
@@ -67,7 +65,7 @@ std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
 }
 
 std::vector<AccessiblePart> accessibleTitles(MainWindow& window) {
-    const FlatListBox& list = window.titleList;
+    FlatListBox& list = window.titleList;
     std::vector<AccessiblePart> titles;
     for (int i = 0; i < list.count(); ++i) {
         AccessiblePart title;
@@ -113,15 +111,11 @@ void pressPart(MainWindow& window, const Control* control, int item) {
     }
     for (const AccessiblePart& part : accessibleParts(window)) {
         if (part.control != control || part.defaultAction.empty()) continue;
-        for (Control* c :
-             std::initializer_list<Control*>{&window.minimizeButton, &window.trayButton, &window.closeButton,
-                                             &window.minimizeCommand, &window.trayCommand, &window.playCommand,
-                                             &window.exitCommand, &window.titleList, &window.statusStrip}) {
-            if (c == control && c == &window.titleList)
-                window.titleList.pressItem(window.titleList.selectedIndex());
-            else if (c == control)
-                c->click();
-        }
+        // The list's own action plays its selected title, as a click on that title's row would.
+        if (part.control == &window.titleList)
+            window.titleList.pressItem(window.titleList.selectedIndex());
+        else
+            part.control->click();
         return;
     }
 }

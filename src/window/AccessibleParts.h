@@ -18,8 +18,8 @@ class MainWindow;
 enum class PartRole { Graphic, PushButton, List, ListItem, StaticText };
 
 struct AccessiblePart {
-    const Control* control = nullptr;  // the control that draws the part
-    int item = -1;                     // a title: its index in the list; otherwise -1
+    Control* control = nullptr;  // the control that draws the part
+    int item = -1;               // a title: its index in the list; otherwise -1
     PartRole role = PartRole::Graphic;
     std::string name;
     // Client coordinates, as drawn; empty for a title scrolled out of the list's view.

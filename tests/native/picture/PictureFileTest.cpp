@@ -68,14 +68,6 @@ std::string join(const std::vector<std::string>& parts) {
     return all;
 }
 
-// A JPEG whose frame claims more pixels than the decoder takes (8192 x 4200).
-std::string hugeJpeg() {
-    std::string bytes = redJpeg();
-    const std::size_t frame = bytes.find("\xFF\xC0");
-    put16(bytes, frame + 5, 0x6810);  // big-endian 4200
-    put16(bytes, frame + 7, 0x0020);  // big-endian 8192
-    return bytes;
-}
 
 // Every loader goes the same way from a file to its picture: the kind by the extension before
 // the file is read, the checks before anything is made, the maker's picture of the kind, and

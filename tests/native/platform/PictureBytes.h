@@ -173,4 +173,14 @@ inline std::string redJpeg() {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
+// The red picture's frame made to claim more pixels than the decoder takes (8192 x 4200): it
+// passes the checks and only the decoder refuses it. The height and width are stored big-endian.
+inline std::string hugeJpeg() {
+    std::string bytes = redJpeg();
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    put16(bytes, frame + 5, 0x6810);  // 4200
+    put16(bytes, frame + 7, 0x0020);  // 8192
+    return bytes;
+}
+
 }  // namespace picturebytes

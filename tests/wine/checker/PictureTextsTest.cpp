@@ -28,15 +28,6 @@ std::string outcome(PictureLoader& loader, const std::string& name) {
     }
 }
 
-// A JPEG whose frame claims more pixels than the decoder takes (8192 x 4200): it passes the checks
-// and only the decoder refuses it.
-std::string hugeJpeg() {
-    std::string bytes = redJpeg();
-    const std::size_t frame = bytes.find("\xFF\xC0");
-    put16(bytes, frame + 5, 0x6810);  // big-endian 4200
-    put16(bytes, frame + 7, 0x0020);  // big-endian 8192
-    return bytes;
-}
 
 // An enhanced metafile without its " EMF" signature.
 std::string withoutSignature(std::string metafile) {
