@@ -50,6 +50,8 @@ if(WIN32)
   target_link_libraries(ReelstartCheck PRIVATE reelstart_system)
   target_link_options(ReelstartCheck PRIVATE -static -static-libgcc -static-libstdc++ -mconsole -s)
   set_target_properties(ReelstartCheck PROPERTIES SUFFIX .exe)
+  # Its icon, version block, manifest and licence texts (WindowsProgram.cmake).
+  reelstart_program_resources(ReelstartCheck ${PROJECT_SOURCE_DIR}/src/checker/win32/resources ReelstartCheck)
 endif()
 
 if(REELSTART_TESTS)

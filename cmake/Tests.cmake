@@ -94,12 +94,14 @@ exit $status]])
   # The JPEG fixtures of the native tests, read through Wine's drive Z: (the root of this machine).
   target_compile_definitions(test_wine_platform PRIVATE
                              REELSTART_JPEG_FIXTURES="Z:${PROJECT_SOURCE_DIR}/tests/native/picture/jpeg")
-  # The program's resources, read back from the built Reelstart.exe.
+  # The programs' resources, read back from the built Reelstart.exe and ReelstartCheck.exe.
   if(TARGET Reelstart)
     reelstart_test_folder(wine resources)
     target_link_libraries(test_wine_resources PRIVATE version)
-    target_compile_definitions(test_wine_resources PRIVATE REELSTART_EXE_UNDER_TEST="$<TARGET_FILE:Reelstart>")
-    add_dependencies(test_wine_resources Reelstart)
+    target_compile_definitions(test_wine_resources PRIVATE REELSTART_EXE_UNDER_TEST="$<TARGET_FILE:Reelstart>"
+                               CHECKER_EXE_UNDER_TEST="$<TARGET_FILE:ReelstartCheck>"
+                               REELSTART_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    add_dependencies(test_wine_resources Reelstart ReelstartCheck)
     # The window host, linked with the program's resource script, in a test program of its own.
     get_target_property(host_test_sources Reelstart SOURCES)
     list(FILTER host_test_sources EXCLUDE REGEX "(WinMain|LibraryErrors|TerminateHandler)\\.cpp$")

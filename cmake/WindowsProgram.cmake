@@ -42,25 +42,33 @@ target_link_libraries(Reelstart PRIVATE reelstart_app reelstart_system)
 target_link_options(Reelstart PRIVATE ${REELSTART_LINK_OPTIONS} -s)
 set_target_properties(Reelstart PROPERTIES OUTPUT_NAME Reelstart SUFFIX .exe)
 
-# Resources: the program icon, the application manifest and the version block, compiled by the
-# MinGW resource compiler. The manifest takes the names and the version from src/Version.h.
+# Resources: the program icon, the application manifest, the licence texts and the version block,
+# compiled by the MinGW resource compiler. The manifest takes the names and the version from
+# src/Version.h; the licence texts are written by Notices.cmake.
 enable_language(RC)
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/Version.h version_names REGEX "define REELSTART_(PRODUCT|COMPANY|DESCRIPTION) ")
+include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/Version.h version_names
+     REGEX "define REELSTART_(PRODUCT|COMPANY|DESCRIPTION|CHECKER|CHECKER_DESCRIPTION) ")
 foreach(line IN LISTS version_names)
-  string(REGEX MATCH "define (REELSTART_[A-Z]+) \"([^\"]*)\"" _ "${line}")
+  string(REGEX MATCH "define (REELSTART_[A-Z_]+) \"([^\"]*)\"" _ "${line}")
   set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
 set(resources ${PROJECT_SOURCE_DIR}/src/app/win32/resources)
-# The comments explain the source; the program carries the manifest without them.
-file(READ ${resources}/Reelstart.manifest.in manifest)
-string(REGEX REPLACE "[ \n]*<!--[^>]*-->" "" manifest "${manifest}")
-string(CONFIGURE "${manifest}" manifest @ONLY)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/resources/Reelstart.manifest CONTENT "${manifest}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${resources}/Reelstart.manifest.in)
-target_sources(Reelstart PRIVATE ${resources}/Reelstart.rc)
-target_include_directories(Reelstart PRIVATE ${resources} ${CMAKE_BINARY_DIR}/resources)
-set_source_files_properties(${resources}/Reelstart.rc PROPERTIES OBJECT_DEPENDS
-  "${resources}/Reelstart.ico;${CMAKE_BINARY_DIR}/resources/Reelstart.manifest;${resources}/ResourceIds.h;${PROJECT_SOURCE_DIR}/src/Version.h")
+
+# Gives a program its resource script (FOLDER/NAME.rc) and the manifest made from
+# FOLDER/NAME.manifest.in, which the program carries without the comments that explain the source.
+function(reelstart_program_resources target folder name)
+  file(READ ${folder}/${name}.manifest.in manifest)
+  string(REGEX REPLACE "[ \n]*<!--[^>]*-->" "" manifest "${manifest}")
+  string(CONFIGURE "${manifest}" manifest @ONLY)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/resources/${name}.manifest CONTENT "${manifest}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folder}/${name}.manifest.in)
+  target_sources(${target} PRIVATE ${folder}/${name}.rc)
+  target_include_directories(${target} PRIVATE ${folder} ${resources} ${CMAKE_BINARY_DIR}/resources)
+  set_source_files_properties(${folder}/${name}.rc PROPERTIES OBJECT_DEPENDS
+    "${resources}/Reelstart.ico;${resources}/ProgramResources.rc;${resources}/ResourceIds.h;${PROJECT_SOURCE_DIR}/src/Version.h;${CMAKE_BINARY_DIR}/resources/${name}.manifest;${CMAKE_BINARY_DIR}/resources/${target}-notices.txt")
+endfunction()
+reelstart_program_resources(Reelstart ${resources} Reelstart)
 
 foreach(lib reelstart_base reelstart_picture reelstart_config reelstart_controls reelstart_catalogue reelstart_playback
             reelstart_tray reelstart_guard reelstart_window reelstart_system reelstart_app)

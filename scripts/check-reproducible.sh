@@ -31,6 +31,10 @@ else
   echo "DIFFERENT zips: $(basename "$zip_a")"
   status=1
 fi
+if ! cmp -s "$zip_a.sha256" "$zip_b.sha256"; then
+  echo "DIFFERENT checksum files beside the zips"
+  status=1
+fi
 if diff -r "$kit_a" "$kit_b" >/dev/null; then
   echo "Same files: $(find "$kit_a" -type f | wc -l) files in $(basename "$kit_a")/"
 else

@@ -3,9 +3,12 @@
 #   build/kit/Reelstart-<version>/      Reelstart.exe (the disc's 32-bit program),
 #                                       ReelstartCheck.exe (the checker, 32-bit, static),
 #                                       Reelstart-Guide.html (the README's sections for authors),
+#                                       LICENSE.txt, THIRD-PARTY-NOTICES.txt,
 #                                       sample-disc/ (with Reelstart.exe and two short clips),
-#                                       SHA256SUMS
+#                                       SHA256SUMS.txt (every other file's checksum)
 #   build/kit/Reelstart-<version>.zip   the same folder, packed
+#   build/kit/Reelstart-<version>.zip.sha256   the zip's own checksum, to publish beside it
+# Text files have Windows line ends, for Notepad before Windows 10 and for sha256sum alike.
 # The same commit gives the same bytes wherever and whenever it is built (scripts/check-reproducible.sh
 # shows it): the programs are built in a folder of their own (build/kit-build) with a clean
 # environment, every time stamp is the commit's, and file order and permissions are fixed.
@@ -54,25 +57,30 @@ for exe in Reelstart.exe ReelstartCheck.exe; do
 done
 
 kit=$out/Reelstart-$version
-rm -rf "$kit" "$kit.zip"
+rm -rf "$kit" "$kit.zip" "$kit.zip.sha256"
 mkdir -p "$kit/sample-disc"
 cp "$build/Reelstart.exe" "$build/ReelstartCheck.exe" "$kit/"
 python3 scripts/kit/make-guide.py README.md src/Version.h scripts/kit/guide.html.in "$kit/Reelstart-Guide.html"
+# The licence, and the notices the build wrote for the programs it linked (cmake/Notices.cmake).
+crlf() { sed 's/\r$//; s/$/\r/'; }
+crlf <LICENSE >"$kit/LICENSE.txt"
+cp "$build/THIRD-PARTY-NOTICES.txt" "$kit/"
 # The sample disc as it would be burnt: the program beside its configuration, its text files with
 # the line ends of Windows (Notepad before Windows 10 shows others as one line).
 git ls-files -z sample-disc | while IFS= read -r -d '' file; do
   mkdir -p "$kit/$(dirname "$file")"
   case $file in
-    *.ini | *.inf) sed 's/\r$//; s/$/\r/' "$file" >"$kit/$file" ;;
+    *.ini | *.inf) crlf <"$file" >"$kit/$file" ;;
     *) cp "$file" "$kit/$file" ;;
   esac
 done
 cp "$build/Reelstart.exe" "$kit/sample-disc/"
-(cd "$kit" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | tr '\n' '\0' \
-  | xargs -0 sha256sum >SHA256SUMS)
+(cd "$kit" && find . -type f ! -name SHA256SUMS.txt -printf '%P\n' | LC_ALL=C sort | tr '\n' '\0' \
+  | xargs -0 sha256sum | crlf >SHA256SUMS.txt)
 
 find "$kit" -type d -exec chmod 0755 {} + && find "$kit" -type f -exec chmod 0644 {} +
 find "$kit" -exec touch -h -d "@$epoch" {} +
 python3 scripts/kit/write-zip.py "$kit.zip" "$kit" "$epoch"
-touch -d "@$epoch" "$kit.zip"
+(cd "$out" && sha256sum "$(basename "$kit.zip")" | crlf >"$kit.zip.sha256")
+touch -d "@$epoch" "$kit.zip" "$kit.zip.sha256"
 echo "$kit.zip ($(stat -c %s "$kit.zip") bytes)"

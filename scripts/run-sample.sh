@@ -9,7 +9,9 @@
 #
 # By default the x86-64 build of the same sources (preset windows) runs under the system's Wine,
 # which is steady and quick here. --disc-program runs the disc's own 32-bit program (preset
-# windows32) under the emulated 32-bit Wine of scripts/wine32.sh, about ten times slower.
+# windows32) under the emulated 32-bit Wine of scripts/wine32.sh, about ten times slower; a
+# folder that holds a Reelstart.exe of its own (a kit's sample disc, a disc copied from a drive) is
+# run with that program, otherwise with the build's. The command says which program it ran.
 #
 # The command always ends: every Wine step has a time limit (past it the command gives up and says
 # which step and what Wine last wrote), Wine's output goes to a log file and never to this
@@ -47,11 +49,24 @@ else
 fi
 build=$root/build/$preset
 [ -f "$root/build/$preset/CMakeCache.txt" ] || cmake --preset $preset >/dev/null
-cmake --build --preset $preset --target Reelstart e2e_shot
+# The disc program's run keeps the folder's own Reelstart.exe, the one that would be burnt.
+own_program=0
+if ((disc_program)) && [ -f "$disc/Reelstart.exe" ]; then
+  own_program=1
+  cmake --build --preset $preset --target e2e_shot
+else
+  cmake --build --preset $preset --target Reelstart e2e_shot
+fi
 
 run=$root/build/sample-run
 rm -rf "$run" && mkdir -p "$run"
-cp -r "$disc"/. "$run"/ && cp "$build/Reelstart.exe" "$run"/
+cp -r "$disc"/. "$run"/
+if ((own_program)); then
+  echo "Running the folder's own program: $disc/Reelstart.exe"
+else
+  cp "$build/Reelstart.exe" "$run"/
+  echo "Running the $preset build's program: $build/Reelstart.exe"
+fi
 wine_log=$root/build/sample-run.log
 : >"$wine_log"
 

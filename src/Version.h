@@ -8,7 +8,11 @@
 #define REELSTART_COMPANY "Tamsel"
 // What the program is, as the file's properties and the manifest say it.
 #define REELSTART_DESCRIPTION "Reelstart autorun menu for movie discs"
+#define REELSTART_CHECKER_DESCRIPTION "Reelstart checker for disc folders"
+#define REELSTART_CHECKER "ReelstartCheck"
 #define REELSTART_COPYRIGHT "Copyright (C) 2026 " REELSTART_COMPANY
+// The licence the programs are released under, as their file properties name it.
+#define REELSTART_LICENCE "zlib licence"
 // The configuration file the program reads from its own folder, and the checker checks.
 #define REELSTART_CONFIGURATION_FILE "Configuration.ini"
 

@@ -8,7 +8,9 @@ The README marks what goes into the guide: everything between "<!-- guide begin 
 "<!-- guide end -->", less what lies between "<!-- README only -->" and "<!-- end README only -->"
 (how to build things here, which means nothing on Windows). The README is written in a small part of
 Markdown, and only that part is understood here: headings, paragraphs, lists of "- " items,
-indented and fenced code, `code`, **bold** and [links](address). Anything else stops the script,
+indented and fenced code, tables, `code`, **bold** and [links](address). A table row that holds a
+colour written as `$00BBGGRR` shows that colour (the last one in the row) as a swatch in its last
+cell, so that a table of colour names shows each colour. Anything else stops the script,
 so that a README change that the guide would show wrongly is seen at once."""
 
 import html
@@ -67,9 +69,39 @@ def anchor(title):
     return re.sub(r"[^a-z0-9]+", "-", title.lower()).strip("-")
 
 
+COLOUR_CODE = re.compile(r"`\$00([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})`")
+
+
+def table_cells(line):
+    if not (line.startswith("|") and line.rstrip().endswith("|")):
+        raise SystemExit(f"table row not understood: {line}")
+    return [cell.strip() for cell in line.strip()[1:-1].split("|")]
+
+
+def table_html(rows):
+    """A Markdown table: a header row, a row of dashes, then the rows."""
+    header = table_cells(rows[0])
+    if len(rows) < 3 or not all(re.fullmatch(r":?-+:?", c) for c in table_cells(rows[1])):
+        raise SystemExit(f"table without a header and its row of dashes: {rows[0]}")
+    out = ["<table>", "<tr>" + "".join(f"<th>{inline(c)}</th>" for c in header) + "</tr>"]
+    for row in rows[2:]:
+        cells = table_cells(row)
+        if len(cells) != len(header):
+            raise SystemExit(f"table row of {len(cells)} cells under {len(header)} headings: {row}")
+        html_cells = [inline(c) for c in cells]
+        colours = COLOUR_CODE.findall(row)
+        if colours:
+            blue, green, red = colours[-1]
+            swatch = f'<span class="swatch" style="background:#{red}{green}{blue}"></span>'
+            html_cells[-1] = swatch + html_cells[-1]
+        out.append("<tr>" + "".join(f"<td>{c}</td>" for c in html_cells) + "</tr>")
+    out.append("</table>")
+    return "\n".join(out)
+
+
 def to_html(lines):
     body, contents = [], []
-    paragraph, items, code = [], [], None
+    paragraph, items, code, table = [], [], None, None
     fence = False
 
     def flush():
@@ -91,6 +123,12 @@ def to_html(lines):
 
     previous_blank = True
     for line in lines:
+        if table is not None:
+            if line.startswith("|"):
+                table.append(line)
+                continue
+            body.append(table_html(table))
+            table = None
         if fence:
             if line.startswith("```"):
                 fence = False
@@ -116,6 +154,8 @@ def to_html(lines):
             if level == 2:
                 contents.append(title)
             body.append(f'<h{level} id="{anchor(title)}">{inline(title)}</h{level}>')
+        elif line.startswith("|") and previous_blank:
+            table = [line]
         elif line.startswith("    ") and previous_blank and not items:
             code = [line[4:]]
         elif line.startswith("- "):
@@ -133,6 +173,8 @@ def to_html(lines):
         previous_blank = not line.strip()
     if fence:
         raise SystemExit("unclosed code fence")
+    if table is not None:
+        body.append(table_html(table))
     flush_code()
     flush()
     toc = "\n".join(f'<li><a href="#{anchor(t)}">{inline(t)}</a></li>' for t in contents)

@@ -204,3 +204,50 @@ TEST_F(Playback, WindowFirstShownMinimizedIsRoundedWhenRestored) {
   EXPECT_TRUE(window.regionContains(kWidth / 2, kHeight / 2));
   EXPECT_TRUE(app.running());
 }
+
+// The bundled sample disc, its own Configuration.ini and cover, unpacked into a folder that is not
+// the root of its drive (as from a download): every title and "Play" start their clip there.
+TEST_F(Playback, SampleDiscPlaysFromAFolderThatIsNoDriveRoot) {
+  const std::string sample = e2e::requiredPathFromEnvironment("REELSTART_SAMPLE_DISC");
+  e2e::copyFile(e2e::joinPath(sample, "Configuration.ini"), disc.at("Configuration.ini"));
+  e2e::copyFile(e2e::joinPath(sample, "cover.jpg"), disc.at("cover.jpg"));
+  // The clips' bytes do not matter to the stand-in player, only that they are there.
+  const std::string first = movieOnDisc("movies\\Film one.wmv");
+  const std::string second = movieOnDisc("movies\\Film two.wmv");
+  // A Wine prefix has no program for ".wmv" files: the stand-in player is theirs for the case.
+  struct ClipFileType {
+    ClipFileType() { e2e::registerFileType(".wmv", e2e::recorderExe()); }
+    ~ClipFileType() { e2e::unregisterFileType(".wmv"); }
+  } clips;
+  e2e::RecorderLog log;
+  e2e::Program app = e2e::Program::startOnDisc(disc, e2e::reelstartExe());
+  e2e::TopWindow window = waitUntilShown(app);
+  // The sample's 400 x 260 cover below the row of small buttons, the list 10 below it; its
+  // "Play" is the third command stacked from [TextPos] top=150, left=24.
+  const int listTop = kButtonRowHeight + 260 + 10;
+  ASSERT_EQ(window.width(), 400) << "the sample's cover is not shown";
+  struct Row {
+    const char* what;
+    POINT spot;
+    std::string clip;
+  };
+  const Row rows[] = {
+      {"the first title", {200, listTop + 13 + 8}, first},
+      {"the second title", {200, listTop + 13 + 19 + 8}, second},
+      {"Play", {24 + 10, 150 + 40 + 9}, first},
+  };
+  std::size_t launched = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    e2e::click(window.spot(row.spot.x, row.spot.y));
+    auto launches = log.waitForLaunches(++launched, e2e::kReactTimeoutMs);
+    ASSERT_EQ(launches.size(), launched) << "nothing started (an error box instead?)";
+    // The shell hands the player the clip, by its full path or relative to the disc's folder.
+    const std::string line = launches.back().commandLine;
+    const std::string full = shellCommandLine(row.clip);
+    const std::string relative = shellCommandLine(row.clip.substr(disc.path().size() + 1));
+    EXPECT_TRUE(line == full || line == relative) << line;
+    EXPECT_NO_THROW(window.waitUntilMinimized(e2e::kReactTimeoutMs));
+    restore(window);
+  }
+}

@@ -1,13 +1,17 @@
-// Reads the resources back from the built Reelstart.exe the way Windows does: the manifest the
-// loader applies, the version block the file's properties show, the icon Explorer and the window
-// use. The program file is REELSTART_EXE_UNDER_TEST (a path of this machine, read through
-// Wine's drive Z:).
+// Reads the resources back from the built Reelstart.exe and ReelstartCheck.exe the way Windows
+// does: the manifest the loader applies, the version block the file's properties show, the icon
+// Explorer and the window use, and the licence texts each program carries. The program files are
+// REELSTART_EXE_UNDER_TEST and CHECKER_EXE_UNDER_TEST, the licence texts' sources are under
+// REELSTART_SOURCE_DIR (paths of this machine, read through Wine's drive Z:).
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +27,43 @@ std::string windowsPath(std::string path) {
     return path;
 }
 
-const std::string kExe = windowsPath("Z:" REELSTART_EXE_UNDER_TEST);
+// A Windows program of the build and what it should say of itself.
+struct Program {
+    const char* what;
+    std::string path;
+    const char* fileName;
+    const char* description;
+    bool showsWindows;  // the program's own window and dialogs, not a console
+    std::vector<const char*> notices;  // the parts of others it holds, by their file in notices/
+};
+
+const Program kPrograms[] = {
+    {"Reelstart", windowsPath("Z:" REELSTART_EXE_UNDER_TEST), "Reelstart.exe", REELSTART_DESCRIPTION, true,
+     {"mingw-w64-runtime", "gcc-runtime"}},
+    {"ReelstartCheck", windowsPath("Z:" CHECKER_EXE_UNDER_TEST), "ReelstartCheck.exe",
+     REELSTART_CHECKER_DESCRIPTION, false, {"mingw-w64-runtime", "gcc-runtime", "gdtoa", "winpthreads", "zlib"}},
+};
+
+std::string programName(const testing::TestParamInfo<Program>& info) { return info.param.what; }
+
+// A text file of the sources, with Windows line ends as the programs carry it.
+std::string sourceText(const std::string& relative) {
+    std::ifstream file(windowsPath("Z:" REELSTART_SOURCE_DIR "/" + relative), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string crlf;
+    for (char c : text.str()) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
 
 // The program loaded as data: its resources can be read, none of its code runs.
 class ProgramImage {
 public:
-    ProgramImage()
-        : module_(LoadLibraryExA(kExe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+    explicit ProgramImage(const std::string& path)
+        : module_(LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
     ~ProgramImage() {
         if (module_) FreeLibrary(module_);
     }
@@ -50,9 +84,12 @@ private:
     HMODULE module_;
 };
 
-TEST(ProgramResources, ManifestIsResourceOneWithItsKeySettings) {
-    ProgramImage image;
-    ASSERT_NE(image.module(), nullptr) << kExe;
+class ProgramResources : public testing::TestWithParam<Program> {};
+
+TEST_P(ProgramResources, ManifestIsResourceOneWithItsKeySettings) {
+    const Program& program = GetParam();
+    ProgramImage image(program.path);
+    ASSERT_NE(image.module(), nullptr) << program.path;
     const std::string manifest = image.resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     ASSERT_FALSE(manifest.empty()) << "no RT_MANIFEST 1";
     const std::string version = REELSTART_VERSION_TEXT ".0.0";
@@ -67,27 +104,36 @@ TEST(ProgramResources, ManifestIsResourceOneWithItsKeySettings) {
         {"Windows 8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
         {"Windows 8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
         {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
-        {"Common Controls 6",
-         R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"},
         {"not DPI aware", ">false</dpiAware>"},
-        {"GDI scaling", ">true</gdiScaling>"},
-        {"the program's name and version",
-         std::string(R"(name=")") + REELSTART_COMPANY "." REELSTART_PRODUCT R"(" version=")" + version + "\""},
+        {"the program's name and version", std::string(R"(name=")") + REELSTART_COMPANY "." +
+                                               std::string(program.fileName, std::strlen(program.fileName) - 4) +
+                                               R"(" version=")" + version + "\""},
+        {"its description", std::string("<description>") + program.description + "</description>"},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.what);
         EXPECT_NE(manifest.find(e.text), std::string::npos) << e.text;
+    }
+    // Only a program with windows of its own asks for the look of the running Windows in its
+    // dialogs and for sharp text on scaled screens.
+    const Expected windowsOnly[] = {
+        {"Common Controls 6", R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"},
+        {"GDI scaling", ">true</gdiScaling>"},
+    };
+    for (const Expected& e : windowsOnly) {
+        SCOPED_TRACE(e.what);
+        EXPECT_EQ(manifest.find(e.text) != std::string::npos, program.showsWindows) << e.text;
     }
     EXPECT_EQ(manifest.find("<!--"), std::string::npos) << "the comments stay in the source";
 }
 
 class VersionBlock {
 public:
-    VersionBlock() {
+    explicit VersionBlock(const std::string& path) {
         DWORD ignored = 0;
-        const DWORD size = GetFileVersionInfoSizeA(kExe.c_str(), &ignored);
+        const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
         data_.resize(size);
-        if (size == 0 || !GetFileVersionInfoA(kExe.c_str(), 0, size, data_.data())) data_.clear();
+        if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, data_.data())) data_.clear();
     }
     bool present() const { return !data_.empty(); }
     const VS_FIXEDFILEINFO* fixed() const {
@@ -118,9 +164,10 @@ private:
     std::vector<char> data_;
 };
 
-TEST(ProgramResources, VersionBlockNamesTheProgramAndItsVersion) {
-    VersionBlock block;
-    ASSERT_TRUE(block.present()) << kExe;
+TEST_P(ProgramResources, VersionBlockNamesTheProgramAndItsVersion) {
+    const Program& program = GetParam();
+    VersionBlock block(program.path);
+    ASSERT_TRUE(block.present()) << program.path;
     const VS_FIXEDFILEINFO* fixed = block.fixed();
     ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
@@ -137,12 +184,12 @@ TEST(ProgramResources, VersionBlockNamesTheProgramAndItsVersion) {
     } strings[] = {
         {"ProductName", REELSTART_PRODUCT},
         {"CompanyName", REELSTART_COMPANY},
-        {"FileDescription", REELSTART_DESCRIPTION},
+        {"FileDescription", program.description},
         {"FileVersion", REELSTART_VERSION_TEXT},
         {"ProductVersion", REELSTART_VERSION_TEXT},
-        {"LegalCopyright", REELSTART_COPYRIGHT},
-        {"OriginalFilename", "Reelstart.exe"},
-        {"InternalName", REELSTART_PRODUCT},
+        {"LegalCopyright", REELSTART_COPYRIGHT ", " REELSTART_LICENCE},
+        {"OriginalFilename", program.fileName},
+        {"InternalName", std::string(program.fileName, std::strlen(program.fileName) - 4)},
     };
     for (const auto& s : strings) {
         SCOPED_TRACE(s.name);
@@ -165,9 +212,9 @@ BOOL CALLBACK firstName(HMODULE, LPCSTR, LPSTR name, LONG_PTR found) {
     return FALSE;
 }
 
-TEST(ProgramResources, IconHasEachSizeAndIsTheFilesFirst) {
-    ProgramImage image;
-    ASSERT_NE(image.module(), nullptr) << kExe;
+TEST_P(ProgramResources, IconHasEachSizeAndIsTheFilesFirst) {
+    ProgramImage image(GetParam().path);
+    ASSERT_NE(image.module(), nullptr) << GetParam().path;
     ULONG_PTR first = 0;
     EnumResourceNamesA(image.module(), RT_GROUP_ICON, firstName, reinterpret_cast<LONG_PTR>(&first));
     EXPECT_EQ(first, static_cast<ULONG_PTR>(REELSTART_ICON));
@@ -206,5 +253,28 @@ TEST(ProgramResources, IconHasEachSizeAndIsTheFilesFirst) {
     }
     EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 256}));
 }
+
+// A program copied alone onto a disc carries its own licence and the notices of the parts of
+// others it holds, whose licences ask for them to go with the program.
+TEST_P(ProgramResources, CarriesItsLicenceAndTheNoticesOfWhatItHolds) {
+    const Program& program = GetParam();
+    ProgramImage image(program.path);
+    ASSERT_NE(image.module(), nullptr) << program.path;
+    const std::string notices = image.resource(RT_RCDATA, MAKEINTRESOURCEA(REELSTART_NOTICES));
+    ASSERT_FALSE(notices.empty()) << "no licence texts";
+    const std::string licence = sourceText("LICENSE");
+    ASSERT_GT(licence.size(), 500u) << "the LICENSE file was not read";
+    EXPECT_NE(notices.find(licence), std::string::npos) << "not the licence of LICENSE";
+    EXPECT_EQ(notices.find(program.fileName), 0u) << "the texts do not say which program they belong to";
+    for (const char* part : program.notices) {
+        SCOPED_TRACE(part);
+        const std::string text = sourceText(std::string("src/app/win32/resources/notices/") + part + ".txt");
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(notices.find(text), std::string::npos);
+    }
+    EXPECT_EQ(notices.find('\n'), notices.find("\r\n") + 1) << "Windows line ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, ProgramResources, testing::ValuesIn(kPrograms), programName);
 
 }  // namespace

@@ -4,3 +4,5 @@
 
 // The program icon. The lowest-numbered icon group is the one Explorer shows for the file.
 #define REELSTART_ICON 1
+// The licence texts (RCDATA): Reelstart's own and those of the parts of others in the program.
+#define REELSTART_NOTICES 1

@@ -28,7 +28,7 @@ TEST(Outcome, SampleDisc) {
     EXPECT_EQ(run.frame().regionWidth, 400);
     EXPECT_EQ(run.frame().regionHeight, 434);
     ASSERT_GE(run.lines().size(), 3u);
-    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (drive repaired)");
+    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (found at the root of the disc's drive)");
     EXPECT_EQ(describeLine(run.lines()[2], 0),
               "title \"Film two\", path \"E:\\movies\\Film two.wmv\" (found at the root of the disc's drive)");
     EXPECT_EQ(describeLine(run.lines()[0], 0), "section [Movies] begins");
