@@ -76,7 +76,8 @@ TEST(AccessibleParts, OnlyShownPartsInReadingOrder) {
 }
 
 // Each part is where its control is drawn; the titles are where their rows are, and a title
-// scrolled out of view has no place and is off screen.
+// scrolled out of view has no place and is off screen. A point on a row of the scrolled list
+// finds the title drawn there.
 TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
     Window w("showlist\r\nshowclose1\r\nshowplay2\r\n", kPicture);
     MainWindow& f = *w.form;
@@ -103,6 +104,7 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
         EXPECT_EQ(t.offscreen, !c.shown);
         if (c.shown) {
             EXPECT_EQ(t.bounds, (Rect{list.left + 3, list.top + c.rowTop, list.right - 3, list.top + c.rowTop + 17}));
+            EXPECT_EQ(accessiblePartAt(f, Point{t.bounds.left + 1, t.bounds.top + 1}).item, c.item);
         } else {
             EXPECT_TRUE(t.bounds.empty());
         }
@@ -110,14 +112,16 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
 }
 
 // A command placed by [TextPos] outside the window is still listed, but said to be off screen;
-// one whose first column is the window's last is on screen. The window is 345 x 18, "Play" one
-// step (20) below the configured top.
+// one whose first column is the window's last is on screen, and so is one whose last column is
+// the window's first. The window is 345 x 18, "Play" (24 wide) one step (20) below the
+// configured top.
 TEST(AccessibleParts, CommandOutsideTheWindowIsOffScreen) {
     struct Case {
         const char* left;
         bool offscreen;
     };
-    for (const Case& c : {Case{"344", false}, Case{"345", true}, Case{"5000", true}, Case{"-2000", true}}) {
+    for (const Case& c : {Case{"344", false}, Case{"345", true}, Case{"5000", true}, Case{"-2000", true},
+                          Case{"-23", false}, Case{"-24", true}}) {
         SCOPED_TRACE(c.left);
         Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=-10\r\n");
         const std::vector<AccessiblePart> parts = accessibleParts(*w.form);
@@ -174,6 +178,7 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
         const Control* (*control)(MainWindow&);
         int item;
         EventLog expected;
+        int selected = -1;  // the title selected before the press
     };
     const Case cases[] = {
         {"Close", all, [](MainWindow& f) -> const Control* { return &f.closeButton; }, -1, {"terminate"}},
@@ -197,6 +202,12 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
          {"minimize", "shell: E:\\2.avi [] [] 5"}},
         {"a title past the end", all, [](MainWindow& f) -> const Control* { return &f.titleList; }, 3, {}},
         {"the list with nothing selected", all, [](MainWindow& f) -> const Control* { return &f.titleList; }, -1, {}},
+        {"the list with its first title selected",
+         all,
+         [](MainWindow& f) -> const Control* { return &f.titleList; },
+         -1,
+         {"minimize", "shell: E:\\1.avi [] [] 5"},
+         0},
         {"the picture", all, [](MainWindow& f) -> const Control* { return &f.coverPicture; }, -1, {}},
         {"the strip without debug mode", all, [](MainWindow& f) -> const Control* { return &f.statusStrip; }, -1, {}},
         {"Close while hidden", "showplay2\r\n", [](MainWindow& f) -> const Control* { return &f.closeButton; }, -1, {}},
@@ -206,6 +217,7 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         Window w(c.options, kPicture);
+        if (c.selected >= 0) w.form->titleList.setSelected(c.selected, true);
         pressPart(*w.form, c.control(*w.form), c.item);
         EXPECT_EQ(w.sys.log, c.expected);
     }
@@ -284,7 +296,8 @@ TEST(AccessibleParts, ChangesAreToldAndNamesFollowCaptions) {
     EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}})) << "a press on a row selects";
     told.clear();
     pressPart(f, &f.titleList, 2);  // selected, then played, which clears the selection
-    EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
+    EXPECT_EQ(told,
+              (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
 }
 
 }  // namespace

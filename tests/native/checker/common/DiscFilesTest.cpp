@@ -79,6 +79,7 @@ TEST(DiscFiles, NamesAreReadInTheCodePageAndFoundAsWindowsFindsThem) {
         {1251, "Фильмы/Ёж.avi", "\xd4\xe8\xeb\xfc\xec\xfb\\\xb8\xe6.avi", true},            // ё and Ё
         {1252, "Фильмы/Брат.avi", "\xd4\xe8\xeb\xfc\xec\xfb\\\xc1\xf0\xe0\xf2.avi", false},  // 1251 bytes read as 1252
         {1251, "Брат.avi", "\xc1\xf0\xe0\xf2.avi", true},
+        {1250, "Łódź.AVI", "\xb3\xf3" "d\x9f.avi", true},                         // ł is Ł in capitals
         {932, "ソフト/映画.avi", "\x83\x5c\x83\x74\x83\x67\\\x89\x66\x89\xe6.avi", true},  // ソ ends in a '\' byte
         {932, "\x83\x5c\x83\x74\x83\x67/\x89\x66\x89\xe6.avi", "\x83\x5c\x83\x74\x83\x67\\\x89\x66\x89\xe6.avi", true},
         {932, "ソ", "\x83\x5c", true},                                       // not a folder for its last byte
