@@ -112,18 +112,22 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
 }
 
 // A command placed by [TextPos] outside the window is still listed, but said to be off screen;
-// one whose first column is the window's last is on screen, and so is one whose last column is
-// the window's first. The window is 345 x 18, "Play" (24 wide) one step (20) below the
-// configured top.
+// one with a column or a row on the window's first or last is on screen. The window is 345 x 18,
+// "Play" 24 x 13, one step (20) below the configured top.
 TEST(AccessibleParts, CommandOutsideTheWindowIsOffScreen) {
     struct Case {
-        const char* left;
+        const char *left, *top;
         bool offscreen;
     };
-    for (const Case& c : {Case{"344", false}, Case{"345", true}, Case{"5000", true}, Case{"-2000", true},
-                          Case{"-23", false}, Case{"-24", true}}) {
-        SCOPED_TRACE(c.left);
-        Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=-10\r\n");
+    const Case cases[] = {
+        {"344", "-10", false}, {"345", "-10", true}, {"5000", "-10", true}, {"-2000", "-10", true},
+        {"-23", "-10", false}, {"-24", "-10", true},                     // right edge at 1, at 0
+        {"10", "-3", false},   {"10", "-2", true},                       // top at 17, at 18
+        {"10", "-32", false},  {"10", "-33", true},                      // bottom edge at 1, at 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + "," + c.top);
+        Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=" + c.top + "\r\n");
         const std::vector<AccessiblePart> parts = accessibleParts(*w.form);
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(parts[0].name, "Play");
@@ -260,11 +264,28 @@ TEST(AccessibleParts, SelectionAndFocus) {
     EXPECT_FALSE(titles[0].selected);
     EXPECT_TRUE(titles[2].selected);
     EXPECT_EQ(spokenPart(titles[2], 3), "three, list item, selected; action: Play");
+    EXPECT_EQ(spokenPart(listPart(), 1), "Titles, list, 1 item; action: Play");
     pressPart(f, &f.titleList, -1);
     EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\3.avi [] [] 5"}));
     EXPECT_FALSE(accessibleTitles(f)[2].selected) << "the click clears the selection";
     f.surface().setFocus(nullptr);
     EXPECT_FALSE(listPart().focused);
+}
+
+// A small button under the mouse is read as hot, one held down as pressed.
+TEST(AccessibleParts, SmallButtonUnderTheMouse) {
+    Window w("showclose1\r\n");
+    MainWindow& f = *w.form;
+    const Point over{f.closeButton.left() + 3, 3};
+    auto close = [&] { return accessibleParts(f)[0]; };
+    ASSERT_EQ(close().name, "Close");
+    EXPECT_FALSE(close().hot || close().pressed);
+    f.surface().mouseMove(over);
+    EXPECT_TRUE(close().hot);
+    EXPECT_FALSE(close().pressed);
+    f.surface().mouseDown(MouseEvent{over, MouseButton::Left});
+    EXPECT_FALSE(close().hot);
+    EXPECT_TRUE(close().pressed);
 }
 
 // Names follow the captions, and each change of a caption or of the selection is told to whoever
