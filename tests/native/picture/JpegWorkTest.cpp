@@ -109,7 +109,10 @@ TEST(JpegWork, ProgressiveScansFollowTheProgression) {
         {"a refinement of a band partly sent", {dc(0, 0), ac(1, 10, 0, 1), ac(1, 63, 1, 0)}, kBadProgression},
         {"a refinement that skips a bit", {dc(0, 3), dc(2, 1)}, kBadProgression},
         {"the same refinement twice", {dc(0, 2), dc(2, 1), dc(2, 1)}, kBadProgression},
+        {"a refinement of two bits at once", {dc(0, 2), dc(2, 0)}, kBadProgression},
+        {"a first send below bit 13", {dc(0, 14), dc(14, 13)}, kBadProgression},
         {"AC of a component before its DC", {dc(0, 0), Scan{{2}, 1, 63, 0, 0}}, kBadProgression},
+        {"a band past the block's last coefficient", {dc(0, 0), ac(1, 64, 0, 0)}, kBadProgression},
         // The first scan alone is taken as the classic decoder takes it (with a warning).
         {"a refinement first", {dc(1, 0), ac(1, 63, 0, 0)}, kPicture},
         {"AC first", {ac(1, 63, 0, 0), dc(0, 0)}, kPicture},

@@ -76,7 +76,8 @@ TEST(AccessibleParts, OnlyShownPartsInReadingOrder) {
 }
 
 // Each part is where its control is drawn; the titles are where their rows are, and a title
-// scrolled out of view has no place and is off screen.
+// scrolled out of view has no place and is off screen. A point on a row of the scrolled list
+// finds the title drawn there.
 TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
     Window w("showlist\r\nshowclose1\r\nshowplay2\r\n", kPicture);
     MainWindow& f = *w.form;
@@ -103,6 +104,7 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
         EXPECT_EQ(t.offscreen, !c.shown);
         if (c.shown) {
             EXPECT_EQ(t.bounds, (Rect{list.left + 3, list.top + c.rowTop, list.right - 3, list.top + c.rowTop + 17}));
+            EXPECT_EQ(accessiblePartAt(f, Point{t.bounds.left + 1, t.bounds.top + 1}).item, c.item);
         } else {
             EXPECT_TRUE(t.bounds.empty());
         }
@@ -110,16 +112,22 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
 }
 
 // A command placed by [TextPos] outside the window is still listed, but said to be off screen;
-// one whose first column is the window's last is on screen. The window is 345 x 18, "Play" one
-// step (20) below the configured top.
+// one with a column or a row on the window's first or last is on screen. The window is 345 x 18,
+// "Play" 24 x 13, one step (20) below the configured top.
 TEST(AccessibleParts, CommandOutsideTheWindowIsOffScreen) {
     struct Case {
-        const char* left;
+        const char *left, *top;
         bool offscreen;
     };
-    for (const Case& c : {Case{"344", false}, Case{"345", true}, Case{"5000", true}, Case{"-2000", true}}) {
-        SCOPED_TRACE(c.left);
-        Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=-10\r\n");
+    const Case cases[] = {
+        {"344", "-10", false}, {"345", "-10", true}, {"5000", "-10", true}, {"-2000", "-10", true},
+        {"-23", "-10", false}, {"-24", "-10", true},                     // right edge at 1, at 0
+        {"10", "-3", false},   {"10", "-2", true},                       // top at 17, at 18
+        {"10", "-32", false},  {"10", "-33", true},                      // bottom edge at 1, at 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + "," + c.top);
+        Window w("showplay2\r\n", std::string("[TextPos]\r\nleft=") + c.left + "\r\ntop=" + c.top + "\r\n");
         const std::vector<AccessiblePart> parts = accessibleParts(*w.form);
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(parts[0].name, "Play");
@@ -174,6 +182,7 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
         const Control* (*control)(MainWindow&);
         int item;
         EventLog expected;
+        int selected = -1;  // the title selected before the press
     };
     const Case cases[] = {
         {"Close", all, [](MainWindow& f) -> const Control* { return &f.closeButton; }, -1, {"terminate"}},
@@ -197,6 +206,12 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
          {"minimize", "shell: E:\\2.avi [] [] 5"}},
         {"a title past the end", all, [](MainWindow& f) -> const Control* { return &f.titleList; }, 3, {}},
         {"the list with nothing selected", all, [](MainWindow& f) -> const Control* { return &f.titleList; }, -1, {}},
+        {"the list with its first title selected",
+         all,
+         [](MainWindow& f) -> const Control* { return &f.titleList; },
+         -1,
+         {"minimize", "shell: E:\\1.avi [] [] 5"},
+         0},
         {"the picture", all, [](MainWindow& f) -> const Control* { return &f.coverPicture; }, -1, {}},
         {"the strip without debug mode", all, [](MainWindow& f) -> const Control* { return &f.statusStrip; }, -1, {}},
         {"Close while hidden", "showplay2\r\n", [](MainWindow& f) -> const Control* { return &f.closeButton; }, -1, {}},
@@ -206,6 +221,7 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         Window w(c.options, kPicture);
+        if (c.selected >= 0) w.form->titleList.setSelected(c.selected, true);
         pressPart(*w.form, c.control(*w.form), c.item);
         EXPECT_EQ(w.sys.log, c.expected);
     }
@@ -248,11 +264,28 @@ TEST(AccessibleParts, SelectionAndFocus) {
     EXPECT_FALSE(titles[0].selected);
     EXPECT_TRUE(titles[2].selected);
     EXPECT_EQ(spokenPart(titles[2], 3), "three, list item, selected; action: Play");
+    EXPECT_EQ(spokenPart(listPart(), 1), "Titles, list, 1 item; action: Play");
     pressPart(f, &f.titleList, -1);
     EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\3.avi [] [] 5"}));
     EXPECT_FALSE(accessibleTitles(f)[2].selected) << "the click clears the selection";
     f.surface().setFocus(nullptr);
     EXPECT_FALSE(listPart().focused);
+}
+
+// A small button under the mouse is read as hot, one held down as pressed.
+TEST(AccessibleParts, SmallButtonUnderTheMouse) {
+    Window w("showclose1\r\n");
+    MainWindow& f = *w.form;
+    const Point over{f.closeButton.left() + 3, 3};
+    auto close = [&] { return accessibleParts(f)[0]; };
+    ASSERT_EQ(close().name, "Close");
+    EXPECT_FALSE(close().hot || close().pressed);
+    f.surface().mouseMove(over);
+    EXPECT_TRUE(close().hot);
+    EXPECT_FALSE(close().pressed);
+    f.surface().mouseDown(MouseEvent{over, MouseButton::Left});
+    EXPECT_FALSE(close().hot);
+    EXPECT_TRUE(close().pressed);
 }
 
 // Names follow the captions, and each change of a caption or of the selection is told to whoever
@@ -284,7 +317,8 @@ TEST(AccessibleParts, ChangesAreToldAndNamesFollowCaptions) {
     EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}})) << "a press on a row selects";
     told.clear();
     pressPart(f, &f.titleList, 2);  // selected, then played, which clears the selection
-    EXPECT_EQ(told, (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
+    EXPECT_EQ(told,
+              (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
 }
 
 }  // namespace

@@ -79,10 +79,19 @@ TEST(DiscFiles, NamesAreReadInTheCodePageAndFoundAsWindowsFindsThem) {
         {1251, "Фильмы/Ёж.avi", "\xd4\xe8\xeb\xfc\xec\xfb\\\xb8\xe6.avi", true},            // ё and Ё
         {1252, "Фильмы/Брат.avi", "\xd4\xe8\xeb\xfc\xec\xfb\\\xc1\xf0\xe0\xf2.avi", false},  // 1251 bytes read as 1252
         {1251, "Брат.avi", "\xc1\xf0\xe0\xf2.avi", true},
+        {1250, "Łódź.AVI", "\xb3\xf3" "d\x9f.avi", true},                         // ł is Ł in capitals
+        {1250, "ŽLUŤOUČKÝ KŮŇ.avi", "\x9elu\x9dou\xe8k\xfd k\xf9\xf2.avi", true},
+        {1251, "Џунгла/Ґанок.avi", "\x9f\xf3\xed\xe3\xeb\xe0\\\xb4\xe0\xed\xee\xea.avi", true},
+        {1252, "Þór/Haÿ.avi", "\xfe\xd3R\\HA\x9f.avi", true},                  // ÿ is Ÿ in capitals
+        {1253, "Ταινίες.avi", "\xd4\xc1\xc9\xcd\xba\xc5\xd3.avi", true},        // ί is Ί, final ς is Σ
+        {1253, "ΕΥΡΩΠΑΪΚΉ.avi", "\xe5\xf5\xf1\xf9\xf0\xe1\xfa\xea\xde.avi", true},  // ϊ is Ϊ, ή is Ή
+        {1257, "ŽĄSIS/Ķirbis.avi", "\xfe\xe0sis\\\xedirbis.avi", true},
+        {1258, "SƯƠNG.AVI", "s\xfd\xf5ng.avi", true},                            // ư and ơ, letters of their own
         {932, "ソフト/映画.avi", "\x83\x5c\x83\x74\x83\x67\\\x89\x66\x89\xe6.avi", true},  // ソ ends in a '\' byte
         {932, "\x83\x5c\x83\x74\x83\x67/\x89\x66\x89\xe6.avi", "\x83\x5c\x83\x74\x83\x67\\\x89\x66\x89\xe6.avi", true},
         {932, "ソ", "\x83\x5c", true},                                       // not a folder for its last byte
         {932, "ａｂｃ.avi", "\x82\x60\x82\x61\x82\x62.avi", true},            // full-width Ａ is ａ in capitals
+        {932, "ＸＹＺ.avi", "\x82\x98\x82\x99\x82\x9a.avi", true},
         {932, "映画.avi", "\x89\x66\x89\xe6.avi", true},
         {1252, "映画.avi", "\x89\x66\x89\xe6.avi", false},                    // Shift-JIS read as 1252
     };

@@ -81,6 +81,13 @@ TEST(Preview, RoundOutlineCornersAreSymmetric) {
     EXPECT_TRUE(roundOutlineContains(w, h, Point{10, 0}));
     EXPECT_TRUE(roundOutlineContains(w, h, Point{0, 10}));
     EXPECT_TRUE(roundOutlineContains(w, h, Point{w / 2, h / 2}));
+    // The 20 x 20 ellipse still fits a window 21 pixels high: its corners are a tall window's.
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            SCOPED_TRACE("21 high: " + std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(roundOutlineContains(w, 21, Point{x, y}), roundOutlineContains(w, h, Point{x, y}));
+        }
+    }
 }
 
 TEST(Preview, CanvasFollowsGdiConventions) {
