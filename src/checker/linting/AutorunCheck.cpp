@@ -140,32 +140,33 @@ std::string valueOf(const Reading& r, const char* key) {
     return found == r.keys.end() ? "" : utf8(found->second.value);
 }
 
-// What Windows makes of a file whose encoding it reads otherwise than its author wrote it; empty
-// when it reads what the author wrote.
+// What Windows makes of a file whose encoding or line ends it reads otherwise than its author wrote
+// them; empty when it reads what the author wrote.
 std::string encodingProblem(const AutorunFile& f, const CodePage& page) {
-    if (f.author.sectionLine != 0 && f.windows.sectionLine == 0) {
-        const std::string consequence =
-            "Windows finds no [autorun] section in it (the disc starts nothing, and its icon and label do not show)";
-        switch (f.encoding) {
-            case TextEncoding::Utf8WithMark:
-                return "autorun.inf is saved as UTF-8 with a byte-order mark, which Windows does not know: the mark "
-                       "becomes part of the first line, so " +
-                       consequence;
-            case TextEncoding::Utf16BeWithMark:
-                return "autorun.inf is saved as " + encodingName(f.encoding) +
-                       ", which Windows does not read: " + consequence;
-            default:
-                return "the lines of autorun.inf end in a carriage return alone (a Mac's line end), which Windows "
-                       "does not take for a line end: it reads the file as one line, so " +
-                       consequence;
-        }
-    }
     std::vector<std::string> misread;
     for (const char* key : kKeysThatMatter) {
         const std::string meant = valueOf(f.author, key), seen = valueOf(f.windows, key);
         if (meant != seen) misread.push_back(std::string(key) + "=" + meant + " as '" + seen + "'");
     }
-    if (misread.empty()) return "";
+    const bool sectionLost = f.author.sectionLine != 0 && f.windows.sectionLine == 0;
+    if (!sectionLost && misread.empty()) return "";
+    const std::string consequence = " (the disc starts nothing, and its icon and label do not show)";
+    if (sectionLost && f.encoding == TextEncoding::Utf8WithMark) {
+        return "autorun.inf is saved as UTF-8 with a byte-order mark, which Windows does not know: the mark becomes "
+               "part of the first line, so Windows finds no [autorun] section in it" +
+               consequence;
+    }
+    if (f.encoding == TextEncoding::Utf16BeWithMark) {
+        return "autorun.inf is saved as " + encodingName(f.encoding) +
+               ", which Windows does not read: Windows finds no [autorun] section in it" + consequence;
+    }
+    const bool loneCarriageReturns =
+        std::any_of(f.lines.begin(), f.lines.end(), [](const Line& l) { return l.end == U"\r"; });
+    if (loneCarriageReturns) {
+        return "the lines of autorun.inf end in a carriage return alone (a Mac's line end), which Windows does not "
+               "take for a line end: it reads them as one line and finds none of its settings" +
+               consequence;
+    }
     return "autorun.inf is saved as " + encodingName(f.encoding) + ", but Windows reads it as ANSI text (code page " +
            codePageName(page) + " here), so it shows " + listed(misread);
 }
@@ -334,9 +335,11 @@ Corrected correct(const AutorunFile& file, const Findings& f, const CodePage& pa
         if (want == f.wanted.end()) continue;
         const auto found = file.author.keys.find(key);
         if (found != file.author.keys.end()) {
-            // The key as the author wrote it, the new value after its "=".
+            // The key as the author wrote it, the new value after its "=" and the blanks after it.
             Line& l = lines[found->second.line - 1];
-            l.text = l.text.substr(0, l.text.find('=') + 1) + want->second;
+            std::size_t keep = l.text.find('=') + 1;
+            while (keep < l.text.size() && isBlank(l.text[keep])) ++keep;
+            l.text = l.text.substr(0, keep) + want->second;
             changed[found->second.line - 1] = true;
         } else {
             added.push_back(Line{characters(key, page) + U"=" + want->second, newLineEnd});

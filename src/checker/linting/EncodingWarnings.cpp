@@ -51,10 +51,12 @@ Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, con
         Fix fix;
         fix.files[REELSTART_CONFIGURATION_FILE] = *bytes;
         fix.codePage = page.number;
-        fix.wording = "save Configuration.ini as ANSI text in code page " + codePageName(page) +
-                      (holding.size() == 1 ? ", the first that holds these titles" : "") +
-                      " (then check it with --codepage " + std::to_string(page.number) +
-                      "); the titles then show right on Windows set to that code page for non-Unicode programs";
+        fix.wording =
+            "save Configuration.ini as ANSI text in code page " + codePageName(page) +
+            (holding.size() == 1 ? ", the first that holds these titles" : "") + " (then check it with --codepage " +
+            std::to_string(page.number) +
+            "); the titles then show right on Windows set to that code page for non-Unicode programs; Notepad's "
+            "\"Save as\" box calls that encoding \"ANSI\"";
         fixes.push_back(fix);
     }
     std::string advice;
