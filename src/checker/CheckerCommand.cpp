@@ -77,8 +77,10 @@ std::string writeAutorun(CheckRun& run, std::ostream& out, bool quiet) {
         }
         const auto existing = run.disc().hostPath("autorun.inf");
         if (!fix) {
-            if (existing && !run.disc().readBytes("autorun.inf"))
-                return existing->u8string() + " is no file; nothing was changed";
+            if (existing && !run.disc().readBytes("autorun.inf")) {
+                const std::string why = whyNotReplaceable(*existing);
+                return why.empty() ? existing->u8string() + " cannot be read; nothing was changed" : why;
+            }
             if (!quiet) out << "\nautorun.inf needs no change: nothing written\n";
             return "";
         }

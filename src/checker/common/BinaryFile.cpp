@@ -32,8 +32,7 @@ fs::path freeName(const fs::path& folder, const std::string& utf8Stem, const std
     return path;
 }
 
-std::string replaceFileInFolder(const fs::path& folder, const fs::path& name, const std::string& bytes) {
-    const fs::path target = folder / name;
+std::string whyNotReplaceable(const fs::path& target) {
     const std::string shown = target.u8string();
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(target, ec);
@@ -49,12 +48,18 @@ std::string replaceFileInFolder(const fs::path& folder, const fs::path& name, co
     const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (status.type() == fs::file_type::regular && (status.permissions() & writable) == fs::perms::none)
         return shown + " is read-only; nothing was changed (clear its read-only mark to have it written)";
+    return "";
+}
 
+std::string replaceFileInFolder(const fs::path& folder, const fs::path& name, const std::string& bytes) {
+    const fs::path target = folder / name;
+    if (std::string why = whyNotReplaceable(target); !why.empty()) return why;
+    std::error_code ec;
     const fs::path temporary = freeName(folder, name.u8string() + ".new", "");
     std::string problem = writeBinaryFile(temporary.u8string(), bytes);
     if (problem.empty()) {
         fs::rename(temporary, target, ec);
-        if (ec) problem = "cannot replace " + shown + ": " + ec.message();
+        if (ec) problem = "cannot replace " + target.u8string() + ": " + ec.message();
     }
     if (!problem.empty()) fs::remove(temporary, ec);
     return problem;

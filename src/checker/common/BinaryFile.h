@@ -16,6 +16,10 @@ std::string writeBinaryFile(const std::string& path, const std::string& bytes);
 std::string replaceFileInFolder(const std::filesystem::path& folder, const std::filesystem::path& name,
                                 const std::string& bytes);
 
+// Why the checker writes no file at that path (a link, a folder, no regular file, a read-only
+// file), ending in "nothing was changed"; empty when it may (a regular file, or nothing yet).
+std::string whyNotReplaceable(const std::filesystem::path& path);
+
 // A name in the folder that nothing has yet, "<stem><suffix>" or, when that is taken,
 // "<stem> (2)<suffix>", "<stem> (3)<suffix>" and on; a dangling link takes its name too.
 std::filesystem::path freeName(const std::filesystem::path& folder, const std::string& utf8Stem,

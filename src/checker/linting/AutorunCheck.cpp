@@ -411,8 +411,8 @@ std::vector<Warning> autorunWarnings(DiscFiles& disc) {
     const auto bytes = disc.readBytes(kAutorun);
     if (!bytes && disc.hostPath(kAutorun)) {
         Warning w = makeWarning(0, WarningKind::Autorun,
-                                "autorun.inf at the disc's root is a folder or another thing that is no file, so "
-                                "Windows offers nothing to start when the disc goes in",
+                                "autorun.inf at the disc's root is no file Windows can read (a folder, say, or a "
+                                "link to nothing), so Windows offers nothing to start when the disc goes in",
                                 {}, "move it away or rename it, then run ReelstartCheck --write-autorun");
         w.file = kAutorun;
         warnings.push_back(w);
