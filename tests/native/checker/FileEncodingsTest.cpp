@@ -164,6 +164,10 @@ TEST(FileEncodings, AutorunInfInEveryEncoding) {
          "autorun.inf is not right: no open= line names the program to start; icon=disc.ico names a file that is "
          "not on the disc",
          "; grav\xe9 en mai\n[AutoRun]\nopen=Reelstart.exe\nIcon = Reelstart.exe,0\nlabel=Vid\xe9os\n[Other]\nx=y"},
+        // A byte 1252 leaves undefined stays as it was: kept lines are copied, not read and written.
+        {"ANSI with a byte no code page character stands for",
+         "[autorun]\r\nopen=Reelstart.exe\r\n; \x81\x8d\r\nlabel=A", "no icon= line",
+         "[autorun]\r\nicon=Reelstart.exe,0\r\nopen=Reelstart.exe\r\n; \x81\x8d\r\nlabel=A"},
         {"UTF-16 LE with a wrong icon",
          le(u"[autorun]\r\nopen=Reelstart.exe\r\nicon=\u0394\u03af\u03c3\u03ba\u03bf\u03c2.ico\r\nlabel=\u0394\u03af"
             u"\u03c3\u03ba\u03bf\u03c2\r\n; \u0391\u03c1\u03c7\u03ae"),
