@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "checker/OwnConsole.h"
 #include "checker/linting/CheckRun.h"
 #include "checker/main/CheckerMain.h"
 
@@ -226,6 +227,25 @@ TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) 
     const auto status = checker.waitForExit(30000);
     FreeConsole();
     ASSERT_TRUE(status) << "a key did not close the window";
+}
+
+// A dropped drive's root (a burnt disc) has no place beside it: its preview goes on the desktop,
+// named after the drive, and the report says where; a folder on it gets its preview beside it.
+TEST(OwnConsole, ADriveRootsPreviewGoesOnTheDesktop) {
+    const auto desktop = desktopFolder();
+    ASSERT_TRUE(desktop) << "no desktop folder";
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::u8path(*desktop))) << *desktop;
+    for (const char* root : {"E:\\", "E:", "e:\\.", "E:\\movies\\.."}) {
+        SCOPED_TRACE(root);
+        const auto preview = reelstart::checker::previewForDroppedFolder(root, std::string("C:\\Users\\a\\Desktop"));
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->path, "C:\\Users\\a\\Desktop\\Drive " + std::string(1, root[0]) + " preview.png");
+        EXPECT_NE(preview->note.find("the preview is on your desktop"), std::string::npos) << preview->note;
+    }
+    const auto beside =
+        reelstart::checker::previewForDroppedFolder("E:\\My Disc", std::string("C:\\Users\\a\\Desktop"));
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->path, "E:\\My Disc preview.png");
 }
 
 // From a command prompt (the prompt's console, shared) or a script (a pipe): the report, no
