@@ -397,12 +397,6 @@ std::optional<std::string> discProgram(DiscFiles& disc) {
     return std::nullopt;
 }
 
-std::string correctedAutorun(DiscFiles& disc, const std::u32string& label) {
-    const CodePage& page = pageOf(disc);
-    const AutorunFile file = readAutorun(disc.readBytes(kAutorun).value_or(""), page);
-    return correct(file, examine(disc, file.author, discProgram(disc), label, page), page).bytes;
-}
-
 std::vector<Warning> autorunWarnings(DiscFiles& disc) {
     std::vector<Warning> warnings;
     const CodePage& page = pageOf(disc);

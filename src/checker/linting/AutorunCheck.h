@@ -23,15 +23,12 @@ namespace reelstart::checker {
 // the folder holds no program yet.
 std::optional<std::string> discProgram(DiscFiles& disc);
 
-// autorun.inf as it should be: the file there with its wrong or missing lines made right, every
-// other line kept byte for byte (and the author's label and action as text), or a new one. It is
-// written in the file's own encoding when Windows reads that one (ANSI, UTF-16 LE with its mark);
-// otherwise, and for a new file, as ANSI when it is all ASCII, else as UTF-16 LE with its mark,
-// which every Windows reads in any script. label is used when the file sets none.
-std::string correctedAutorun(DiscFiles& disc, const std::u32string& label);
-
 // One warning for a missing or wrong autorun.inf (or for a program it names that is not on the
-// disc yet), with the exact file to write as its fix.
+// disc yet), with the exact file to write as its fix: the file there with its wrong or missing
+// lines made right, every other line kept byte for byte (and the author's label and action as
+// text), or a new one. It is written in the file's own encoding when Windows reads that one (ANSI,
+// UTF-16 LE with its mark); otherwise, and for a new file, as ANSI when it is all ASCII, else as
+// UTF-16 LE with its mark, which every Windows reads in any script.
 std::vector<Warning> autorunWarnings(DiscFiles& disc);
 
 }  // namespace reelstart::checker
