@@ -66,13 +66,28 @@ void printReport(std::ostream& out, CheckRun& run, const CheckerOptions& options
     printOutcome(out, run);
 }
 
-// Writes autorun.inf when the check found it missing or wrong; empty on success.
+// Writes autorun.inf when the check found it missing or wrong (also while the program it starts is
+// still to be copied in); empty on success, else why nothing was written.
 std::string writeAutorun(CheckRun& run, std::ostream& out, bool quiet) {
     for (const Warning& w : run.warnings()) {
-        if (w.kind != WarningKind::Autorun || w.note || !w.fix || !w.fix->files.count("autorun.inf")) continue;
-        const auto path = run.disc().hostPath("autorun.inf").value_or(run.disc().folder() / "autorun.inf");
-        const std::string problem = writeBinaryFile(path.u8string(), w.fix->files.at("autorun.inf"));
-        if (problem.empty() && !quiet) out << "\nautorun.inf written: " << path.u8string() << "\n";
+        if (w.kind != WarningKind::Autorun || w.note) continue;
+        const Fix* fix = w.fix ? &*w.fix : nullptr;
+        for (const Fix& candidate : w.fixes) {
+            if (!fix && candidate.files.count("autorun.inf")) fix = &candidate;
+        }
+        const auto existing = run.disc().hostPath("autorun.inf");
+        if (!fix) {
+            if (existing && !run.disc().readBytes("autorun.inf")) {
+                const std::string why = whyNotReplaceable(*existing);
+                return why.empty() ? existing->u8string() + " cannot be read; nothing was changed" : why;
+            }
+            if (!quiet) out << "\nautorun.inf needs no change: nothing written\n";
+            return "";
+        }
+        const std::filesystem::path name = existing ? existing->filename() : std::filesystem::path("autorun.inf");
+        const std::string problem = replaceFileInFolder(run.disc().folder(), name, fix->files.at("autorun.inf"));
+        if (problem.empty() && !quiet)
+            out << "\nautorun.inf written: " << (run.disc().folder() / name).u8string() << "\n";
         return problem;
     }
     if (!quiet) out << "\nautorun.inf is right as it is: nothing written\n";

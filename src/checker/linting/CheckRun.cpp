@@ -75,6 +75,7 @@ CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& set
     if (misnamed_) warnings_.push_back(misnamedWarning(*misnamed_, pass_->text()));
     sortByLine(warnings_);
     tryFixes();
+    leaveOutWhatTheEncodingCauses();
 }
 
 int CheckRun::mistakeCount() const {
@@ -197,6 +198,29 @@ void CheckRun::agreeOnLineFixes() {
                 warnings_[i].fix.reset();
             }
         }
+    }
+}
+
+// A file saved in an encoding the program misreads (UTF-8 or UTF-16, with or without a mark) is one
+// mistake, said once: what saving it as ANSI text clears too (the movies a header glued to the
+// mark leaves out, and so 'showlist' without a movie) follows from it and is left out.
+void CheckRun::leaveOutWhatTheEncodingCauses() {
+    for (std::size_t i = 0; i < warnings_.size(); ++i) {
+        const Warning& cause = warnings_[i];
+        const Fix* fix = cause.fix ? &*cause.fix : (cause.fixes.empty() ? nullptr : &cause.fixes.front());
+        if (cause.note || !fix || !fix->codePage || !fix->edits.empty() || !fix->files.count(kConfiguration)) continue;
+        const auto after = recheck(*fix);
+        if (!after) return;
+        bool unused = false;
+        std::map<Key, int> left = countByKey(*after, {}, unused);
+        std::vector<Warning> kept;
+        for (std::size_t j = 0; j < warnings_.size(); ++j) {
+            const Key key{warnings_[j].kind, warnings_[j].line};
+            if (j == i || left[key]-- > 0) kept.push_back(warnings_[j]);
+        }
+        warnings_ = std::move(kept);
+        leftAfterFix_.clear();
+        return;
     }
 }
 

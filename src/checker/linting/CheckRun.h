@@ -56,6 +56,7 @@ private:
     std::optional<std::vector<Warning>> recheck(const Fix& fix);
     void agreeOnLineFixes();
     void deferToCoveringFixes();
+    void leaveOutWhatTheEncodingCauses();
 
     DiscFiles disc_;
     CheckSettings settings_;

@@ -116,7 +116,12 @@ std::optional<Warning> windowSize(CheckPass& pass) {
 
 std::vector<Warning> discWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
-    if (auto w = fileShape(pass)) warnings.push_back(std::move(*w));
+    // A file saved as UTF-16 is read as next to nothing: that is its shape's one cause.
+    if (auto w = utf16Warning(pass)) {
+        warnings.push_back(std::move(*w));
+    } else if (auto w = fileShape(pass)) {
+        warnings.push_back(std::move(*w));
+    }
     if (auto w = windowSize(pass)) warnings.push_back(std::move(*w));
     for (Warning& w : contrastWarnings(pass)) warnings.push_back(std::move(w));
     for (Warning& w : listWarnings(pass)) warnings.push_back(std::move(w));

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "checker/common/CodePages.h"
+#include "checker/common/TextEncoding.h"
 #include "checker/linting/LineText.h"
 #include "config/LineSplitter.h"
 
@@ -50,10 +51,12 @@ Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, con
         Fix fix;
         fix.files[REELSTART_CONFIGURATION_FILE] = *bytes;
         fix.codePage = page.number;
-        fix.wording = "save Configuration.ini as ANSI text in code page " + codePageName(page) +
-                      (holding.size() == 1 ? ", the first that holds these titles" : "") +
-                      " (then check it with --codepage " + std::to_string(page.number) +
-                      "); the titles then show right on Windows set to that code page for non-Unicode programs";
+        fix.wording =
+            "save Configuration.ini as ANSI text in code page " + codePageName(page) +
+            (holding.size() == 1 ? ", the first that holds these titles" : "") + " (then check it with --codepage " +
+            std::to_string(page.number) +
+            "); the titles then show right on Windows set to that code page for non-Unicode programs; Notepad's "
+            "\"Save as\" box calls that encoding \"ANSI\"";
         fixes.push_back(fix);
     }
     std::string advice;
@@ -102,14 +105,17 @@ Warning codePageNote(const std::vector<Title>& titles, const CodePage& named) {
     return w;
 }
 
-std::string ansiWording(const CodePage& page) {
-    return "save Configuration.ini as ANSI text in code page " + codePageName(page) +
-           ", without the UTF-8 byte-order mark (then check it with --codepage " + std::to_string(page.number) + ")";
+// "save ... as ANSI text in code page N": Notepad's "Save as" box names that encoding "ANSI" (its
+// code page is the Windows' own, the one to check with).
+std::string ansiWording(const CodePage& page, const std::string& without) {
+    return "save Configuration.ini as ANSI text in code page " + codePageName(page) + without +
+           " (then check it with --codepage " + std::to_string(page.number) +
+           "); Notepad's \"Save as\" box calls that encoding \"ANSI\"";
 }
 
-}  // namespace
-
-std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
+// The whole file saved again as ANSI text: in the code page named when it holds the text, else in
+// each code page that does.
+std::vector<Fix> ansiFixes(const std::optional<std::u32string>& text, int codePage, const std::string& without) {
     const CodePage* named = findCodePage(codePage);
     if (named == nullptr) named = findCodePage(1252);
     std::vector<const CodePage*> pages{named};
@@ -118,15 +124,23 @@ std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
     }
     std::vector<Fix> fixes;
     for (const CodePage* page : pages) {
-        const auto bytes = reencoded(text, *page);
+        const auto bytes = text ? encode(*text, *page) : std::nullopt;
         if (!bytes) continue;
         Fix fix;
         fix.files[REELSTART_CONFIGURATION_FILE] = *bytes;
         fix.codePage = page->number;
-        fix.wording = ansiWording(*page);
+        fix.wording = ansiWording(*page, without);
         fixes.push_back(fix);
         if (!beyondAscii(*bytes)) break;  // plain ASCII: any code page reads it alike
     }
+    return fixes;
+}
+
+}  // namespace
+
+std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
+    std::vector<Fix> fixes =
+        ansiFixes(fromUtf8(withoutByteOrderMark(text)), codePage, ", without the UTF-8 byte-order mark");
     if (fixes.empty()) {
         Fix fix;
         fix.files[REELSTART_CONFIGURATION_FILE] = withoutByteOrderMark(text);
@@ -139,6 +153,32 @@ std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage) {
 std::string byteOrderMarkAdvice(const std::string& text, int codePage) {
     const std::vector<Fix> fixes = byteOrderMarkFixes(text, codePage);
     return fixes.front().wording;
+}
+
+std::optional<Warning> utf16Warning(const CheckPass& pass) {
+    const std::string& bytes = pass.text();
+    const TextEncoding encoding = detectEncoding(bytes);
+    if (encoding != TextEncoding::Utf16LeWithMark && encoding != TextEncoding::Utf16BeWithMark) return std::nullopt;
+    const CodePage* page = findCodePage(pass.settings().codePage);
+    if (page == nullptr) return std::nullopt;
+    std::string read;
+    for (const LineRecord& r : pass.lines()) read += (read.empty() ? "" : "\n") + r.text;
+    const std::u32string text = authorsText(bytes, encoding, *page);
+    std::vector<Fix> fixes = ansiFixes(text, page->number, "");
+    std::string advice;
+    if (fixes.empty()) {
+        const std::vector<std::string> eastAsian = eastAsianCodePages(text);
+        advice = eastAsian.empty() ? "save Configuration.ini as ANSI text, with characters of one script only"
+                                   : "save Configuration.ini as ANSI text in code page " + listed(eastAsian, " or ");
+    }
+    return makeWarning(0, WarningKind::Utf16Text,
+                       "Configuration.ini is saved as " + encodingName(encoding) +
+                           ", but the program reads it as ANSI text and stops at its first zero byte (UTF-16 gives "
+                           "every ASCII character one): it reads only '" +
+                           toUtf8(read, *page) +
+                           "' and ignores the rest, so the window is only the status strip, with no picture, no movie "
+                           "and no command",
+                       std::move(fixes), advice);
 }
 
 std::vector<Warning> encodingWarnings(CheckPass& pass) {

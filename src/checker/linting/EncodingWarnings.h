@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "checker/linting/CheckPass.h"
@@ -18,5 +20,10 @@ std::vector<Warning> encodingWarnings(CheckPass& pass);
 std::vector<Fix> byteOrderMarkFixes(const std::string& text, int codePage);
 // What to do when none of those fixes holds.
 std::string byteOrderMarkAdvice(const std::string& text, int codePage);
+
+// A file saved as UTF-16 (Notepad's "Unicode"), of which the program reads only the bytes before
+// the first zero: one warning for the whole file, whose fix saves it as ANSI text in a code page
+// that holds it.
+std::optional<Warning> utf16Warning(const CheckPass& pass);
 
 }  // namespace reelstart::checker

@@ -11,6 +11,7 @@ namespace reelstart::checker {
 // be shown to remove its warning without bringing another.
 enum class WarningKind {
     ByteOrderMark,
+    Utf16Text,
     HeaderNearMiss,
     BeforeFirstHeader,
     Misplaced,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,5 +21,8 @@ void writeTextToConsoleAsShown();
 // Whether the checker has a console window of its own, opened for it alone (a folder dropped onto
 // ReelstartCheck.exe in Explorer), which closes the moment it ends; never natively.
 bool startedInOwnConsole();
+// The user's desktop folder (UTF-8), where a preview goes that has no place beside its folder (a
+// dropped drive's root); nothing natively.
+std::optional<std::string> desktopFolder();
 // Asks for a key and waits for it, so that such a window stays until the report is read.
 void waitForKeyBeforeClosing(std::ostream& out);

@@ -36,7 +36,10 @@ int main(int argc, char** argv) {
         std::cout << reelstart::checker::kDropFolderHint << reelstart::checker::kCheckerUsage;
         status = reelstart::checker::kExitUsage;
     } else {
-        status = check(reelstart::checker::argumentsForOwnConsole(args));
+        const auto start = reelstart::checker::startInOwnConsole(args, desktopFolder());
+        status = check(start.args);
+        const bool drawn = status == reelstart::checker::kExitClean || status == reelstart::checker::kExitWarnings;
+        if (drawn && !start.previewNote.empty()) std::cout << "\n(" << start.previewNote << ")\n";
     }
     std::cout.flush();
     std::cerr.flush();

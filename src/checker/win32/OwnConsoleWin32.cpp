@@ -2,7 +2,11 @@
 // window closes.
 #include <windows.h>
 
+#include <shlobj.h>
+
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "checker/main/CheckerMain.h"
 
@@ -15,6 +19,18 @@ bool startedInOwnConsole() {
     DWORD mode;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
            GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
+std::optional<std::string> desktopFolder() {
+    wchar_t path[MAX_PATH];
+    if (SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
+        return std::nullopt;
+    const int size = WideCharToMultiByte(CP_UTF8, 0, path, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return std::nullopt;
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, path, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back();  // the terminating zero
+    return utf8;
 }
 
 void waitForKeyBeforeClosing(std::ostream& out) {

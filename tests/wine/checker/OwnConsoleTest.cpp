@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "checker/OwnConsole.h"
 #include "checker/linting/CheckRun.h"
 #include "checker/main/CheckerMain.h"
 
@@ -27,12 +28,12 @@ const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
 // The request for a key, whole: the console is read while it is being written.
 const std::string kPressAnyKey = "Press any key to close this window.";
 
-// A clean disc folder with a blank in its name, beside which nothing is yet.
+// A clean disc folder with a blank in its name (UTF-8), beside which nothing is yet.
 class DroppedDisc {
 public:
-    DroppedDisc()
+    explicit DroppedDisc(const std::string& name = "my disc")
         : parent_(std::filesystem::temp_directory_path() / ("reelstart-drop-" + std::to_string(GetCurrentProcessId()))),
-          folder_(parent_ / "my disc") {
+          folder_(parent_ / std::filesystem::u8path(name)) {
         std::filesystem::remove_all(parent_);
         std::filesystem::create_directories(folder_ / "movies");
         file("Reelstart.exe", "MZ");
@@ -49,7 +50,9 @@ public:
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
     }
     std::string folder() const { return folder_.string(); }
-    std::filesystem::path previewBeside() const { return parent_ / "my disc preview.png"; }
+    std::wstring wideFolder() const { return folder_.wstring(); }
+    std::filesystem::path parent() const { return parent_; }
+    std::filesystem::path previewBeside() const { return parent_ / (folder_.filename().wstring() + L" preview.png"); }
 
 private:
     std::filesystem::path parent_;
@@ -64,6 +67,15 @@ public:
         std::string line = "\"" + kChecker + "\" " + args;
         started_ = CreateProcessA(kChecker.c_str(), line.data(), nullptr, nullptr, inherit, flags, nullptr, nullptr,
                                   startup ? startup : &plain, &info_) != 0;
+    }
+    // Started with a wide command line, as Explorer starts it for a folder named in any script.
+    Process(const std::wstring& args, DWORD flags) {
+        STARTUPINFOW plain{};
+        plain.cb = sizeof plain;
+        const std::wstring checker(kChecker.begin(), kChecker.end());
+        std::wstring line = L"\"" + checker + L"\" " + args;
+        started_ = CreateProcessW(checker.c_str(), line.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr,
+                                  &plain, &info_) != 0;
     }
     ~Process() {
         if (!started_) return;
@@ -178,6 +190,62 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     FreeConsole();
     ASSERT_TRUE(status) << "a key did not close the window";
     EXPECT_EQ(*status, 0u) << "the disc is clean";
+}
+
+// A folder named in another script, beside which the author keeps a picture of the preview's
+// name: the new preview takes the next free name, written with the folder's own letters, the
+// author's file stays as it was, and the window says so.
+TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) {
+    DroppedDisc disc("My Disc \xc3\x84 \xce\x9f\xce\xb4\xcf\x8d\xcf\x83\xcf\x83\xce\xb5\xce\xb9\xce\xb1");
+    { std::ofstream(disc.previewBeside(), std::ios::binary) << "the author's own"; }
+    const std::filesystem::path second =
+        disc.parent() / (std::filesystem::path(disc.wideFolder()).filename().wstring() + L" preview (2).png");
+    FreeConsole();
+    Process checker(L"\"" + disc.wideFolder() + L"\"", CREATE_NEW_CONSOLE);
+    ASSERT_TRUE(checker.started()) << GetLastError();
+    for (int i = 0; i < 600 && !std::filesystem::exists(second) && !checker.waitForExit(0); ++i) Sleep(100);
+    ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
+    bool attached = false;
+    std::string text;
+    for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
+        if (!attached) attached = AttachConsole(checker.id()) != 0;
+        if (attached) text = consoleText();
+        if (checker.waitForExit(0)) break;
+        Sleep(100);
+    }
+    ASSERT_TRUE(attached) << "could not attach to the checker's console";
+    EXPECT_NE(text.find("Preview: " + second.u8string()), std::string::npos) << text;
+    EXPECT_NE(text.find("'" + disc.previewBeside().filename().u8string() + "' was there already and is kept"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(pngSize(second)) << second << " is missing or no PNG";
+    std::ifstream kept(disc.previewBeside(), std::ios::binary);
+    std::string keptText;
+    std::getline(kept, keptText);
+    EXPECT_EQ(keptText, "the author's own");
+    ASSERT_TRUE(pressKey());
+    const auto status = checker.waitForExit(30000);
+    FreeConsole();
+    ASSERT_TRUE(status) << "a key did not close the window";
+}
+
+// A dropped drive's root (a burnt disc) has no place beside it: its preview goes on the desktop,
+// named after the drive, and the report says where; a folder on it gets its preview beside it.
+TEST(OwnConsole, ADriveRootsPreviewGoesOnTheDesktop) {
+    const auto desktop = desktopFolder();
+    ASSERT_TRUE(desktop) << "no desktop folder";
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::u8path(*desktop))) << *desktop;
+    for (const char* root : {"E:\\", "E:", "e:\\.", "E:\\movies\\.."}) {
+        SCOPED_TRACE(root);
+        const auto preview = reelstart::checker::previewForDroppedFolder(root, std::string("C:\\Users\\a\\Desktop"));
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->path, "C:\\Users\\a\\Desktop\\Drive " + std::string(1, root[0]) + " preview.png");
+        EXPECT_NE(preview->note.find("the preview is on your desktop"), std::string::npos) << preview->note;
+    }
+    const auto beside =
+        reelstart::checker::previewForDroppedFolder("E:\\My Disc", std::string("C:\\Users\\a\\Desktop"));
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->path, "E:\\My Disc preview.png");
 }
 
 // From a command prompt (the prompt's console, shared) or a script (a pipe): the report, no

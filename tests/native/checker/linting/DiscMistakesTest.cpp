@@ -108,8 +108,8 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
           {6, "the selected title's letters are drawn in black, which stands out too little from clBlack"}}, {}},
         {"autorun-missing", 1252,
          {{0, "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
-              "write autorun.inf as follows (ReelstartCheck --write-autorun does it):\n        [autorun]\n        "
-              "open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label="}}, {}, true},
+              "write autorun.inf as follows, saved as ANSI text (ReelstartCheck --write-autorun does it):\n"
+              "        [autorun]\n        open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label="}}, {}, true},
         {"autorun-wrong", 1252,
          {{0, "autorun.inf is not right: open=setup.exe starts 'setup.exe', which is not a program on the disc; "
               "icon=disc.ico names a file that is not on the disc; no label= line"}}, {}, true},

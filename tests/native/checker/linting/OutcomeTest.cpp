@@ -61,15 +61,18 @@ TEST(Outcome, SaysWhatAScreenReaderSays) {
 }
 
 // The sample disc's autorun.inf is right: as bundled (without the program, which is built and
-// copied in when the disc is made) only the note that the program is still to come; with the
-// program beside it, nothing at all.
+// copied in when the disc is made) the one warning is that the program it starts is still to
+// come; with the program beside it, nothing at all.
 TEST(Outcome, SampleDiscIsReadyToBurnOnceTheProgramIsThere) {
     {
         CheckRun run(SAMPLE_DISC, 'E', testPlatform());
         ASSERT_EQ(run.warnings().size(), 1u);
-        EXPECT_TRUE(run.warnings()[0].note);
+        EXPECT_FALSE(run.warnings()[0].note);
         EXPECT_EQ(run.warnings()[0].file, "autorun.inf");
-        EXPECT_NE(run.warnings()[0].message.find("holds no program yet"), std::string::npos) << run.warnings()[0].message;
+        EXPECT_EQ(run.warnings()[0].message,
+                  "autorun.inf does not work yet: open=Reelstart.exe starts 'Reelstart.exe', which is not on the "
+                  "disc, and icon=Reelstart.exe,0 takes the disc's icon from it; copy Reelstart.exe next to "
+                  "Configuration.ini before burning");
     }
     TempDisc disc;
     std::filesystem::copy(SAMPLE_DISC, disc.path(),
