@@ -1,7 +1,11 @@
 #include "checker/linting/EncodingWarnings.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "Version.h"
 #include "checker/common/CodePages.h"
+#include "checker/linting/LineEdits.h"
 #include "checker/linting/LineText.h"
 #include "config/LineSplitter.h"
 
@@ -33,6 +37,40 @@ std::optional<std::string> reencoded(const std::string& text, const CodePage& pa
     return encode(*characters, page);
 }
 
+// The characters of the text that the code page cannot hold, each once.
+std::u32string notHeld(const std::u32string& text, const CodePage& page) {
+    std::u32string missing;
+    for (char32_t c : text) {
+        if (missing.find(c) == std::u32string::npos && !encode(std::u32string(1, c), page)) missing += c;
+    }
+    return missing;
+}
+
+// The file's text with a character taken out of the titles of its movie lines, and the blank it
+// leaves doubled, or next to '=', with it.
+std::string withoutCharacter(const CheckPass& pass, char32_t gone) {
+    std::vector<std::string> lines = splitLines(withoutByteOrderMark(pass.text()));
+    const std::string character = utf8Of(std::u32string(1, gone));
+    for (const LineRecord& r : pass.lines()) {
+        if (r.number < 1 || r.number > static_cast<int>(lines.size()) || !r.find(EffectKind::Movie)) continue;
+        std::string& line = lines[r.number - 1];
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string title = line.substr(0, equals);
+        for (std::size_t at; (at = title.find(character)) != std::string::npos;) title.erase(at, character.size());
+        for (std::size_t at; (at = title.find("  ")) != std::string::npos;) title.erase(at, 1);
+        line = trimBlanks(title) + line.substr(equals);
+    }
+    return joinLines(lines);
+}
+
+// "U+1F600", as character tables name it.
+std::string codePoint(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
 Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, const CodePage& named) {
     std::u32string all;
     std::vector<std::string> shown;
@@ -56,6 +94,25 @@ Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, con
                       "); the titles then show right on Windows set to that code page for non-Unicode programs";
         fixes.push_back(fix);
     }
+    // Held by no code page for want of one character (an emoji among Latin titles): the titles
+    // without it.
+    std::optional<char32_t> onlyOne;
+    for (const CodePage& page : windowsCodePages()) {
+        if (!holding.empty()) break;
+        const std::u32string missing = notHeld(all, page);
+        if (missing.size() != 1 || (onlyOne && *onlyOne != missing[0])) continue;
+        onlyOne = missing[0];
+        const auto bytes = reencoded(withoutCharacter(pass, missing[0]), page);
+        if (!bytes) continue;
+        Fix fix;
+        fix.files[REELSTART_CONFIGURATION_FILE] = *bytes;
+        fix.codePage = page.number;
+        fix.wording = "'" + utf8Of(missing) + "' (" + codePoint(missing[0]) +
+                      ") is in no Windows code page and keeps the titles from every one: take it out of the titles "
+                      "and save Configuration.ini as ANSI text in code page " +
+                      codePageName(page) + " (then check it with --codepage " + std::to_string(page.number) + ")";
+        fixes.push_back(fix);
+    }
     std::string advice;
     const std::vector<std::string> eastAsian = eastAsianCodePages(all);
     if (!holding.empty()) {
@@ -63,6 +120,9 @@ Warning utf8Warning(const CheckPass& pass, const std::vector<Title>& titles, con
     } else if (!eastAsian.empty()) {
         advice = "save Configuration.ini as ANSI text in code page " + listed(eastAsian, " or ") +
                  "; the titles then show right only on Windows set to that code page for non-Unicode programs";
+    } else if (onlyOne) {
+        advice = "'" + utf8Of(std::u32string(1, *onlyOne)) + "' (" + codePoint(*onlyOne) +
+                 ") is the one character no Windows code page holds with the rest: take it out of the titles";
     } else {
         advice = "no Windows code page holds all these titles: write them with the letters of one script";
     }

@@ -58,11 +58,13 @@ private:
     void movieWithoutTitle(const LineRecord& r, const Effect& movie);
     bool blanksAroundEquals(const LineRecord& r, const Effect& movie);
     void missingMovie(const LineRecord& r, const Effect& movie);
+    void titleTab(const LineRecord& r, const Effect& movie);
 
     // [Picture]: picture files not on the disc, pictures the program cannot load
     // (PictureLineWarnings.cpp).
     void picture(const LineRecord& r);
     void missingPicture(const LineRecord& r);
+    void photoOrientation(const LineRecord& r);
     std::vector<std::string> findPictures(const std::string& fileName) const;
     void pictureError(const LineRecord& r, const Effect& error);
 
