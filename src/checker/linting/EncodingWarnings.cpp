@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "Version.h"
 #include "checker/common/CodePages.h"
+#include "checker/common/SavedCodePage.h"
 #include "checker/linting/LineEdits.h"
 #include "checker/linting/LineText.h"
 #include "config/LineSplitter.h"
@@ -162,6 +164,69 @@ Warning codePageNote(const std::vector<Title>& titles, const CodePage& named) {
     return w;
 }
 
+// Names beyond ASCII of movie and picture files that are not on the disc, as written.
+std::vector<std::pair<int, std::string>> missingNames(const CheckPass& pass) {
+    std::vector<std::pair<int, std::string>> names;
+    for (const LineRecord& r : pass.lines()) {
+        if (r.afterStop) continue;
+        for (const Effect& e : r.effects) {
+            std::string name;
+            if (e.kind == EffectKind::Movie && !e.resolvedExists) name = trimBlanks(e.path);
+            if (e.kind == EffectKind::PictureMissing && !r.opensSection()) name = trimBlanks(r.text);
+            if (beyondAscii(name)) names.emplace_back(r.number, name);
+        }
+    }
+    return names;
+}
+
+std::string quotedList(const std::vector<std::string>& texts) {
+    std::vector<std::string> quoted;
+    for (const std::string& t : texts) quoted.push_back("'" + t + "'");
+    return listed(quoted);
+}
+
+// The file saved in another code page than the one it is read in: names of the disc's files that
+// match only in that one, or titles that read as words only in others.
+std::optional<Warning> savedCodePageNote(CheckPass& pass, const std::vector<Title>& titles, const CodePage& used) {
+    const auto missing = missingNames(pass);
+    std::vector<std::string> names;
+    for (const auto& m : missing) names.push_back(m.second);
+    if (const CodePage* naming = codePageNaming(pass.disc(), names)) {
+        std::vector<std::string> shown;
+        for (const std::string& n : names) shown.push_back(toUtf8(n, used));
+        Warning w = makeWarning(
+            missing.front().first, WarningKind::SavedCodePage,
+            "read in " + codePageName(used) + (shown.size() == 1 ? ", the name " : ", the names ") + quotedList(shown) +
+                (shown.size() == 1 ? " is" : " are") + " not on the disc; read in " + codePageName(*naming) +
+                (shown.size() == 1 ? ", this name matches" : ", these names match") + ": check with --codepage " +
+                std::to_string(naming->number) + ", the code page Configuration.ini was most likely saved in");
+        w.note = true;
+        return w;
+    }
+    std::vector<std::string> texts;
+    for (const Title& t : titles) texts.push_back(t.text);
+    const std::vector<Reading> readings = otherReadings(texts, used);
+    if (readings.empty()) return std::nullopt;
+    std::vector<std::string> others;
+    for (const Reading& r : readings) {
+        std::vector<std::string> numbers;
+        for (const CodePage* page : r.pages) numbers.push_back(std::to_string(page->number));
+        std::string text = "in " + codePageName(*r.pages.front());
+        if (numbers.size() > 1) text += " (or " + listed({numbers.begin() + 1, numbers.end()}, " or ") + ")";
+        others.push_back(text + " they read '" + r.shown + "'");
+    }
+    const int likeliest = readings.front().pages.front()->number;
+    Warning w = makeWarning(titles.front().line, WarningKind::SavedCodePage,
+                            "read in " + codePageName(used) + ", the titles look like no language ('" +
+                                toUtf8(titles.front().text, used) + "'); " + listed(others, "; ") +
+                                ": if the file was saved in " + std::to_string(likeliest) + ", check with --codepage " +
+                                std::to_string(likeliest) +
+                                ", and the titles and names are read as the program reads them on Windows set "
+                                "to that code page");
+    w.note = true;
+    return w;
+}
+
 std::string ansiWording(const CodePage& page) {
     return "save Configuration.ini as ANSI text in code page " + codePageName(page) +
            ", without the UTF-8 byte-order mark (then check it with --codepage " + std::to_string(page.number) + ")";
@@ -205,12 +270,14 @@ std::vector<Warning> encodingWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
     const std::vector<Title> titles = titlesBeyondAscii(pass);
     const CodePage* named = findCodePage(pass.settings().codePage);
-    if (titles.empty() || !named) return warnings;
+    if (!named) return warnings;
     bool utf8 = true;
     for (const Title& t : titles) utf8 = utf8 && fromUtf8(t.text).has_value();
-    if (utf8) {
+    if (!titles.empty() && utf8) {
         warnings.push_back(utf8Warning(pass, titles, *named));
-    } else {
+    } else if (auto saved = savedCodePageNote(pass, titles, *named)) {
+        warnings.push_back(std::move(*saved));
+    } else if (!titles.empty()) {
         warnings.push_back(codePageNote(titles, *named));
     }
     return warnings;

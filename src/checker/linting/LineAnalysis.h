@@ -36,6 +36,7 @@ private:
     void warn(const LineRecord& r, WarningKind kind, const std::string& problem, std::vector<Fix> fixes = {},
               const std::string& advice = "");
     std::string headerNote() const;
+    std::optional<std::string> otherCodePageAdvice(const std::string& name) const;
     static bool headerAfterMark(const std::string& text);
     std::string staysText(const LineRecord& r) const;
     bool headerLine(const LineRecord& r);

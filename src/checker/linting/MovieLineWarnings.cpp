@@ -208,8 +208,9 @@ void LineAnalysis::missingMovie(const LineRecord& r, const Effect& movie) {
                         "it is at " + inQuotes(place) + ": write " + inQuotes(trimBlanks(movie.title) + "=" + place)));
     }
     warn(r, WarningKind::MovieMissing, problem, std::move(fixes),
-         "copy it onto the disc or correct the path (a path from the disc's root, like 'movies\\film.avi', "
-         "works whatever the drive letter)");
+         otherCodePageAdvice(path).value_or(
+             "copy it onto the disc or correct the path (a path from the disc's root, like 'movies\\film.avi', "
+             "works whatever the drive letter)"));
 }
 
 }  // namespace reelstart::checker::linewarnings

@@ -85,7 +85,8 @@ void LineAnalysis::missingPicture(const LineRecord& r) {
     warn(r, WarningKind::PictureMissing,
          "the picture file " + inQuotes(r.text) + " is not on the disc, so this line shows nothing" + headerNote(),
          std::move(fixes),
-         "copy the picture onto the disc or correct its name (a name from the disc's root, like 'cover.jpg')");
+         otherCodePageAdvice(trimmed).value_or(
+             "copy the picture onto the disc or correct its name (a name from the disc's root, like 'cover.jpg')"));
 }
 
 // The same file elsewhere on the disc, or a picture of the same name with another extension.
