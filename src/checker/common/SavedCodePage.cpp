@@ -49,6 +49,7 @@ bool wordReads(const std::u32string& word) {
         if ((c == 0xBF || c == 0xA1) && i == 0) continue;  // Spanish '¿' and '¡' open a sentence
         if (isMark(c)) {
             if (letters == 0) return false;
+            ++letters;  // an accent written apart counts as a letter beyond ASCII
             continue;
         }
         const Script s = scriptOf(c);
@@ -93,19 +94,42 @@ std::vector<std::u32string> wordsBeyondAscii(const std::u32string& text) {
     return words;
 }
 
-// Letters seldom written in their language (Cyrillic 'э', 'ю', 'ъ'...): what other scripts' bytes
-// give when read in that code page.
+// Cyrillic letters seldom written ('э', 'ю', 'ъ'...), which Greek text read in 1251 is full of: its
+// accented vowels fall on them.
 bool isRare(char32_t c) {
-    static const char32_t rare[] = {0x44D, 0x44E, 0x44A, 0x449, 0x444, 0x451, 0x42D, 0x42E, 0x42A,
-                                    0x429, 0x424, 0x401, 0x3BE, 0x3C8, 0x3B6, 0x39E, 0x3A8, 0x396};
+    static const char32_t rare[] = {0x44D, 0x44E, 0x44A, 0x449, 0x444, 0x451, 0x42D, 0x42E, 0x42A, 0x429, 0x424, 0x401};
     return std::find(std::begin(rare), std::end(rare), c) != std::end(rare);
 }
 
-// How unlikely a reading is: its rare letters, less the letters that only its own code page of the
-// Latin ones holds (the reason that code page exists).
+bool isVowel(char32_t c) {
+    static const std::u32string vowels =
+        U"aeiouyAEIOUY"
+        U"αεηιουωάέήίόύώϊϋΐΰΑΕΗΙΟΥΩΆΈΉΊΌΎΏ"
+        U"аеёиоуыэюяіїєАЕЁИОУЫЭЮЯІЇЄ";
+    return vowels.find(c) != std::u32string::npos || (c >= 0xC0 && c <= 0x1FF && scriptOf(c) == Script::Latin);
+}
+
+// Words of three letters or more with fewer than one vowel in five: what capitals of one script
+// give read as capitals of another ('ΖΟΡΜΠΑΣ' as 'ЖПСМРБУ').
+int wordsWithoutVowels(const std::u32string& text) {
+    int count = 0;
+    for (const std::u32string& word : wordsBeyondAscii(text)) {
+        int letters = 0, vowels = 0;
+        for (char32_t c : word) {
+            if (!cased(scriptOf(c))) continue;
+            ++letters;
+            if (isVowel(c)) ++vowels;
+        }
+        if (letters >= 3 && vowels * 5 < letters) ++count;
+    }
+    return count;
+}
+
+// How unlikely a reading is: its rare letters and words without vowels, less the letters that
+// only its own code page of the Latin ones holds (the reason that code page exists).
 int oddness(const std::u32string& text, const CodePage& page) {
     const CodePage& western = windowsCodePages().front();
-    int odd = 0;
+    int odd = wordsWithoutVowels(text);
     for (char32_t c : text) {
         if (isRare(c)) ++odd;
         if (c >= 0x80 && scriptOf(c) == Script::Latin && page.number != western.number &&

@@ -26,9 +26,11 @@ struct Reading {
 };
 
 // When the titles (bytes beyond ASCII) do not read as words in the code page used but do in
-// others: those readings, likeliest first (the one whose letters are its code page's own, as
-// Polish 'ż' is 1250's, before one of rare letters). Empty when the code page used reads them as
-// words, or no other does.
+// others: those readings, likeliest first (one whose letters are its code page's own, as Polish
+// 'ż' is 1250's, before one of rare letters or words without vowels; else in table order). Text in
+// capitals only may read as words in more than one ('ΖΟΡΜΠΑΣ' also as Arabic): every reading is
+// given, for the author to know their own. Empty when the code page used reads them as words, or
+// no other does.
 std::vector<Reading> otherReadings(const std::vector<std::string>& titles, const CodePage& used);
 
 // The first code page, in table order, other than the disc's, in which every name (as the program
