@@ -69,11 +69,11 @@ TEST(ConsoleLines, TheStreamFitsEachLineAsItEnds) {
     std::ostream out(&wrapped);
     out << "one two three four five six\n" << "short\n" << "Press any key to close this window." << std::flush;
     EXPECT_EQ(console.str(), "one two three four\n    five six\nshort\nPress any key to\n    close this\n    window.");
-    out << "\n" << "seven eight";
+    out << " and now the rest of that line\n" << "seven eight";
     EXPECT_EQ(console.str().substr(console.str().size() - 1), "\n") << "an unfinished line waits";
     out << " nine ten eleven\n";
-    EXPECT_EQ(console.str(), "one two three four\n    five six\nshort\nPress any key to\n    close this\n    window.\n"
-                             "seven eight nine ten\n    eleven\n");
+    EXPECT_EQ(console.str(), "one two three four\n    five six\nshort\nPress any key to\n    close this\n    window."
+                             " and now the rest of that line\nseven eight nine ten\n    eleven\n");
 }
 
 }  // namespace

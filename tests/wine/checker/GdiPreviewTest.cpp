@@ -163,14 +163,14 @@ TEST(GdiPreview, TextsAreReadInTheCodePageGiven) {
     const RgbaImage asProgramHere =
         drawn(kGreek1253, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
     ASSERT_TRUE(inked(asGreek));
-    EXPECT_EQ(asGreek.pixels, unicode.pixels) << "the Greek letters";
-    EXPECT_NE(asGreek.pixels, asProgramHere.pixels) << "not this system's letters for the bytes";
+    EXPECT_TRUE(asGreek.pixels == unicode.pixels) << "the Greek letters";
+    EXPECT_FALSE(asGreek.pixels == asProgramHere.pixels) << "not this system's letters for the bytes";
 
     const std::string western = "Am\xe9lie \x8c" "dipe";
     const RgbaImage viaCodePage = drawn(western, [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, own, GetACP()); });
     const RgbaImage viaProgram = drawn(western, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
     ASSERT_TRUE(inked(viaProgram));
-    EXPECT_EQ(viaCodePage.pixels, viaProgram.pixels) << "in this system's code page, as the program draws";
+    EXPECT_TRUE(viaCodePage.pixels == viaProgram.pixels) << "in this system's code page, as the program draws";
 
     CodePageMeasure measure(1253);
     const Font font{"MS Sans Serif", 19, 0};
@@ -193,9 +193,9 @@ TEST(GdiPreview, ThePreviewFileIsDrawnInTheCodePageGiven) {
     std::ifstream in(png, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), {});
     CodePageMeasure greek(1253);
-    EXPECT_EQ(written, encodePng(renderGdiPreview(run.form(), greek.fonts(), 1253)));
+    EXPECT_TRUE(written == encodePng(renderGdiPreview(run.form(), greek.fonts(), 1253))) << "drawn in 1253";
     GdiFontCache system;
-    EXPECT_NE(written, encodePng(renderGdiPreview(run.form(), system))) << "drawn in this system's code page";
+    EXPECT_FALSE(written == encodePng(renderGdiPreview(run.form(), system))) << "drawn in this system's code page";
 }
 
 }  // namespace
