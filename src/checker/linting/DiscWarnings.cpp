@@ -104,7 +104,9 @@ std::optional<Warning> windowSize(CheckPass& pass) {
             Fix fix;
             fix.picture = PictureResize{*pass.shownPicture(), nw, nh};
             fix.wording = "scale '" + *pass.shownPicture() + "' down to at most " + size(nw, nh) +
-                          " pixels (the largest of its proportions that fits)";
+                          " pixels (the largest of its proportions that fits; in Paint: Resize, by Pixels, with "
+                          "'Maintain aspect ratio' ticked, Horizontal " +
+                          std::to_string(nw) + ", then save)";
             fixes.push_back(fix);
         }
     }

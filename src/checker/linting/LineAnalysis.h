@@ -36,6 +36,7 @@ private:
     void warn(const LineRecord& r, WarningKind kind, const std::string& problem, std::vector<Fix> fixes = {},
               const std::string& advice = "");
     std::string headerNote() const;
+    std::optional<std::string> otherCodePageAdvice(const std::string& name) const;
     static bool headerAfterMark(const std::string& text);
     std::string staysText(const LineRecord& r) const;
     bool headerLine(const LineRecord& r);
@@ -58,11 +59,13 @@ private:
     void movieWithoutTitle(const LineRecord& r, const Effect& movie);
     bool blanksAroundEquals(const LineRecord& r, const Effect& movie);
     void missingMovie(const LineRecord& r, const Effect& movie);
+    void titleTab(const LineRecord& r, const Effect& movie);
 
     // [Picture]: picture files not on the disc, pictures the program cannot load
     // (PictureLineWarnings.cpp).
     void picture(const LineRecord& r);
     void missingPicture(const LineRecord& r);
+    void photoOrientation(const LineRecord& r);
     std::vector<std::string> findPictures(const std::string& fileName) const;
     void pictureError(const LineRecord& r, const Effect& error);
 

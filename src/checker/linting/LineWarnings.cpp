@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Version.h"
+#include "checker/common/SavedCodePage.h"
 #include "checker/linting/EditDistance.h"
 #include "checker/linting/EncodingWarnings.h"
 #include "checker/linting/LineAnalysis.h"
@@ -85,6 +86,16 @@ void LineAnalysis::warn(const LineRecord& r, WarningKind kind, const std::string
 }
 
 // Warnings about a line's place mention a near-miss header above it that left the section as it was.
+// A name beyond ASCII that is not on the disc as the code page used reads it, but is in another:
+// the file was saved in that one.
+std::optional<std::string> LineAnalysis::otherCodePageAdvice(const std::string& name) const {
+    if (!beyondAscii(name)) return std::nullopt;
+    const CodePage* page = codePageNaming(disc_, {name});
+    if (!page) return std::nullopt;
+    return "read in " + codePageName(*page) + ", the name matches a file of the disc: check with --codepage " +
+           std::to_string(page->number);
+}
+
 std::string LineAnalysis::headerNote() const {
     if (!badHeader_) return "";
     return " (line " + std::to_string(badHeader_->first) + ", " + inQuotes(badHeader_->second) +

@@ -25,6 +25,13 @@ std::string letters(const std::string& text) {
     return out;
 }
 
+// A title as the report shows it, its tabs written "\t".
+std::string shownTabs(const std::string& text) {
+    std::string shown;
+    for (char c : text) shown += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return shown;
+}
+
 }  // namespace
 
 // The movie files of the disc that no movie line names.
@@ -95,7 +102,21 @@ void LineAnalysis::movies(const LineRecord& r) {
         return;
     }
     if (blanksAroundEquals(r, *movie)) return;
+    titleTab(r, *movie);
     if (!movie->resolvedExists) missingMovie(r, *movie);
+}
+
+// A tab inside a title: the program draws it, as every character of the title, and the font has
+// no sign for it, so it shows as a box (a tab at the title's end is a blank next to '=').
+void LineAnalysis::titleTab(const LineRecord& r, const Effect& movie) {
+    const std::size_t equals = r.text.find('=');
+    if (trimBlanks(movie.title).find('\t') == std::string::npos || equals == std::string::npos) return;
+    std::string line = r.text;
+    for (std::size_t i = 0; i < equals; ++i) line[i] = line[i] == '\t' ? ' ' : line[i];
+    warn(r, WarningKind::TitleTab,
+         "the title " + inQuotes(shownTabs(movie.title)) + " holds a tab, which the program shows as a box",
+         {replaceLine(r.number, line, "write a blank in its place: " + inQuotes(line))},
+         "write a blank in place of the tab");
 }
 
 // A line without '.': no movie.
@@ -170,16 +191,26 @@ bool LineAnalysis::blanksAroundEquals(const LineRecord& r, const Effect& movie) 
 void LineAnalysis::missingMovie(const LineRecord& r, const Effect& movie) {
     const std::string problem =
         "the movie file " + inQuotes(movie.path) + " is not on the disc, neither as written nor on the disc's drive";
-    std::vector<std::string> places = disc_.findByFileName(fileNameOf(trimBlanks(movie.path)));
     std::vector<Fix> fixes;
+    // "movies\film.avi" in quotes, as Explorer's "Copy as path" gives it: the quotes are part of
+    // the name.
+    const std::string path = trimBlanks(movie.path);
+    if (path.size() > 2 && path.front() == '"' && path.back() == '"' &&
+        disc_.fileExists(path.substr(1, path.size() - 2))) {
+        const std::string line = trimBlanks(movie.title) + "=" + path.substr(1, path.size() - 2);
+        fixes.push_back(
+            replaceLine(r.number, line, "the quotes are read as part of the name; write " + inQuotes(line)));
+    }
+    std::vector<std::string> places = disc_.findByFileName(fileNameOf(path));
     for (const std::string& place : places) {
         fixes.push_back(
             replaceLine(r.number, trimBlanks(movie.title) + "=" + place,
                         "it is at " + inQuotes(place) + ": write " + inQuotes(trimBlanks(movie.title) + "=" + place)));
     }
     warn(r, WarningKind::MovieMissing, problem, std::move(fixes),
-         "copy it onto the disc or correct the path (a path from the disc's root, like 'movies\\film.avi', "
-         "works whatever the drive letter)");
+         otherCodePageAdvice(path).value_or(
+             "copy it onto the disc or correct the path (a path from the disc's root, like 'movies\\film.avi', "
+             "works whatever the drive letter)"));
 }
 
 }  // namespace reelstart::checker::linewarnings

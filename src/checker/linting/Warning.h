@@ -51,6 +51,9 @@ enum class WarningKind {
     MisnamedFile,
     TextEncoding,
     Autorun,
+    TitleTab,
+    PhotoOrientation,
+    SavedCodePage,
 };
 
 // A change of Configuration.ini's lines.

@@ -18,6 +18,9 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // Has the report's UTF-8 shown as its letters where it goes to a console window (on Windows, whose
 // consoles show another code page); a pipe or a file gets the bytes as they are.
 void writeTextToConsoleAsShown();
+// The columns of the console window the report (or, errors, the error text) goes to, for lines
+// that fit it; nothing when it goes to a pipe or a file, which get the lines as they are.
+std::optional<int> consoleColumns(bool errors);
 // Whether the checker has a console window of its own, opened for it alone (a folder dropped onto
 // ReelstartCheck.exe in Explorer), which closes the moment it ends; never natively.
 bool startedInOwnConsole();

@@ -8,6 +8,7 @@
 
 #include "CheckerMain.h"
 #include "checker/CheckerCommand.h"
+#include "checker/ConsoleLines.h"
 #include "checker/OwnConsole.h"
 
 namespace {
@@ -23,11 +24,26 @@ int check(const std::vector<std::string>& args) {
     return reelstart::checker::runChecker(args, std::cout, std::cerr, *platform);
 }
 
+// Lines that fit the console window, broken between words; a pipe or a file gets them as they are.
+void fitLinesToConsole() {
+    for (std::ostream* stream : {&std::cout, &std::cerr}) {
+        const auto columns = consoleColumns(stream == &std::cerr);
+        if (!columns) continue;
+        stream->flush();
+        // Each line is written whole once it ends; a flush after every part of one (the error
+        // stream's habit) would write it unwrapped.
+        stream->unsetf(std::ios::unitbuf);
+        // Never freed: the streams are flushed once more after every static object is gone.
+        stream->rdbuf(new reelstart::checker::WrappedLines(stream->rdbuf(), *columns));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = commandLineArguments(argc, argv);
     writeTextToConsoleAsShown();
+    fitLinesToConsole();
     if (!startedInOwnConsole()) return check(args);
     // A window of its own, from Explorer: it stays until the author has read it, and the preview
     // is drawn beside the folder.

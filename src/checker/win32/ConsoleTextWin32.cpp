@@ -74,3 +74,14 @@ void writeTextToConsoleAsShown() {
     onConsole(std::cout, STD_OUTPUT_HANDLE);
     onConsole(std::cerr, STD_ERROR_HANDLE);
 }
+
+// A console moves to the next row as soon as its last column is written, so a line as wide as the
+// window would leave an empty row after it: lines are kept one column narrower.
+std::optional<int> consoleColumns(bool errors) {
+    const HANDLE handle = GetStdHandle(errors ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) return std::nullopt;
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(handle, &info) || info.srWindow.Right <= info.srWindow.Left) return 80 - 1;
+    return info.srWindow.Right - info.srWindow.Left + 1 - 1;
+}

@@ -2,9 +2,11 @@
 // program's own code, so that the preview is what the program puts on the screen.
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "CodePageText.h"
 #include "GdiPreview.h"
 #include "checker/common/BinaryFile.h"
 #include "checker/common/RgbaImage.h"
@@ -68,8 +70,12 @@ private:
 
 class GdiPlatform : public CheckerPlatform {
 public:
-    // GDI reads the texts in the code page of the system it runs on, as the program does.
-    TextMeasure& measure(int) override { return measure_; }
+    // The texts read in the code page given, as the program does on a Windows set to it: on this
+    // system's own, by the program's own GDI code.
+    TextMeasure& measure(int codePage) override {
+        if (systemCodePage(static_cast<UINT>(codePage))) return measure_;
+        return inCodePage(codePage);
+    }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override {
         return std::make_unique<DiscPictureLoader>(disc);
     }
@@ -87,12 +93,21 @@ public:
     }
 
 private:
+    CodePageMeasure& inCodePage(int codePage) {
+        auto& made = otherCodePages_[codePage];
+        if (!made) made = std::make_unique<CodePageMeasure>(static_cast<UINT>(codePage));
+        return *made;
+    }
+
     GdiFontCache fonts_;
     GdiTextMeasure measure_{fonts_};
+    std::map<int, std::unique_ptr<CodePageMeasure>> otherCodePages_;
 };
 
-std::string GdiPlatform::writePreview(MainWindow& form, const std::string& pngPath, int) {
-    const RgbaImage image = renderGdiPreview(form, fonts_);
+std::string GdiPlatform::writePreview(MainWindow& form, const std::string& pngPath, int codePage) {
+    const auto page = static_cast<UINT>(codePage);
+    const RgbaImage image = systemCodePage(page) ? renderGdiPreview(form, fonts_)
+                                                 : renderGdiPreview(form, inCodePage(codePage).fonts(), page);
     if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
         return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
                " pixels could be made";

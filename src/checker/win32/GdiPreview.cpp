@@ -1,5 +1,7 @@
 #include "GdiPreview.h"
 
+#include "CodePageText.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -44,14 +46,17 @@ private:
 
 // Paints the whole client area as the window's paint handler does, then keeps what the window's
 // region (made as the program makes it) lets show.
-RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts) {
+RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts, unsigned codePage) {
     const int w = form.clientWidth();
     const int h = form.clientHeight();
     if (w <= 0 || h <= 0) return RgbaImage();
     DibSurface surface(w, h);
     if (!surface.ready()) return RgbaImage();
-    {
+    if (systemCodePage(codePage)) {
         GdiCanvas canvas(surface.dc(), fonts);
+        form.paint(canvas, Rect{0, 0, w, h});
+    } else {
+        CodePageCanvas canvas(surface.dc(), fonts, codePage);
         form.paint(canvas, Rect{0, 0, w, h});
     }
     GdiFlush();

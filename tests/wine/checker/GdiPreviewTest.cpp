@@ -1,15 +1,21 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "checker/linting/CheckRun.h"
 #include "checker/main/CheckerMain.h"
+#include "checker/preview/PngWriter.h"
 #include "checker/preview/SoftPreview.h"
+#include "checker/win32/CodePageText.h"
 #include "checker/win32/GdiPreview.h"
+#include "platform/win32/GdiTextMeasure.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -107,6 +113,89 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
     }
     EXPECT_GT(compared, windows.width * windows.height / 2);
     EXPECT_EQ(differences, "");
+}
+
+// A text drawn on a white 200 x 30 bitmap by a canvas, black, in the program's title font.
+template <typename MakeCanvas>
+RgbaImage drawn(const std::string& text, MakeCanvas makeCanvas) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 200, -30, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RgbaImage image(200, 30);
+    {
+        auto canvas = makeCanvas(dc);
+        canvas->fillRect(Rect{0, 0, 200, 30}, 0xFFFFFF);
+        canvas->text(Rect{0, 0, 200, 30}, 2, 2, text, Font{"MS Sans Serif", 19, 0});
+    }
+    GdiFlush();
+    for (int i = 0; i < 200 * 30; ++i) image.set(i % 200, i / 200, static_cast<const std::uint32_t*>(bits)[i] & 0xFFFFFF);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return image;
+}
+
+bool inked(const RgbaImage& image) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y) != 0xFFFFFF) return true;
+        }
+    }
+    return false;
+}
+
+// "Η Οδύσσεια" saved in 1253, as a Greek author's Notepad saves it.
+const std::string kGreek1253 = "\xC7 \xCF\xE4\xFD\xF3\xF3\xE5\xE9\xE1";
+
+// With --codepage, the texts are read in that code page, as a Windows set to it reads them, on
+// whatever Windows the checker runs: Greek letters, not the Western ones this system's code page
+// gives the same bytes; and in this system's own code page the same as the program's own drawing.
+TEST(GdiPreview, TextsAreReadInTheCodePageGiven) {
+    ASSERT_NE(GetACP(), 1253u) << "this test needs a system whose code page is not Greek";
+    GdiFontCache system, greek(charsetOf(1253)), own(charsetOf(GetACP()));
+    const RgbaImage asGreek =
+        drawn(kGreek1253, [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, greek, 1253); });
+    const RgbaImage unicode = drawn("\xCE\x97 \xCE\x9F\xCE\xB4\xCF\x8D\xCF\x83\xCF\x83\xCE\xB5\xCE\xB9\xCE\xB1",
+                                    [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, greek, CP_UTF8); });
+    const RgbaImage asProgramHere =
+        drawn(kGreek1253, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
+    ASSERT_TRUE(inked(asGreek));
+    EXPECT_TRUE(asGreek.pixels == unicode.pixels) << "the Greek letters";
+    EXPECT_FALSE(asGreek.pixels == asProgramHere.pixels) << "not this system's letters for the bytes";
+
+    const std::string western = "Am\xe9lie \x8c" "dipe";
+    const RgbaImage viaCodePage = drawn(western, [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, own, GetACP()); });
+    const RgbaImage viaProgram = drawn(western, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
+    ASSERT_TRUE(inked(viaProgram));
+    EXPECT_TRUE(viaCodePage.pixels == viaProgram.pixels) << "in this system's code page, as the program draws";
+
+    CodePageMeasure measure(1253);
+    const Font font{"MS Sans Serif", 19, 0};
+    GdiTextMeasure here(system);
+    EXPECT_NE(measure.textWidth(font, kGreek1253), 0);
+    EXPECT_NE(measure.textWidth(font, kGreek1253), here.textWidth(font, kGreek1253)) << "measured as drawn";
+}
+
+// The preview the command writes for a Greek disc checked with --codepage 1253 is the window drawn
+// in 1253; with 1252 it is another.
+TEST(GdiPreview, ThePreviewFileIsDrawnInTheCodePageGiven) {
+    Disc disc;
+    disc.file("Configuration.ini", "[Movies]\r\n" + kGreek1253 + "=one.avi\r\nTwo=one.avi\r\n[Colors]\r\nlistbox=clWhite\r\n"
+                                   "[Options]\r\nshowlist\r\n");
+    disc.file("one.avi", "x");
+    auto platform = makeCheckerPlatform();
+    CheckRun run(disc.path(), CheckSettings{'E', 1253}, *platform);
+    const auto png = disc.path() / "preview.png";
+    ASSERT_EQ(platform->writePreview(run.form(), png.string(), 1253), "");
+    std::ifstream in(png, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    CodePageMeasure greek(1253);
+    EXPECT_TRUE(written == encodePng(renderGdiPreview(run.form(), greek.fonts(), 1253))) << "drawn in 1253";
+    GdiFontCache system;
+    EXPECT_FALSE(written == encodePng(renderGdiPreview(run.form(), system))) << "drawn in this system's code page";
 }
 
 }  // namespace

@@ -102,14 +102,16 @@ private:
 // shows it: in a console its letters, in a pipe UTF-8.
 const std::string kAccentedTitle = "Am\xc3\xa9lie";
 
-// Everything a console shows, read while attached to it, as UTF-8.
-std::string consoleText() {
+// Everything a console shows, read while attached to it, as UTF-8; the width of its rows in
+// columns, when asked.
+std::string consoleText(int* columns = nullptr) {
     const HANDLE out = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, 0, nullptr);
     if (out == INVALID_HANDLE_VALUE) return "";
     CONSOLE_SCREEN_BUFFER_INFO info;
     std::string text;
     if (GetConsoleScreenBufferInfo(out, &info)) {
+        if (columns) *columns = info.dwSize.X;
         const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
         std::wstring shown(cells, L' ');
         DWORD read = 0;
@@ -121,6 +123,31 @@ std::string consoleText() {
     }
     CloseHandle(out);
     return text;
+}
+
+// The console's text with its rows joined and every run of blanks made one, so that what the
+// report broke between words reads as one line again.
+std::string joinedRows(const std::string& text) {
+    std::string joined;
+    for (char c : text) {
+        if (c != ' ' || joined.empty() || joined.back() != ' ') joined += c;
+    }
+    return joined;
+}
+
+// Rows of the console whose last column holds a character: a line the console broke itself,
+// wherever the window's edge fell, even inside a word.
+std::string rowsRunningToTheEdge(const std::string& text, int columns) {
+    std::string rows;
+    std::u16string wide;  // the text in cells: one UTF-16 unit a cell for these letters
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    wide.resize(static_cast<std::size_t>(length));
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                        reinterpret_cast<wchar_t*>(wide.data()), length);
+    for (std::size_t row = 0; columns > 0 && (row + 1) * columns <= wide.size(); ++row) {
+        if (wide[(row + 1) * columns - 1] != u' ') rows += std::to_string(row) + " ";
+    }
+    return rows;
 }
 
 bool pressKey() {
@@ -168,15 +195,18 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
     bool attached = false;
     std::string text;
+    int columns = 0;
     for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
         if (!attached) attached = AttachConsole(checker.id()) != 0;
-        if (attached) text = consoleText();
+        if (attached) text = consoleText(&columns);
         if (checker.waitForExit(0)) break;
         Sleep(100);
     }
     ASSERT_TRUE(attached) << "could not attach to the checker's console";
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
-    EXPECT_NE(text.find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
+    EXPECT_NE(joinedRows(text).find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
+    // The report's lines are broken between words to the window, one column short of its edge.
+    EXPECT_EQ(rowsRunningToTheEdge(text, columns), "") << columns << " columns:\n" << text;
     EXPECT_NE(text.find(kAccentedTitle), std::string::npos) << "the title's letters in the console:\n" << text;
     EXPECT_FALSE(checker.waitForExit(1000)) << "the window closed without a key";
     const auto size = pngSize(disc.previewBeside());
@@ -258,12 +288,14 @@ TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
         Process checker("\"" + disc.folder() + "\"", 0);
         ASSERT_TRUE(checker.started()) << GetLastError();
         const auto status = checker.waitForExit(60000);
-        const std::string text = consoleText();
+        int columns = 0;
+        const std::string text = consoleText(&columns);
         FreeConsole();
         ASSERT_TRUE(status) << "started from a prompt, the checker waited:\n" << text;
         EXPECT_EQ(*status, 0u);
         EXPECT_NE(text.find("Outcome:"), std::string::npos) << text;
         EXPECT_EQ(text.find("Press any key"), std::string::npos) << text;
+        EXPECT_EQ(rowsRunningToTheEdge(text, columns), "") << columns << " columns:\n" << text;
         EXPECT_NE(text.find(kAccentedTitle), std::string::npos) << text;
     }
     {
