@@ -470,6 +470,8 @@ TEST(JpegDecode, FillBytesAreReadLikeLibjpegAndOnlyOnce) {
         {"fill before a restart marker from the future",
          greyTall(1, "\x7B" + fill + "\xD0\x7B" + fill + "\xD3\x7B" + eoi)},
         {"fill before a restart marker from the past", greyTall(1, "\x7B" + fill + "\xD7\x7B" + fill + eoi)},
+        {"bytes the interval does not need, then fill before its restart marker",
+         greyTall(1, "\x7B" + std::string(16, '\x55') + fill + "\xD0\x7B" + fill + "\xD1\x7B" + eoi)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
