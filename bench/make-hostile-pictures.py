@@ -12,9 +12,13 @@ format's own rules, and beside each a normal picture of the same pixel count to 
   bmp-rle4-claims.bmp      the same as RLE4
   bmp-rle8-lines.bmp       RLE8, 30000 x 30000, a KB of end-of-line escapes (rows the data reaches)
   wmf-claims.wmf           placeable metafile whose frame claims 32767 x 32767 units at 96 per inch
+  jpeg-fill-1mb.jpg        baseline, 512 x 65500 grey: one block's codes, then 1 MB of fill bytes
+                           (FF), a restart marker and the end of the image
+  jpeg-fill-4mb.jpg        the same with 4 MB of fill bytes
   normal-8192x4096.jpg     normal baseline 4:4:4 picture (flat grey blocks), 8192 x 4096
   normal-4096x4096.jpg     the same, 4096 x 4096 grey, for the progressive one
   normal-4096x4096.bmp     an uncompressed 8-bit bitmap of 4096 x 4096
+  normal-512x65500.jpg     normal baseline grey picture (flat grey blocks), 512 x 65500
 
   make-hostile-pictures.py <folder>
 """
@@ -85,10 +89,18 @@ def jpeg_rescans(scans):
 
 
 def jpeg_normal(width, height, components):
-    blocks = (width // 8) * (height // 8) * len(components)
+    blocks = ((width + 7) // 8) * ((height + 7) // 8) * len(components)
     out = b"\xFF\xD8" + segment(0xDB, DQT) + sof(0xC0, width, height, components)
     out += segment(0xC4, DHT_DC) + segment(0xC4, DHT_AC)
     return out + sos(components) + zero_blocks(blocks) + b"\xFF\xD9"
+
+
+def jpeg_fill_run(width, height, fill):
+    """The data of one all-zero block, then `fill` fill bytes before a restart marker that no
+    interval asked for: the rest of the picture is read as zeros."""
+    out = b"\xFF\xD8" + segment(0xDB, DQT) + sof(0xC0, width, height, [1])
+    out += segment(0xC4, DHT_DC) + segment(0xC4, DHT_AC)
+    return out + sos([1]) + zero_blocks(1) + b"\xFF" * fill + b"\xFF\xD0\xFF\xD9"
 
 
 def packed(bits):
@@ -176,9 +188,12 @@ def main():
         "bmp-rle4-claims.bmp": bmp_rle_claims(4),
         "bmp-rle8-lines.bmp": bmp_rle8_lines(),
         "wmf-claims.wmf": wmf_claims(),
+        "jpeg-fill-1mb.jpg": jpeg_fill_run(512, 65500, 1 << 20),
+        "jpeg-fill-4mb.jpg": jpeg_fill_run(512, 65500, 4 << 20),
         "normal-8192x4096.jpg": jpeg_normal(8192, 4096, [1, 2, 3]),
         "normal-4096x4096.jpg": jpeg_normal(4096, 4096, [1]),
         "normal-4096x4096.bmp": bmp_normal(4096, 4096),
+        "normal-512x65500.jpg": jpeg_normal(512, 65500, [1]),
     }
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as f:

@@ -6,6 +6,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -79,6 +79,24 @@ bool insideWithoutLinks(const fs::path& root, const fs::path& entry) {
     return !fs::is_symlink(fs::symlink_status(entry, ec));  // chmod and writes would follow it
 }
 
+// Writes a file's bytes, unless something other than a file is already there: a pipe made
+// earlier under the same name (an open for writing would wait for a reader that never comes) or
+// a folder. The open never waits, and the pipe stays as it was made.
+void writeFile(const fs::path& where, const std::string& bytes) {
+    const int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+}
+
 void makeDisc(FuzzedDataProvider& in) {
     const fs::path& root = discFolder();
     std::error_code ec;
@@ -99,16 +117,15 @@ void makeDisc(FuzzedDataProvider& in) {
             case 2: fs::create_directory_symlink(root, where, ec); break;  // a circle
             case 3: ::mkfifo(where.c_str(), 0600); break;                  // never to be opened
             case 4: {
-                std::ofstream(where, std::ios::binary) << in.ConsumeRandomLengthString(256);
+                writeFile(where, in.ConsumeRandomLengthString(256));
                 ::chmod(where.c_str(), 0);  // unreadable, unless run as root
                 break;
             }
-            default: std::ofstream(where, std::ios::binary) << in.ConsumeRandomLengthString(256); break;
+            default: writeFile(where, in.ConsumeRandomLengthString(256)); break;
         }
     }
-    std::ofstream(root / "autorun.inf", std::ios::binary) << in.ConsumeRandomLengthString(512);
-    if (in.ConsumeBool())
-        std::ofstream(root / "Configuration.ini", std::ios::binary) << in.ConsumeRemainingBytesAsString();
+    writeFile(root / "autorun.inf", in.ConsumeRandomLengthString(512));
+    if (in.ConsumeBool()) writeFile(root / "Configuration.ini", in.ConsumeRemainingBytesAsString());
 }
 
 }  // namespace

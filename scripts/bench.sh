@@ -362,6 +362,8 @@ bmp-rle8-claims.bmp normal-4096x4096.bmp RLE8 claiming 30000x30000
 bmp-rle4-claims.bmp normal-4096x4096.bmp RLE4 claiming 30000x30000
 bmp-rle8-lines.bmp normal-4096x4096.bmp RLE8 30000x30000, 480 line ends
 wmf-claims.wmf normal-4096x4096.bmp WMF claiming 32767x32767
+jpeg-fill-1mb.jpg normal-512x65500.jpg JPEG 512x65500, 1 MB of fill bytes
+jpeg-fill-4mb.jpg normal-512x65500.jpg JPEG 512x65500, 4 MB of fill bytes
 LIST
 }
 

@@ -3,7 +3,10 @@
 # build/fuzz and runs each for the given number of seconds (default 30), starting from the seeds
 # in fuzz/corpus/<target>. Exits non-zero on any crash, leak, timeout or sanitizer report; an
 # input that takes more than 5 seconds, or makes the target allocate more than 512 MB at once or
-# hold more than 2 GB, is a finding too (slowness and memory a file can cost). The input that
+# hold more than 2 GB, is a finding too (slowness and memory a file can cost). fuzz_jpegcost
+# decodes pictures as large as the program allows from inputs up to 1 MB and fails on time per
+# pixel and byte instead (its own bound, see fuzz/FuzzJpegCost.cpp); its time-out only catches a
+# decode that never ends. The input that
 # caused it is kept in build/fuzz/artifacts/<target>/ (once fixed, copy it into
 # fuzz/corpus/<target>/ so it is replayed on every run).
 #
@@ -19,13 +22,14 @@ seconds=${1:-30}
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 [seconds-per-target]" >&2; exit 2; }
 build=${BUILD_DIR:-build/fuzz}
 
-# target  longest input  dictionary
+# target  longest input  dictionary  time-out (seconds)
 targets=(
-  "configuration 8192 fuzz/dict/configuration.dict"
-  "bitmap        8192 fuzz/dict/picture.dict"
-  "picture       8192 fuzz/dict/picture.dict"
-  "jpeg          16384 fuzz/dict/jpeg.dict"
-  "discfolder    4096 fuzz/dict/configuration.dict"
+  "configuration 8192    fuzz/dict/configuration.dict 5"
+  "bitmap        8192    fuzz/dict/picture.dict       5"
+  "picture       8192    fuzz/dict/picture.dict       5"
+  "jpeg          16384   fuzz/dict/jpeg.dict          5"
+  "jpegcost      1048576 fuzz/dict/jpeg.dict          120"
+  "discfolder    4096    fuzz/dict/configuration.dict 5"
 )
 
 scripts/install-deps.sh
@@ -56,7 +60,7 @@ fi
 
 status=0
 for t in "${targets[@]}"; do
-  read -r name max_len dict <<<"$t"
+  read -r name max_len dict timeout <<<"$t"
   work="$build/corpus/$name"      # what this machine's runs found; the committed seeds stay as they are
   artifacts="$build/artifacts/$name/"
   log="$build/fuzz-$name.log"
@@ -64,7 +68,8 @@ for t in "${targets[@]}"; do
   echo "== fuzz_$name: ${seconds}s, inputs up to $max_len bytes"
   extra=()
   [[ $name == jpeg ]] && extra=("${real_seeds[@]}")
-  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" "${extra[@]}" -dict="$dict" -max_len="$max_len" -timeout=5 \
+  [[ $name == jpegcost ]] && extra=(fuzz/corpus/jpeg "${real_seeds[@]}")
+  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" "${extra[@]}" -dict="$dict" -max_len="$max_len" -timeout="$timeout" \
        -rss_limit_mb=2048 -malloc_limit_mb=512 -max_total_time="$seconds" -artifact_prefix="$artifacts" \
        -print_final_stats=1 >"$log" 2>&1; then
     grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$log" | sed 's/^/   /'

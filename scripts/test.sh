@@ -55,8 +55,9 @@ else
   echo "FAILED: scripts/run-sample.sh failed or did not end within 600 s (status $?)"
   status=1
 fi
-# A short bounded fuzzing run (about a minute in all) of the configuration loader, the picture
-# checks and the JPEG decoder.
+# A short bounded fuzzing run (20 seconds a target, two minutes in all) of the configuration
+# loader, the picture checks, the JPEG decoder (what it says, and what it costs on pictures as
+# large as the program allows) and the checker on any disc folder.
 scripts/fuzz.sh 20 || status=1
 # The 32-bit run: the disc's Reelstart.exe and the 32-bit platform tests under an emulated 32-bit
 # Wine (scripts/test-32bit.sh, the README says more): about 5 minutes more, 7 to 8 on a fresh

@@ -36,7 +36,10 @@ void BitReader::refill() {
                 if (next < size_ && at(next) == 0) {
                     position_ = next + 1;  // a stuffed FF
                 } else {
-                    stopped_ = true;  // a marker: its FF stays for whoever reads on
+                    // A marker: its last FF stays for whoever reads on. The fill bytes before it
+                    // are passed once, here, and never walked again.
+                    position_ = next - 1;
+                    stopped_ = true;
                     byte = 0;
                 }
             }
@@ -62,14 +65,16 @@ void BitReader::seekMarker() {
             position_ = next + 1;
             continue;
         }
+        position_ = next - 1;  // at the marker's last FF, past its fill bytes
         break;
     }
     stopped_ = true;
 }
 
+// A stop is at the end of the data or at a marker's last FF (see refill and seekMarker), so the
+// code is the byte after it: asked once per row of blocks, it must not walk fill bytes again.
 int BitReader::markerCode() const {
-    std::size_t next = position_;
-    while (next < size_ && at(next) == 0xFF) ++next;
+    const std::size_t next = position_ + 1;
     return next < size_ ? static_cast<int>(at(next)) : -1;
 }
 
@@ -161,6 +166,7 @@ ScanDecoder::ScanDecoder(JpegMarkers& markers, const FrameLayout& layout, Coeffi
     : markers_(markers), layout_(layout), store_(store), in_(markers.input().bytes(), 0), workLimit_(workLimit) {}
 
 void ScanDecoder::begin() {
+    reads_ += in_.reads();
     in_ = BitReader(markers_.input().bytes(), markers_.input().position());
     const std::vector<int>& scan = markers_.scan();
     for (int index : scan) {

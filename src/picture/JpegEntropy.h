@@ -57,13 +57,19 @@ public:
     bool restart(int expected);
     // Where the marker reader goes on after the scan.
     std::size_t position() const { return position_; }
+    // How many times a byte of the data has been looked at: each byte a few times at most,
+    // however long its runs of fill bytes and however often the decoder asks about a stop.
+    std::uint64_t reads() const { return reads_; }
 
 private:
     void refill();
     void seekMarker();
     int markerCode() const;  // at a stop: the marker's code, -1 at the end of the data
     void skipMarker();
-    unsigned at(std::size_t i) const { return data_[i]; }
+    unsigned at(std::size_t i) const {
+        ++reads_;
+        return data_[i];
+    }
 
     const unsigned char* data_;
     std::size_t size_;
@@ -71,7 +77,8 @@ private:
     std::uint64_t buffer_ = 0;  // the next bits, from the top
     int count_ = 0;             // how many bits the buffer holds
     int padding_ = 0;           // how many of those are zeros supplied past a stop
-    bool stopped_ = false;      // at a marker or the end of the data
+    bool stopped_ = false;      // at a marker (its last FF) or the end of the data
+    mutable std::uint64_t reads_ = 0;
 };
 
 // A Huffman table ready for decoding: a lookup of the codes up to 9 bits long (for AC tables
@@ -123,7 +130,8 @@ public:
     // Decodes the MCUs before `end`. False once the scans have taken more work than any picture
     // needs (a file built to keep the decoder busy): decoding then ends.
     bool decodeUntil(long end);
-    long long work() const { return work_; }  // taken so far
+    long long work() const { return work_; }                          // taken so far
+    std::uint64_t bytesRead() const { return reads_ + in_.reads(); }  // BitReader::reads, all scans
     // Leaves the input at the marker after the scan's data.
     void finish();
 
@@ -142,6 +150,7 @@ private:
     const FrameLayout& layout_;
     CoefficientStore& store_;
     BitReader in_;
+    std::uint64_t reads_ = 0;  // by the readers of the scans before this one
     long long work_ = 0;
     long long workLimit_;
     long long mcuWork_ = 0;  // of an MCU of the current scan

@@ -32,6 +32,8 @@ public:
     virtual void timer(int id) = 0;  // a timer the window set through its frame
     // The answer to a hit test at the cursor, given the system's default answer.
     virtual int hitTest(int defaultResult) = 0;
+    // The system disabled the window (a modal box it owns is up) or enabled it again.
+    virtual void enabledChanged(bool /*enabled*/) {}
 };
 
 }  // namespace reelstart

@@ -27,6 +27,7 @@ AccessiblePart partOf(const MainWindow& window, Control& control, PartRole role,
     part.bounds = control.bounds();
     part.defaultAction = std::move(action);
     part.offscreen = outsideWindow(window, part.bounds);
+    part.unavailable = !window.enabled();
     return part;
 }
 
@@ -78,6 +79,7 @@ std::vector<AccessiblePart> accessibleTitles(MainWindow& window) {
         title.offscreen = title.bounds.empty() || outsideWindow(window, title.bounds);
         title.selectable = i <= FlatListBox::kMaxSelectable;
         title.selected = list.selected(i);
+        title.unavailable = !window.enabled();
         if (title.selectable) title.defaultAction = "Play";
         titles.push_back(std::move(title));
     }
@@ -101,13 +103,16 @@ PartPlace accessiblePartAt(MainWindow& window, Point p) {
     return {};
 }
 
-void pressPart(MainWindow& window, const Control* control, int item) {
+bool pressPart(MainWindow& window, const Control* control, int item) {
+    if (!window.enabled()) return false;
     if (control == &window.titleList && item >= 0) {
         for (const AccessiblePart& title : accessibleTitles(window)) {
-            if (title.item == item && window.titleList.visible() && !title.defaultAction.empty())
+            if (title.item == item && window.titleList.visible() && !title.defaultAction.empty()) {
                 window.titleList.pressItem(item);
+                return true;
+            }
         }
-        return;
+        return false;
     }
     for (const AccessiblePart& part : accessibleParts(window)) {
         if (part.control != control || part.defaultAction.empty()) continue;
@@ -116,8 +121,17 @@ void pressPart(MainWindow& window, const Control* control, int item) {
             window.titleList.pressItem(window.titleList.selectedIndex());
         else
             part.control->click();
-        return;
+        return true;
     }
+    return false;
+}
+
+bool selectPart(MainWindow& window, const AccessiblePart& part, bool takeFocus, int selection) {
+    if (!window.enabled() || !(part.focusable || part.selectable)) return false;
+    FlatListBox& list = window.titleList;
+    if (takeFocus) window.surface().setFocus(&list);
+    if (part.item >= 0 && part.selectable && selection != 0) list.setSelected(part.item, selection > 0);
+    return true;
 }
 
 std::string spokenPart(const AccessiblePart& part, int titleCount) {
@@ -133,6 +147,7 @@ std::string spokenPart(const AccessiblePart& part, int titleCount) {
     }
     if (part.selected) text += ", selected";
     if (part.offscreen) text += ", off screen";
+    if (part.unavailable) text += ", unavailable";
     if (!part.defaultAction.empty() && part.role != PartRole::PushButton) text += "; action: " + part.defaultAction;
     return text;
 }

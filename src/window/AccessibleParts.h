@@ -33,6 +33,8 @@ struct AccessiblePart {
     bool offscreen = false;  // drawn outside the window, or a title scrolled out of view
     bool hot = false;        // a small button under the mouse
     bool pressed = false;    // a small button held down
+    // The window takes no input (a modal box is up): pressing, selecting and focusing do nothing.
+    bool unavailable = false;
 };
 
 // The visible parts, in reading order.
@@ -49,8 +51,16 @@ struct PartPlace {
 PartPlace accessiblePartAt(MainWindow& window, Point p);
 
 // Does what a click on the control does, through the click's own handler; a title is pressed as
-// a press on its row. Nothing happens for a part that is not shown (any more) or has no action.
-void pressPart(MainWindow& window, const Control* control, int item);
+// a press on its row. Nothing happens (false) for a part that is not shown (any more), has no
+// action or is unavailable: a press asked for before a modal box came up and run while it is up
+// opens no second box.
+bool pressPart(MainWindow& window, const Control* control, int item);
+
+// A screen reader's request to give the list the focus (takeFocus) and to select (+1) or
+// deselect (-1) a title (selection 0: neither). Nothing changes (false) while the window takes
+// no input (a part read before the box came up included), or for a part that can be neither
+// focused nor selected.
+bool selectPart(MainWindow& window, const AccessiblePart& part, bool takeFocus, int selection);
 
 // What a screen reader says for a part, e.g. "Play, button" or "Titles, list, 3 items".
 std::string spokenPart(const AccessiblePart& part, int titleCount);

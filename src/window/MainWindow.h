@@ -117,6 +117,10 @@ public:
     void timer(int id) override;
     // The answer to a hit test, given the default procedure's answer: the body drags the window.
     int hitTest(int defaultResult) override;
+    void enabledChanged(bool enabled) override { enabled_ = enabled; }
+    // False while the system keeps input from the window: a modal box it owns (an error box, the
+    // open-file dialog) is up. Requests from a screen reader are refused then, as clicks are.
+    bool enabled() const { return enabled_; }
 
     // ControlHost
     void invalidate(const Rect& r) override;
@@ -149,6 +153,7 @@ private:
     ControlSurface surface_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    bool enabled_ = true;
     struct TimerSlot {
         Control* control;
         int id;

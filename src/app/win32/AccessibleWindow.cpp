@@ -160,6 +160,7 @@ public:
         LONG s = 0;
         if (t.part < 0) {
             s = STATE_SYSTEM_FOCUSABLE | (windowFocused ? STATE_SYSTEM_FOCUSED : 0);
+            if (!form_->enabled()) s |= STATE_SYSTEM_UNAVAILABLE;
         } else {
             if (p.focusable) s |= STATE_SYSTEM_FOCUSABLE;
             if (p.focused && windowFocused) s |= STATE_SYSTEM_FOCUSED;
@@ -168,6 +169,7 @@ public:
             if (p.offscreen) s |= STATE_SYSTEM_OFFSCREEN;
             if (p.hot) s |= STATE_SYSTEM_HOTTRACKED;
             if (p.pressed) s |= STATE_SYSTEM_PRESSED;
+            if (p.unavailable) s |= STATE_SYSTEM_UNAVAILABLE;
             if (p.role == PartRole::Graphic || p.role == PartRole::StaticText) s |= STATE_SYSTEM_READONLY;
         }
         setI4(state, s);
@@ -217,13 +219,11 @@ public:
         AccessiblePart p;
         if (!resolve(child, t, &p)) return E_INVALIDARG;
         if (t.part < 0 || !(p.focusable || p.selectable)) return DISP_E_MEMBERNOTFOUND;
-        FlatListBox& list = form_->titleList;
-        if (flags & SELFLAG_TAKEFOCUS) form_->surface().setFocus(&list);
-        if (t.item >= 0 && p.selectable) {
-            if (flags & (SELFLAG_TAKESELECTION | SELFLAG_ADDSELECTION)) list.setSelected(t.item, true);
-            if (flags & SELFLAG_REMOVESELECTION) list.setSelected(t.item, false);
-        }
-        return S_OK;
+        const int selection = (flags & SELFLAG_REMOVESELECTION)                          ? -1
+                              : (flags & (SELFLAG_TAKESELECTION | SELFLAG_ADDSELECTION)) ? 1
+                                                                                         : 0;
+        // While a modal box is up the part is unavailable: nothing changes, and the reader is told.
+        return selectPart(*form_, p, (flags & SELFLAG_TAKEFOCUS) != 0, selection) ? S_OK : E_FAIL;
     }
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
         if (!left || !top || !width || !height) return E_POINTER;
@@ -293,6 +293,9 @@ public:
         AccessiblePart p;
         if (!resolve(child, t, &p)) return E_INVALIDARG;
         if (t.part < 0 || p.defaultAction.empty()) return DISP_E_MEMBERNOTFOUND;
+        // No press while a modal box is up, as no click gets through then; one posted before the
+        // box came up is dropped when it arrives (pressPart).
+        if (p.unavailable) return E_FAIL;
         PostMessageA(hwnd_, kPressPartMessage, reinterpret_cast<WPARAM>(p.control), t.item);
         return S_OK;
     }
@@ -414,6 +417,10 @@ void AccessibleWindow::focusGained() {
 
 void AccessibleWindow::press(WPARAM wp, LPARAM lp) {
     pressPart(form_, reinterpret_cast<const Control*>(wp), static_cast<int>(lp));
+}
+
+void AccessibleWindow::enabledChanged() {
+    if (client_) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AccessibleWindow::changed(const Control& control, ControlChange what) {

@@ -32,6 +32,8 @@ public:
     void focusGained();
     // A posted press (kPressPartMessage).
     void press(WPARAM wp, LPARAM lp);
+    // The window was disabled or enabled again (WM_ENABLE): its parts' state changed.
+    void enabledChanged();
 
 private:
     void changed(const Control& control, ControlChange what);

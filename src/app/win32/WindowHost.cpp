@@ -245,6 +245,10 @@ LRESULT WindowHost::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS:
             if (accessible_) accessible_->focusGained();
             break;
+        case WM_ENABLE:
+            events_->enabledChanged(wp != FALSE);
+            if (accessible_) accessible_->enabledChanged();
+            return 0;
         case kPressPartMessage:
             if (accessible_) accessible_->press(wp, lp);
             return 0;

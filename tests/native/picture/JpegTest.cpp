@@ -16,6 +16,9 @@
 #include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
 #include "picture/Jpeg.h"
+#include "picture/JpegEntropy.h"
+#include "picture/JpegLayout.h"
+#include "picture/JpegMarkers.h"
 
 namespace reelstart {
 namespace {
@@ -417,6 +420,64 @@ TEST(JpegDecode, RestartMarkersTooFarAheadAreTakenForTheOneDue) {
     const std::vector<std::size_t> rst = restartMarkers(f);
     ASSERT_EQ(rst.size(), 23u);
     expectLikeReference(cut(f, rst[8] + 2, rst[11] + 2));
+}
+
+// ---- Fill bytes: runs of FF before a marker ----
+
+// A grey picture 16 x 8000, one MCU (a block) a row of 2; the tables of greyRestartEveryBlock.
+std::string greyTall(int restartInterval, const std::string& data) {
+    const std::string table = std::string(15, '\0');
+    std::string f = bytes({0xFF, 0xD8}) + segment(0xDB, bytes({0}) + std::string(64, '\x10')) +
+                    segment(0xC0, bytes({8, 8000 >> 8, 8000 & 0xFF, 0, 16, 1, 1, 0x11, 0})) +
+                    segment(0xC4, bytes({0x00, 1}) + table + bytes({4})) +
+                    segment(0xC4, bytes({0x10, 1}) + table + bytes({0}));
+    if (restartInterval != 0) f += segment(0xDD, bytes({0, restartInterval}));
+    return f + segment(0xDA, bytes({1, 1, 0, 0, 63, 0})) + data;
+}
+
+// The data's bytes looked at when the picture is decoded as the program streams it, MCU row by
+// MCU row.
+std::uint64_t bytesReadStreaming(const std::string& f) {
+    JpegMarkers markers(f);
+    markers.readToFirstScan();
+    const FrameLayout layout(markers);
+    CoefficientStore store(layout, false);
+    ScanDecoder scan(markers, layout, store, std::int64_t{1} << 40);
+    scan.begin();
+    for (int row = 0; row < layout.mcuRows; ++row) {
+        store.holdMcuRow(row);
+        scan.decodeUntil((row + 1) * scan.mcusPerRow());
+    }
+    return scan.bytesRead();
+}
+
+// Any number of fill bytes may stand before a marker. They are read as libjpeg reads them, and
+// each once: the decoder asks about the marker that stopped the data once per MCU row, and a
+// walk over the run each time made a file of a few hundred KB cost minutes.
+TEST(JpegDecode, FillBytesAreReadLikeLibjpegAndOnlyOnce) {
+    const std::string fill(20000, '\xFF');
+    const std::string eoi = bytes({0xFF, 0xD9});
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"fill, then the end of the image", greyTall(0, "\x7B" + fill + eoi)},
+        {"fill, then a restart marker no interval asked for", greyTall(0, "\x7B" + fill + "\xD0" + eoi)},
+        {"fill, then the end of the file", greyTall(0, "\x7B" + fill)},
+        {"fill, then a stuffed zero: one data byte FF", greyTall(0, "\x7B" + fill + std::string("\0\x7B", 2) + eoi)},
+        {"fill before each of three restart markers", greyTall(1, "\x7B" + fill + "\xD0\x7B" + fill + "\xD1\x7B" +
+                                                                      fill + "\xD2\x7B" + eoi)},
+        {"fill before a restart marker from the future",
+         greyTall(1, "\x7B" + fill + "\xD0\x7B" + fill + "\xD3\x7B" + eoi)},
+        {"fill before a restart marker from the past", greyTall(1, "\x7B" + fill + "\xD7\x7B" + fill + eoi)},
+        {"bytes the interval does not need, then fill before its restart marker",
+         greyTall(1, "\x7B" + std::string(16, '\x55') + fill + "\xD0\x7B" + fill + "\xD1\x7B" + eoi)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectLikeReference(c.bytes);
+        EXPECT_LE(bytesReadStreaming(c.bytes), 2 * c.bytes.size());
+    }
 }
 
 // libjpeg's verdict when it reads the file to its end (as the classic decoder does before it shows

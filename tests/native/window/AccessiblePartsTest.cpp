@@ -321,5 +321,63 @@ TEST(AccessibleParts, ChangesAreToldAndNamesFollowCaptions) {
               (decltype(told){{&f.titleList, ControlChange::Selection}, {&f.titleList, ControlChange::Selection}}));
 }
 
+// While a modal box is up the system disables the window: every part says it is unavailable, and
+// a press, a selection or a focus change a screen reader asks for does nothing (a press posted
+// before the box came up included), so that no second box can follow the first. Once the box is
+// gone, they work again.
+TEST(AccessibleParts, NothingIsPressedOrSelectedWhileABoxIsUp) {
+    Window w("showlist\r\nshowclose1\r\nshowplay2\r\n", kPicture);
+    MainWindow& f = *w.form;
+    using Pick = const Control* (*)(MainWindow&);
+    struct Press {
+        const char* note;
+        Pick control;
+        int item;
+    };
+    const Press presses[] = {
+        {"a title", [](MainWindow& m) -> const Control* { return &m.titleList; }, 1},
+        {"the list, a title selected", [](MainWindow& m) -> const Control* { return &m.titleList; }, -1},
+        {"Close", [](MainWindow& m) -> const Control* { return &m.closeButton; }, -1},
+        {"Play", [](MainWindow& m) -> const Control* { return &m.playCommand; }, -1},
+    };
+    f.titleList.setSelected(0, true);
+    f.surface().setFocus(nullptr);
+    const AccessiblePart readBefore = accessibleTitles(f)[1];
+    f.enabledChanged(false);
+    for (const AccessiblePart& p : accessibleParts(f)) {
+        SCOPED_TRACE(p.name);
+        EXPECT_TRUE(p.unavailable);
+        EXPECT_NE(spokenPart(p, 3).find(", unavailable"), std::string::npos);
+    }
+    const std::vector<AccessiblePart> titles = accessibleTitles(f);
+    for (const AccessiblePart& t : titles) EXPECT_TRUE(t.unavailable) << t.name;
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.note);
+        EXPECT_FALSE(pressPart(f, p.control(f), p.item));
+    }
+    EXPECT_EQ(w.sys.log, EventLog{});
+    EXPECT_FALSE(selectPart(f, titles[2], true, 1));
+    EXPECT_FALSE(selectPart(f, readBefore, true, 1)) << "a title read before the box came up";
+    EXPECT_FALSE(selectPart(f, titles[0], false, -1));
+    for (const AccessiblePart& p : accessibleParts(f)) {
+        if (p.control == &f.titleList) {
+            EXPECT_FALSE(selectPart(f, p, true, 0)) << "the list";
+        }
+    }
+    EXPECT_EQ(f.titleList.selectedIndex(), 0);
+    EXPECT_EQ(f.surface().focused(), nullptr);
+
+    f.enabledChanged(true);
+    for (const AccessiblePart& p : accessibleParts(f)) EXPECT_FALSE(p.unavailable) << p.name;
+    EXPECT_EQ(spokenPart(accessibleTitles(f)[2], 3), "three, list item; action: Play");
+    EXPECT_TRUE(selectPart(f, accessibleTitles(f)[2], true, 1));
+    EXPECT_TRUE(f.titleList.selected(2));
+    EXPECT_EQ(f.surface().focused(), &f.titleList);
+    EXPECT_TRUE(selectPart(f, accessibleTitles(f)[2], false, -1));
+    EXPECT_FALSE(f.titleList.selected(2));
+    EXPECT_TRUE(pressPart(f, &f.titleList, 1));
+    EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\2.avi [] [] 5"}));
+}
+
 }  // namespace
 }  // namespace reelstart::testing

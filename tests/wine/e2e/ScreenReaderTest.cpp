@@ -1,7 +1,8 @@
 // The window as a screen reader reads it, from this process through Windows accessibility (MSAA):
 // the client area's object and its children (names, roles, states, places compared with what the
 // screen shows), parts found by point, "Play" and a title pressed through their default action
-// with the movie seen launched, and "Eject" turning into "Close tray" heard as a name change.
+// with the movie seen launched, "Eject" turning into "Close tray" heard as a name change, and
+// presses refused while a box is up.
 #include <oleacc.h>
 #include <tlhelp32.h>
 
@@ -461,4 +462,65 @@ TEST_F(ScreenReader, HearsATitleSelectedAndPlaysItFromTheList) {
   ASSERT_EQ(list->accDoDefaultAction(childId(CHILDID_SELF)), S_OK);
   const auto launches = log.waitForLaunches(1, e2e::kStartTimeoutMs);
   EXPECT_EQ(launches.back().commandLine, shellCommandLineFor(movie(3)));
+}
+
+// The program's dialog boxes on the screen.
+static int boxesOf(DWORD pid) {
+  struct Count {
+    DWORD pid;
+    int boxes = 0;
+  } count{pid};
+  EnumWindows(
+      [](HWND w, LPARAM lp) -> BOOL {
+        auto* c = reinterpret_cast<Count*>(lp);
+        char name[16] = "";
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        GetClassNameA(w, name, sizeof name);
+        if (owner == c->pid && IsWindowVisible(w) && std::string(name) == "#32770") ++c->boxes;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count.boxes;
+}
+
+// A title whose movie has gone pressed four times at once, as a screen reader can where a mouse
+// cannot: one "does not exist!" box. While it is up every part says it is unavailable, and
+// presses, selections and focus changes are refused; once it is closed, a press plays again.
+TEST_F(ScreenReader, PressesDuringABoxOpenNoSecondBox) {
+  readClient();
+  Accessible list = childObject(client.get(), 9);
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(DeleteFileA(disc.at(movie(2)).c_str()));
+  ASSERT_EQ(list->accDoDefaultAction(childId(2)), S_OK);
+  for (int i = 0; i < 3; ++i) {
+    const HRESULT again = list->accDoDefaultAction(childId(2));
+    EXPECT_TRUE(again == S_OK || again == E_FAIL) << std::hex << again;  // S_OK: asked before the box was up
+  }
+  e2e::Dialog box = app->waitForDialog();
+  EXPECT_NE(box.text().find("does not exist!"), std::string::npos) << box.text();
+  e2e::waitUntil([&] { return !IsWindowEnabled(window->handle()); }, e2e::kReactTimeoutMs, "the window disabled");
+
+  EXPECT_EQ(list->accDoDefaultAction(childId(2)), E_FAIL);
+  EXPECT_EQ(list->accDoDefaultAction(childId(1)), E_FAIL);
+  EXPECT_EQ(client->accDoDefaultAction(childId(7)), E_FAIL) << "Play";
+  EXPECT_EQ(list->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, childId(3)), E_FAIL);
+  EXPECT_EQ(stateOf(list.get(), 3) & STATE_SYSTEM_SELECTED, 0);
+  for (LONG part = 1; part <= 10; ++part)
+    EXPECT_EQ(stateOf(client.get(), part) & STATE_SYSTEM_UNAVAILABLE, STATE_SYSTEM_UNAVAILABLE) << nameOf(client.get(), part);
+  EXPECT_EQ(stateOf(list.get(), 1) & STATE_SYSTEM_UNAVAILABLE, STATE_SYSTEM_UNAVAILABLE);
+  Sleep(1000);  // time for any press that got through to open its box
+  EXPECT_EQ(boxesOf(app->pid()), 1);
+  EXPECT_TRUE(log.launches().empty());
+
+  box.press(IDOK);
+  box.waitUntilGone(e2e::kReactTimeoutMs);
+  Sleep(500);
+  EXPECT_EQ(boxesOf(app->pid()), 0) << "a press kept from during the box opened another";
+  EXPECT_EQ(stateOf(list.get(), 1) & STATE_SYSTEM_UNAVAILABLE, 0);
+  EXPECT_EQ(stateOf(client.get(), 7) & STATE_SYSTEM_UNAVAILABLE, 0);
+  ASSERT_EQ(list->accDoDefaultAction(childId(1)), S_OK);
+  const auto launches = log.waitForLaunches(1, e2e::kStartTimeoutMs);
+  EXPECT_EQ(launches.back().commandLine, shellCommandLineFor(movie(1)));
+  EXPECT_EQ(launches.size(), 1u);
 }
