@@ -178,6 +178,15 @@ std::string correctedAutorun(DiscFiles& disc, const std::string& label) {
     return text;
 }
 
+std::optional<std::string> autorunLabel(DiscFiles& disc) {
+    const auto bytes = disc.readBytes(kAutorun);
+    if (!bytes) return std::nullopt;
+    const AutorunFile file = parse(*bytes);
+    const auto label = file.keys.find("label");
+    if (label == file.keys.end() || label->second.value.empty()) return std::nullopt;
+    return label->second.value;
+}
+
 std::vector<Warning> autorunWarnings(DiscFiles& disc) {
     std::vector<Warning> warnings;
     const std::optional<std::string> program = discProgram(disc);

@@ -22,6 +22,9 @@ std::optional<std::string> discProgram(DiscFiles& disc);
 // lines kept), or a new one. label is used when the file sets none.
 std::string correctedAutorun(DiscFiles& disc, const std::string& label);
 
+// The label= of autorun.inf, as written (in the disc's code page); nothing when it sets none.
+std::optional<std::string> autorunLabel(DiscFiles& disc);
+
 // One warning for a missing or wrong autorun.inf, with the exact file to write as its fix; a note
 // when the folder holds no program yet.
 std::vector<Warning> autorunWarnings(DiscFiles& disc);

@@ -1,0 +1,143 @@
+#include "checker/image/ImageWriter.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace reelstart::checker {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunk = 1 << 20;
+
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void noteInterrupt(int) { interrupted = 1; }
+
+// Ctrl+C during the copy ends it at the next megabyte, so that the unfinished file is removed.
+class InterruptGuard {
+public:
+    InterruptGuard() {
+        interrupted = 0;
+        previous_ = std::signal(SIGINT, noteInterrupt);
+    }
+    ~InterruptGuard() {
+        std::signal(SIGINT, previous_ == SIG_ERR ? SIG_DFL : previous_);
+        if (interrupted) std::raise(SIGINT);  // ends the checker as Ctrl+C would have
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
+bool isIsoImage(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char magic[5] = {};
+    in.seekg(16 * kSectorBytes + 1);
+    in.read(magic, 5);
+    return in && std::string(magic, 5) == "CD001";
+}
+
+bool inside(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty()) continue;  // a trailing separator
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+std::string copyFiles(const IsoLayout& layout, std::ofstream& out, const ImageProgress& progress) {
+    std::uint64_t done = layout.head().size();
+    out.write(layout.head().data(), static_cast<std::streamsize>(layout.head().size()));
+    std::vector<char> buffer(kChunk);
+    for (const FilePlacement& placed : layout.files()) {
+        const DiscEntry& file = *placed.file;
+        std::ifstream in(file.host, std::ios::binary);
+        if (!in) return "cannot open " + file.host.u8string();
+        std::uint64_t left = file.size;
+        while (left > 0 && out) {
+            if (interrupted) return "interrupted";
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunk));
+            in.read(buffer.data(), static_cast<std::streamsize>(n));
+            if (static_cast<std::size_t>(in.gcount()) != n) {
+                return file.host.u8string() + " got shorter while the image was written: run again";
+            }
+            out.write(buffer.data(), static_cast<std::streamsize>(n));
+            left -= n;
+            done += n;
+            progress(done, layout.bytes());
+        }
+        if (in.peek() != std::char_traits<char>::eof()) {
+            return file.host.u8string() + " grew while the image was written: run again";
+        }
+        const std::uint64_t pad = (kSectorBytes - file.size % kSectorBytes) % kSectorBytes;
+        out.write(std::string(static_cast<std::size_t>(pad), '\0').data(), static_cast<std::streamsize>(pad));
+        done += pad;
+        if (!out) break;
+    }
+    if (!out) return "cannot write it (is the disk full?)";
+    progress(done, layout.bytes());
+    return "";
+}
+
+}  // namespace
+
+fs::path unfinishedName(const fs::path& target) {
+    return target.parent_path() / (target.filename().native() + fs::path(".unfinished").native());
+}
+
+std::string imageTargetProblem(const fs::path& target, const fs::path& folder, bool& replacing) {
+    replacing = false;
+    std::error_code ec;
+    const fs::path where = fs::weakly_canonical(fs::absolute(target, ec), ec);
+    const fs::path imaged = fs::canonical(folder, ec);
+    if (ec) return "the disc folder cannot be found";
+    if (!where.has_filename()) return target.u8string() + " names no file";
+    if (inside(where, imaged)) {
+        return target.u8string() + " is inside the disc folder, and would be on the disc: write it beside the folder";
+    }
+    if (!fs::is_directory(where.parent_path(), ec)) return "there is no folder " + where.parent_path().u8string();
+    const fs::file_status status = fs::status(where, ec);
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) return target.u8string() + " is a folder: name the image file";
+        if (!isIsoImage(where)) {
+            return target.u8string() + " is there and is no disc image, so it is not replaced: name another file";
+        }
+        replacing = true;
+    }
+    return "";
+}
+
+std::string writeImage(const IsoLayout& layout, const fs::path& target, const ImageProgress& progress) {
+    const fs::path unfinished = unfinishedName(target);
+    std::string problem;
+    {
+        InterruptGuard guard;
+        {
+            std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
+            if (!out) return "cannot create " + unfinished.u8string();
+            problem = copyFiles(layout, out, progress);
+            out.close();
+            if (problem.empty() && !out) problem = "cannot write it (is the disk full?)";
+        }
+        std::error_code ec;
+        if (problem.empty()) {
+            // Replaces an earlier image in one step (on Windows, MoveFileEx with its replace flag).
+            fs::rename(unfinished, target, ec);
+            if (ec) {
+                problem = "cannot put it in place as " + target.u8string() + " (" + ec.message() +
+                          "): if it is mounted, eject its drive first";
+            }
+        }
+        if (!problem.empty()) fs::remove(unfinished, ec);
+    }
+    return problem;
+}
+
+}  // namespace reelstart::checker
