@@ -96,6 +96,7 @@ int checkFolder(const CheckerOptions& options, std::ostream& out, std::ostream& 
     if (run.readError() && !run.misnamed()) {
         err << "ReelstartCheck: Configuration.ini cannot be read; Reelstart would show the error box '"
             << *run.readError() << "' and an empty window\n";
+        if (options.image) err << "ReelstartCheck: the disc image was not written: the disc would show that box\n";
         return kExitUnreadable;
     }
     if (run.misnamed()) {

@@ -84,6 +84,7 @@ VolumeLabel volumeLabelOf(const std::u16string& label, bool& cut) {
     // A character beyond U+FFFF is not cut in two.
     if (v.label.size() == 16 && v.label.back() >= 0xD800 && v.label.back() < 0xDC00) v.label.pop_back();
     cut = v.label.size() < label.size();
+    while (cut && !v.label.empty() && v.label.back() == u' ') v.label.pop_back();
     return v;
 }
 

@@ -30,7 +30,7 @@ inline std::string patternBytes(std::size_t size, unsigned seed) {
 // to the same short name, a deep folder, an empty file and files of every length around a sector.
 inline DiscContents namesDisc() {
     return {
-        {"autorun.inf", "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=F\xe9tes de No\xebl\r\n"},
+        {"autorun.inf", "[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=F\xeates de No\xebl\r\n"},
         {"Reelstart.exe", patternBytes(2048, 1)},
         {"Configuration.ini", "[Movies]\r\nAm\xe9lie=films\\Am\xe9lie.avi\r\n"},
         {u8"films/Amélie.avi", patternBytes(2049, 2)},
