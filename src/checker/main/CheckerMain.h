@@ -20,5 +20,8 @@ void writeTextToConsoleAsShown();
 // Whether the checker has a console window of its own, opened for it alone (a folder dropped onto
 // ReelstartCheck.exe in Explorer), which closes the moment it ends; never natively.
 bool startedInOwnConsole();
+// Asks a question of a console window of its own and waits for 'y' or 'n' (Escape is 'n'); false
+// where nobody can answer.
+bool askYesNo(std::ostream& out, const std::string& question);
 // Asks for a key and waits for it, so that such a window stays until the report is read.
 void waitForKeyBeforeClosing(std::ostream& out);

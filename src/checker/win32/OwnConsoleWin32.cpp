@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <ostream>
+#include <string>
 
 #include "checker/main/CheckerMain.h"
 
@@ -15,6 +16,26 @@ bool startedInOwnConsole() {
     DWORD mode;
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
            GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
+bool askYesNo(std::ostream& out, const std::string& question) {
+    out << question << " " << std::flush;
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FlushConsoleInputBuffer(input);  // only a key pressed after the question answers it
+    for (;;) {
+        INPUT_RECORD record;
+        DWORD read = 0;
+        if (!ReadConsoleInputW(input, &record, 1, &read) || read == 0) break;
+        if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
+        const WCHAR c = record.Event.KeyEvent.uChar.UnicodeChar;
+        if (c == L'y' || c == L'Y') {
+            out << "y\n";
+            return true;
+        }
+        if (c == L'n' || c == L'N' || record.Event.KeyEvent.wVirtualKeyCode == VK_ESCAPE) break;
+    }
+    out << "n\n";
+    return false;
 }
 
 void waitForKeyBeforeClosing(std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@ std::string windowsPath(std::string path) {
 const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
 // The request for a key, whole: the console is read while it is being written.
 const std::string kPressAnyKey = "Press any key to close this window.";
+const std::string kImageQuestion = "write a disc image? y/n";
 
 // A clean disc folder with a blank in its name, beside which nothing is yet.
 class DroppedDisc {
@@ -50,6 +52,7 @@ public:
     }
     std::string folder() const { return folder_.string(); }
     std::filesystem::path previewBeside() const { return parent_ / "my disc preview.png"; }
+    std::filesystem::path imageBeside() const { return parent_ / "my disc.iso"; }
 
 private:
     std::filesystem::path parent_;
@@ -111,7 +114,7 @@ std::string consoleText() {
     return text;
 }
 
-bool pressKey() {
+bool pressKey(char key = ' ') {
     const HANDLE in = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
     if (in == INVALID_HANDLE_VALUE) return false;
@@ -120,8 +123,8 @@ bool pressKey() {
         keys[i].EventType = KEY_EVENT;
         keys[i].Event.KeyEvent.bKeyDown = i == 0;
         keys[i].Event.KeyEvent.wRepeatCount = 1;
-        keys[i].Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
-        keys[i].Event.KeyEvent.uChar.AsciiChar = ' ';
+        keys[i].Event.KeyEvent.wVirtualKeyCode = key == ' ' ? VK_SPACE : static_cast<WORD>(std::toupper(key));
+        keys[i].Event.KeyEvent.uChar.AsciiChar = key;
     }
     DWORD written = 0;
     const bool ok = WriteConsoleInputA(in, keys, 2, &written) && written == 2;
@@ -156,14 +159,23 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
     bool attached = false;
     std::string text;
-    for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
-        if (!attached) attached = AttachConsole(checker.id()) != 0;
-        if (attached) text = consoleText();
-        if (checker.waitForExit(0)) break;
-        Sleep(100);
-    }
+    const auto waitFor = [&](const std::string& shown) {
+        for (int i = 0; i < 300 && text.find(shown) == std::string::npos; ++i) {
+            if (!attached) attached = AttachConsole(checker.id()) != 0;
+            if (attached) text = consoleText();
+            if (checker.waitForExit(0)) break;
+            Sleep(100);
+        }
+    };
+    // With nothing to warn about, the disc image is offered; 'y' writes it beside the folder.
+    waitFor(kImageQuestion);
     ASSERT_TRUE(attached) << "could not attach to the checker's console";
+    ASSERT_NE(text.find(kImageQuestion), std::string::npos) << "the checker's console shows:\n" << text;
+    ASSERT_TRUE(pressKey('y'));
+    waitFor(kPressAnyKey);
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
+    EXPECT_NE(text.find("Disc image written: " + disc.imageBeside().string()), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(disc.imageBeside()));
     EXPECT_NE(text.find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
     EXPECT_NE(text.find(kAccentedTitle), std::string::npos) << "the title's letters in the console:\n" << text;
     EXPECT_FALSE(checker.waitForExit(1000)) << "the window closed without a key";
@@ -233,6 +245,7 @@ TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
         EXPECT_EQ(output.find("Press any key"), std::string::npos) << output;
     }
     EXPECT_FALSE(std::filesystem::exists(disc.previewBeside())) << "a preview nobody asked for";
+    EXPECT_FALSE(std::filesystem::exists(disc.imageBeside())) << "an image nobody asked for";
 }
 
 }  // namespace

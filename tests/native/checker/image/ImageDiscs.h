@@ -59,6 +59,11 @@ inline void writeDisc(const std::filesystem::path& folder, const DiscContents& f
 // The time the shared discs are written with (SOURCE_DATE_EPOCH): 2024-05-17 12:34:56 UTC.
 constexpr const char* kFixedTime = "1715949296";
 
+// The fingerprint of namesDisc's image at kFixedTime: the native checker's test pins it, and the
+// Windows checker's test (tests/wine/checker/ImageTest.cpp) finds the same, so both write the very
+// same bytes. A change of the image's layout changes it in both.
+constexpr std::uint64_t kNamesDiscFingerprint = 4050252327714238048ull;
+
 // FNV-1a, 64 bits: a short fingerprint of an image's bytes.
 inline std::uint64_t fingerprint(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

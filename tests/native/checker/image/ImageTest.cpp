@@ -220,9 +220,7 @@ TEST(ImageLabel, IsReadInTheDiscsCodePage) {
 }
 
 // The same folder gives the same bytes: from two runs, and from a copy of it made later (other
-// file times) under the same SOURCE_DATE_EPOCH. Pinned for the Windows checker's test
-// (tests/wine/checker/ImageTest.cpp), which must write the very same bytes.
-constexpr std::uint64_t kNamesDiscFingerprint = 4050252327714238048ull;
+// file times) under the same SOURCE_DATE_EPOCH; pinned for the Windows checker's test.
 
 TEST(ImageBytes, AreTheSameFromTwoRunsAndACopyAndPinnedForTheWindowsChecker) {
     Workplace place;
