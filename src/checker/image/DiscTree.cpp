@@ -92,6 +92,7 @@ public:
             problem(path, "cannot be read (" + ec.message() + ")", "let this user read it");
             return;
         }
+        std::sort(entries.begin(), entries.end());  // problems in name order, whatever the file system's
         std::vector<std::u32string> names;
         for (const fs::path& host : entries) {
             DiscEntry entry;

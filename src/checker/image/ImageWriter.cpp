@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "checker/common/FileNames.h"
+
 namespace reelstart::checker {
 
 namespace {
@@ -43,11 +45,25 @@ bool isIsoImage(const fs::path& path) {
     return in && std::string(magic, 5) == "CD001";
 }
 
+// Windows compares names without regard to case, and so does this there.
+bool sameName(const fs::path& a, const fs::path& b) {
+#ifdef _WIN32
+    const std::wstring x = a.wstring(), y = b.wstring();
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (fileNameUpper(static_cast<char32_t>(x[i])) != fileNameUpper(static_cast<char32_t>(y[i]))) return false;
+    }
+    return true;
+#else
+    return a == b;
+#endif
+}
+
 bool inside(const fs::path& path, const fs::path& folder) {
     auto p = path.begin();
     for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
         if (f->empty()) continue;  // a trailing separator
-        if (p == path.end() || *p != *f) return false;
+        if (p == path.end() || !sameName(*p, *f)) return false;
     }
     return true;
 }

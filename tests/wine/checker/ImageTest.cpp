@@ -105,4 +105,17 @@ TEST(DiscImage, ReplacesAnEarlierImageAndNothingElse) {
     EXPECT_NE(output.find("is no disc image, so it is not replaced"), std::string::npos) << output;
 }
 
+// Inside the folder whatever the case of its name: Windows takes DISC for disc.
+TEST(DiscImage, NeverInsideTheFolderInAnyCase) {
+    Place place;
+    writeDisc(place.path() / "disc", {{"Configuration.ini", "[Movies]\r\n"}});
+    std::string output;
+    EXPECT_EQ(runChecker("--image \"" + (place.path() / "DISC" / "disc.iso").string() + "\" \"" +
+                             (place.path() / "disc").string() + "\"",
+                         place.path() / "log.txt", output),
+              3u);
+    EXPECT_NE(output.find("is inside the disc folder"), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(place.path() / "disc" / "disc.iso"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -169,11 +170,16 @@ TEST_P(ReadBack, EveryReaderFindsTheFolderByteForByteWithItsNamesAndLabel) {
         EXPECT_NE(joliet.find(listed), std::string::npos) << listed << " not in\n" << joliet;
     }
     const std::string plain = commandOutput("isoinfo -f -i " + quoted(place / "disc.iso"));
+    std::set<std::string> plainPaths;
     for (std::size_t start = 0, end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_TRUE(plainPaths.insert(plain.substr(start, end - start)).second)
+            << "two entries named " << plain.substr(start, end - start) << " in\n"
+            << plain;
         const std::string part = plain.substr(plain.rfind('/', end) + 1, end - plain.rfind('/', end) - 1);
         EXPECT_LE(part.size(), 14u) << part;  // NAME8.EXT;1
         EXPECT_EQ(part.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.;"), std::string::npos) << part;
     }
+    EXPECT_EQ(plainPaths.size(), expected.size()) << plain;
     // The label: blkid reads Joliet's, as Windows does (but for a label cut to Joliet's 16
     // characters, which it mends with the plain one's rest); isoinfo the plain one.
     const std::string label(disc.label);
