@@ -24,9 +24,17 @@ std::string windowsPath(std::string path) {
 
 const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
 
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder of its own for each test, removed afterwards.
 class Place {
 public:
-    Place() : path_(fs::temp_directory_path() / ("reelstart-image-" + std::to_string(GetCurrentProcessId()))) {
+    Place()
+        : path_(fs::temp_directory_path() /
+                ("reelstart-image-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter_++))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -37,14 +45,20 @@ public:
     const fs::path& path() const { return path_; }
 
 private:
+    static inline int counter_ = 0;
     fs::path path_;
 };
 
-// Runs the checker with its output in a file; its exit status and that output.
-DWORD runChecker(const std::string& args, const fs::path& log, std::string& output) {
+// Runs the checker with its output in a file of its own (Wine's session processes, started with
+// a first program, keep that program's standard handles open); its exit status and that output.
+DWORD runChecker(const std::string& args, const fs::path& folder, std::string& output) {
+    static int runs = 0;
+    const fs::path log = folder / ("log-" + std::to_string(runs++) + ".txt");
+    output = "(the checker did not run)";
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    const HANDLE file = CreateFileW(log.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(log.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 999;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -62,8 +76,7 @@ DWORD runChecker(const std::string& args, const fs::path& log, std::string& outp
         CloseHandle(info.hProcess);
     }
     CloseHandle(file);
-    std::ifstream in(log, std::ios::binary);
-    output.assign(std::istreambuf_iterator<char>(in), {});
+    output = bytesOf(log);
     return code;
 }
 
@@ -74,7 +87,7 @@ TEST(DiscImage, TheSameBytesAsTheNativeChecker) {
     std::string output;
     const DWORD status = runChecker(
         "--image \"" + (place.path() / "disc.iso").string() + "\" \"" + (place.path() / "disc").string() + "\"",
-        place.path() / "log.txt", output);
+        place.path(), output);
     SetEnvironmentVariableA("SOURCE_DATE_EPOCH", nullptr);
     EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << output;  // the disc has warnings, as it may
     EXPECT_NE(output.find("Disc image written: "), std::string::npos) << output;
@@ -88,19 +101,16 @@ TEST(DiscImage, ReplacesAnEarlierImageAndNothingElse) {
     writeDisc(place.path() / "disc", {{"Configuration.ini", "[Movies]\r\n"}, {"a.txt", "first"}});
     const std::string args = "\"" + (place.path() / "disc").string() + "\"";
     std::string output;
-    runChecker("--image \"" + (place.path() / "disc.iso").string() + "\" " + args, place.path() / "log.txt", output);
+    ASSERT_NE(runChecker("--image \"" + (place.path() / "disc.iso").string() + "\" " + args, place.path(), output), 3u);
     ASSERT_TRUE(fs::exists(place.path() / "disc.iso")) << output;
     writeDisc(place.path() / "disc", {{"a.txt", "second"}});
-    runChecker("--image \"" + (place.path() / "disc.iso").string() + "\" " + args, place.path() / "log.txt", output);
+    ASSERT_NE(runChecker("--image \"" + (place.path() / "disc.iso").string() + "\" " + args, place.path(), output), 3u);
     EXPECT_NE(output.find("Disc image written over the earlier one: "), std::string::npos) << output;
-    std::ifstream in(place.path() / "disc.iso", std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(bytes.find("second"), std::string::npos);
+    EXPECT_NE(bytesOf(place.path() / "disc.iso").find("second"), std::string::npos);
     EXPECT_FALSE(fs::exists(place.path() / "disc.iso.unfinished"));
 
     writeDisc(place.path(), {{"notes.iso", "my notes"}});
-    EXPECT_EQ(runChecker("--image \"" + (place.path() / "notes.iso").string() + "\" " + args, place.path() / "log.txt",
-                         output),
+    EXPECT_EQ(runChecker("--image \"" + (place.path() / "notes.iso").string() + "\" " + args, place.path(), output),
               3u);
     EXPECT_NE(output.find("is no disc image, so it is not replaced"), std::string::npos) << output;
 }
@@ -112,7 +122,7 @@ TEST(DiscImage, NeverInsideTheFolderInAnyCase) {
     std::string output;
     EXPECT_EQ(runChecker("--image \"" + (place.path() / "DISC" / "disc.iso").string() + "\" \"" +
                              (place.path() / "disc").string() + "\"",
-                         place.path() / "log.txt", output),
+                         place.path(), output),
               3u);
     EXPECT_NE(output.find("is inside the disc folder"), std::string::npos) << output;
     EXPECT_FALSE(fs::exists(place.path() / "disc" / "disc.iso"));
