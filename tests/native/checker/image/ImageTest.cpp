@@ -211,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
                      writeDisc(f, {{"autorun.inf", "[autorun]\r\nlabel=Summer holidays 2024 in Provence\r\n"}});
                  },
                  "Summer holidays", "SUMMER_HOLIDAYS_2024_IN_PROVENCE"},
+        // Folders of many sectors, whose records must each stay within one.
+        DiscCase{"ManyFiles",
+                 [](const fs::path& f) {
+                     DiscContents files;
+                     for (int i = 0; i < 150; ++i) {
+                         files.push_back({"films/" + std::to_string(i) + " a title of forty characters or so.avi",
+                                          std::to_string(i)});
+                     }
+                     writeDisc(f, files);
+                 },
+                 "my disc", "MY_DISC"},
         DiscCase{"EmptyFolder", [](const fs::path& f) { fs::create_directories(f / "nothing yet"); }, "my disc",
                  "MY_DISC"}),
     [](const testing::TestParamInfo<DiscCase>& info) { return std::string(info.param.name); });
