@@ -1,12 +1,19 @@
 #include "checker/image/ImageWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "checker/common/FileNames.h"
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace reelstart::checker {
 
@@ -14,12 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kChunk = 1 << 17;
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void noteInterrupt(int) { interrupted = 1; }
 
-// Ctrl+C during the copy ends it at the next megabyte, so that the unfinished file is removed.
+// Ctrl+C during the copy ends it after the piece being copied, so that the unfinished file is removed.
 class InterruptGuard {
 public:
     InterruptGuard() {
@@ -68,6 +75,86 @@ bool inside(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
+#ifdef __linux__
+// On Linux the files' bytes go from file to file inside the kernel (copy_file_range), as cp copies
+// them: half the memory traffic of reading them into a buffer and writing that out.
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Copies size bytes from in to out: false when in ends sooner (or cannot be read).
+bool copyRange(int in, int out, std::uint64_t size, std::uint64_t& done, const IsoLayout& layout,
+               const ImageProgress& progress, std::string& problem) {
+    static std::vector<char> buffer;
+    bool kernel = true;
+    while (size > 0) {
+        if (interrupted) {
+            problem = "interrupted";
+            return true;
+        }
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(size, kChunk * 256));
+        ssize_t copied = kernel ? ::copy_file_range(in, nullptr, out, nullptr, n, 0) : -1;
+        if (copied < 0 && kernel && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+            kernel = false;  // another file system, or an old kernel: through a buffer
+        }
+        if (!kernel) {
+            buffer.resize(kChunk);
+            copied = ::read(in, buffer.data(), std::min(n, kChunk));
+            if (copied > 0 && !writeAll(out, buffer.data(), static_cast<std::size_t>(copied))) {
+                problem = "cannot write it (is the disk full?)";
+                return true;
+            }
+        }
+        if (copied < 0) {
+            problem = errno == ENOSPC ? std::string("cannot write it (is the disk full?)")
+                                      : "cannot copy a file into it (" + std::string(std::strerror(errno)) + ")";
+            return true;
+        }
+        if (copied == 0) return false;
+        size -= static_cast<std::uint64_t>(copied);
+        done += static_cast<std::uint64_t>(copied);
+        progress(done, layout.bytes());
+    }
+    return true;
+}
+
+std::string copyFiles(const IsoLayout& layout, const fs::path& unfinished, const ImageProgress& progress) {
+    const int out = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) return "cannot create " + unfinished.u8string();
+    std::string problem;
+    std::uint64_t done = layout.head().size();
+    if (!writeAll(out, layout.head().data(), layout.head().size())) problem = "cannot write it (is the disk full?)";
+    for (auto placed = layout.files().begin(); problem.empty() && placed != layout.files().end(); ++placed) {
+        const DiscEntry& file = *placed->file;
+        const int in = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) {
+            problem = "cannot open " + file.host.u8string();
+            break;
+        }
+        char more;
+        if (!copyRange(in, out, file.size, done, layout, progress, problem)) {
+            problem = file.host.u8string() + " got shorter while the image was written: run again";
+        } else if (problem.empty() && ::read(in, &more, 1) > 0) {
+            problem = file.host.u8string() + " grew while the image was written: run again";
+        }
+        ::close(in);
+        const std::size_t pad = static_cast<std::size_t>((kSectorBytes - file.size % kSectorBytes) % kSectorBytes);
+        if (problem.empty() && !writeAll(out, std::string(pad, '\0').data(), pad)) {
+            problem = "cannot write it (is the disk full?)";
+        }
+        done += pad;
+    }
+    if (::close(out) != 0 && problem.empty()) problem = "cannot write it (is the disk full?)";
+    if (problem.empty()) progress(done, layout.bytes());
+    return problem;
+}
+#else
 std::string copyFiles(const IsoLayout& layout, std::ofstream& out, const ImageProgress& progress) {
     std::uint64_t done = layout.head().size();
     out.write(layout.head().data(), static_cast<std::streamsize>(layout.head().size()));
@@ -102,6 +189,16 @@ std::string copyFiles(const IsoLayout& layout, std::ofstream& out, const ImagePr
     return "";
 }
 
+std::string copyFiles(const IsoLayout& layout, const fs::path& unfinished, const ImageProgress& progress) {
+    std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot create " + unfinished.u8string();
+    std::string problem = copyFiles(layout, out, progress);
+    out.close();
+    if (problem.empty() && !out) problem = "cannot write it (is the disk full?)";
+    return problem;
+}
+#endif
+
 }  // namespace
 
 fs::path unfinishedName(const fs::path& target) {
@@ -135,13 +232,8 @@ std::string writeImage(const IsoLayout& layout, const fs::path& target, const Im
     std::string problem;
     {
         InterruptGuard guard;
-        {
-            std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
-            if (!out) return "cannot create " + unfinished.u8string();
-            problem = copyFiles(layout, out, progress);
-            out.close();
-            if (problem.empty() && !out) problem = "cannot write it (is the disk full?)";
-        }
+        problem = copyFiles(layout, unfinished, progress);
+        if (problem.rfind("cannot create ", 0) == 0) return problem;
         std::error_code ec;
         if (problem.empty()) {
             // Replaces an earlier image in one step (on Windows, MoveFileEx with its replace flag).

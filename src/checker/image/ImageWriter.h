@@ -19,11 +19,11 @@ std::string imageTargetProblem(const std::filesystem::path& target, const std::f
 // Told the bytes written so far and the image's size, now and then.
 using ImageProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 
-// Writes the image as a stream: to "<target>.unfinished" beside the target, a megabyte at a time,
-// renamed to the target only when whole, so an interrupted or failed run leaves nothing under the
-// target's name (and removes the unfinished file where it can: Ctrl+C ends the copy between two
-// megabytes). A file that changed size since the folder was read fails the run. Empty on success,
-// else what went wrong.
+// Writes the image as a stream, one piece of a file at a time (never a whole movie in memory): to
+// "<target>.unfinished" beside the target, renamed to the target only when whole, so an
+// interrupted or failed run leaves nothing under the target's name (and removes the unfinished
+// file where it can: Ctrl+C ends the copy after the piece being copied). A file that changed size
+// since the folder was read fails the run. Empty on success, else what went wrong.
 std::string writeImage(const IsoLayout& layout, const std::filesystem::path& target, const ImageProgress& progress);
 
 // The name written to until the image is whole.

@@ -434,6 +434,21 @@ TEST(ImageWriting, AnInterruptedOrFailedCopyLeavesNothing) {
     EXPECT_EQ(fs::file_size(place / "disc.iso"), layout.bytes());
 }
 
+// Onto another file system the kernel does not copy between the files (copy_file_range): the
+// bytes go through a buffer, and are the same.
+TEST(ImageWriting, TheSameBytesOntoAnotherFileSystem) {
+    if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm (tmpfs) here";
+    Workplace place;
+    writeDisc(place / "disc", namesDisc());
+    FixedTime time(kFixedTime);
+    const fs::path elsewhere = "/dev/shm/reelstart-image-" + std::to_string(::getpid()) + ".iso";
+    std::string out, err;
+    ASSERT_EQ(image(place / "disc", elsewhere, out, err), 0) << err;
+    const std::uint64_t print = fingerprint(elsewhere);
+    fs::remove(elsewhere);
+    EXPECT_EQ(print, kNamesDiscFingerprint);
+}
+
 TEST(ImageSize, IsToldAgainstACdADvdAndADualLayerDvd) {
     struct Row {
         std::uint64_t bytes;
