@@ -48,20 +48,6 @@ std::optional<std::int64_t> sourceDateEpoch(std::string& problem) {
     return value;
 }
 
-std::string utcText(std::int64_t time) {
-    const std::int64_t days = time / 86400, rest = time % 86400;
-    // Days to a date after Howard Hinnant's algorithm.
-    const std::int64_t z = days + 719468, era = z / 146097, doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1), month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const long long year = yoe + era * 400 + (month <= 2);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d UTC", year, month, day,
-                  static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
-    return text;
-}
-
 class ProgressLine {
 public:
     ProgressLine(std::ostream& out, std::string name, bool shown) : out_(out), name_(std::move(name)), shown_(shown) {}
@@ -148,7 +134,7 @@ int writeDiscImage(DiscFiles& disc, const std::string& target, std::ostream& out
         << (written ? "autorun.inf's label=" : "the folder's name")
         << (cut ? ", cut to the 16 characters a disc's label holds; Explorer shows autorun.inf's whole label=" : "")
         << "\n"
-        << "  every file and folder dated " << utcText(time)
+        << "  every file and folder dated " << utcDateText(time)
         << (epoch         ? " (SOURCE_DATE_EPOCH)"
             : tree->files ? " (the newest file's time)"
                           : " (the folder's time)")

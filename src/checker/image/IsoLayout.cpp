@@ -1,6 +1,7 @@
 #include "checker/image/IsoLayout.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 
 namespace reelstart::checker {
@@ -8,7 +9,7 @@ namespace reelstart::checker {
 namespace {
 
 constexpr std::uint32_t kSystemAreaSectors = 16;
-constexpr std::int64_t kLatestTime = 5996764799;  // 2159-12-31 23:59:59, past which no date field reaches
+constexpr std::int64_t kLatestTime = 5869583999;  // 2155-12-31 23:59:59: a record holds its year as 1900 + one byte
 
 void put8(std::string& out, std::size_t at, std::uint32_t v) { out[at] = static_cast<char>(v & 0xFF); }
 void putLittle(std::string& out, std::size_t at, std::uint32_t v, int bytes) {
@@ -76,6 +77,14 @@ std::uint32_t wholeSectors(std::uint64_t bytes) {
 }
 
 }  // namespace
+
+std::string utcDateText(std::int64_t time) {
+    const Civil c = civilOf(time);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d UTC", c.year, c.month, c.day, c.hour, c.minute,
+                  c.second);
+    return text;
+}
 
 VolumeLabel volumeLabelOf(const std::u16string& label, bool& cut) {
     VolumeLabel v;

@@ -79,4 +79,7 @@ private:
 // from Latin letters) and up to 16 UTF-16 units. cut tells whether Joliet's was shortened.
 VolumeLabel volumeLabelOf(const std::u16string& label, bool& cut);
 
+// "2024-05-17 12:34:56 UTC": the time every record of the image carries, for the report.
+std::string utcDateText(std::int64_t time);
+
 }  // namespace reelstart::checker

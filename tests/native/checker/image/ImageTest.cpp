@@ -279,6 +279,27 @@ TEST(ImageBytes, DateIsTheNewestFilesTime) {
     EXPECT_EQ(bytesOf(place / "disc.iso").substr(16 * 2048 + 813, 16), "2020091312264000");
 }
 
+// Times beyond what the date fields hold are held at their ends, never wrapped round.
+TEST(ImageBytes, DatesOutOfRangeAreHeldAtTheEnds) {
+    struct Row {
+        const char* epoch;
+        const char* volumeDate;
+        int recordYear;  // since 1900
+    } rows[] = {{"0", "1970010100000000", 70},
+                {"5869583999", "2155123123595900", 255},
+                {"9999999999", "2155123123595900", 255}};
+    for (const Row& row : rows) {
+        Workplace place;
+        writeDisc(place / "disc", {{"a.txt", "a"}});
+        FixedTime time(row.epoch);
+        std::string out, err;
+        ASSERT_EQ(image(place / "disc", place / "disc.iso", out, err), 0) << err;
+        const std::string bytes = bytesOf(place / "disc.iso");
+        EXPECT_EQ(bytes.substr(16 * 2048 + 813, 16), row.volumeDate) << row.epoch;
+        EXPECT_EQ(static_cast<unsigned char>(bytes[16 * 2048 + 156 + 18]), row.recordYear) << row.epoch;
+    }
+}
+
 // What a disc cannot hold is refused before anything is written, each entry named with what to
 // do.
 struct Refusal {
