@@ -17,7 +17,11 @@ if(WIN32)
 endif()
 find_package(ZLIB REQUIRED)
 target_link_libraries(reelstart_checker_preview PRIVATE ZLIB::ZLIB)
-reelstart_library(reelstart_checker DIRS checker DEPS reelstart_checker_linting reelstart_checker_preview)
+# The disc image: the folder as an ISO 9660 image with Joliet names, written by the checker itself
+# (no ISO library both builds can link: libisofs is GPL, libarchive's writer has no fixed dates).
+reelstart_library(reelstart_checker_image DIRS checker/image DEPS reelstart_checker_common)
+reelstart_library(reelstart_checker DIRS checker
+                  DEPS reelstart_checker_linting reelstart_checker_preview reelstart_checker_image)
 
 if(WIN32)
   file(GLOB checker_platform_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/checker/win32/*.cpp)
@@ -58,7 +62,7 @@ if(REELSTART_TESTS)
   if(NOT WIN32)
     # The tests of the command, then of each of the checker's parts, in folders as in src/checker;
     # all make their discs from the fixtures of tests/native/checker.
-    foreach(folder checker checker/common checker/linting checker/preview)
+    foreach(folder checker checker/common checker/linting checker/preview checker/image)
       reelstart_test_folder(native ${folder} DEPS reelstart_checker reelstart_checker_text)
       string(REPLACE "/" "_" target test_native_${folder})
       if(TARGET ${target})

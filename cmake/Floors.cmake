@@ -13,7 +13,8 @@
 #   window, platform/win32 ....................... the main window; the real services on Windows
 #   app, checker/common .......................... the program's start-up order; what the disc
 #                                                  author's checker shares between its two halves
-#   checker/linting, checker/preview ............. the checker's explanation and warnings; its preview
+#   checker/linting, checker/preview, ............ the checker's explanation and warnings; its preview;
+#     checker/image                                the disc image writer (ISO 9660 with Joliet names)
 #   app/win32, checker ........................... the entry point, the application object, the
 #                                                  window host; the checker's command
 #   checker/main ................................. the checker's entry point, and what it asks of
@@ -27,7 +28,7 @@ set(REELSTART_FLOORS
   "picture config controls catalogue playback tray guard platform/standin"
   "window platform/win32"
   "app checker/common"
-  "checker/linting checker/preview"
+  "checker/linting checker/preview checker/image"
   "app/win32 checker"
   "checker/main"
   "checker/native checker/win32")

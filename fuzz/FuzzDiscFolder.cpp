@@ -1,8 +1,8 @@
 // Any bytes as a disc folder: files, folders, links to nowhere, links in a circle, pipes and
 // unreadable files under names of any bytes, at any depth, with a Configuration.ini and an
-// autorun.inf that name them in any code page; then the whole checker's command run on it. The
-// command must end with one of its exit statuses, whatever the folder holds: an exception
-// escaping it, a hang, a memory fault or undefined behaviour is a bug.
+// autorun.inf that name them in any code page; then the whole checker's command run on it, with
+// its disc image or without. The command must end with one of its exit statuses, whatever the
+// folder holds: an exception escaping it, a hang, a memory fault or undefined behaviour is a bug.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -139,10 +139,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args{"--codepage",
                                   kCodePages[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kCodePages) - 1)]};
     if (in.ConsumeBool()) args.push_back("--quiet");
+    // The disc image too, beside the folder: its reading of the folder must hold as the check's does.
+    const fs::path image = discFolder().string() + ".iso";
+    const bool imaged = in.ConsumeBool();
+    if (imaged) {
+        args.push_back("--image");
+        args.push_back(image.string());
+    }
     args.push_back(discFolder().string());
     makeDisc(in);
     std::ostringstream out, err;
     const int status = runChecker(args, out, err, platform);
-    if (status != kExitClean && status != kExitWarnings && status != kExitUnreadable) std::abort();
+    std::error_code ec;
+    fs::remove(image, ec);
+    // A folder a disc cannot hold is refused with the command line's status.
+    if (status != kExitClean && status != kExitWarnings && status != kExitUnreadable &&
+        !(imaged && status == kExitUsage))
+        std::abort();
     return 0;
 }

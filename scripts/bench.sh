@@ -377,6 +377,44 @@ hostile_load_ms() {
   best_processor_ms "$jpeg_repetitions" build/checker/ReelstartCheck --quiet "$disc"
 }
 
+# ---- The disc image: ReelstartCheck --image against copying the folder ----
+
+# A 1 GB disc folder (ten 100 MB movies of random bytes, a cover, Configuration.ini) written as a
+# disc image by the optimised checker, against `cp -r` of the same folder, in the same run: both
+# read and write the same gigabyte, so the image is held to what the disk itself allows.
+section_image() {
+  local disc="$build/image-disc" out="$build/image-out" i image copy ratio
+  rm -rf "$disc" "$out" && mkdir -p "$disc/movies" "$out"
+  for i in 0 1 2 3 4 5 6 7 8 9; do head -c 100000000 /dev/urandom >"$disc/movies/movie $i.avi"; done
+  cp sample-disc/cover.jpg "$disc/" && printf '[Movies]\r\nOne=movies\\movie 0.avi\r\n' >"$disc/Configuration.ini"
+  image=$(best_elapsed_ms 3 "$out" build/checker/ReelstartCheck --quiet --image "$out/disc.iso" "$disc")
+  [[ $(stat -c %s "$out/disc.iso" 2>/dev/null || echo 0) -gt 1000000000 ]] || { echo "no disc image was written"; exit 1; }
+  copy=$(best_elapsed_ms 3 "$out" cp -r "$disc" "$out/copy")
+  ratio=$(awk -v a="$image" -v b="$copy" 'BEGIN { printf "%.2f", a / b }')
+  echo
+  echo "== ReelstartCheck --image on a 1 GB folder, against cp -r of the folder (elapsed time, best of 3)"
+  printf '  %-34s %9s %9s %6s\n' "" "image" "cp -r" "ratio"
+  printf '  %-34s %6.0f ms %6.0f ms %5sx\n' "1 GB, ten movies" "$image" "$copy" "$ratio"
+  target "writing the disc image within 1.5x copying the folder" "$ratio" le 1.5 "${ratio}x"
+  rm -rf "$disc" "$out"
+}
+
+# best_elapsed_ms REPETITIONS OUTPUT-FOLDER COMMAND...: the least elapsed time of the runs, the
+# output folder emptied (and written to disk) before each.
+best_elapsed_ms() {
+  local repetitions=$1 out=$2 best="" start end i
+  shift 2
+  for ((i = 0; i < repetitions; i++)); do
+    rm -rf "${out:?}"/* && sync
+    start=$(date +%s%N)
+    "$@" >/dev/null || true  # the checker's warnings about the disc (status 1) are no failure here
+    end=$(date +%s%N)
+    local ms=$(((end - start) / 1000000))
+    [[ -z $best || $ms -lt $best ]] && best=$ms
+  done
+  echo "$best"
+}
+
 print_verdict() {
   echo
   echo "== Verdict"
@@ -398,6 +436,7 @@ section_native_painting
 section_jpeg
 section_checker
 section_hostile
+section_image
 build_windows_programs
 section_windows_startup
 section_windows_size

@@ -9,6 +9,8 @@ packages=(cmake g++ make googletest g++-mingw-w64-x86-64-posix g++-mingw-w64-i68
           # The native checker's preview draws its text with FreeType in DejaVu Sans Condensed; the
           # previews are deflated by zlib, also in ReelstartCheck.exe; libpng reads them back in tests.
           libfreetype-dev fonts-dejavu-extra libz-mingw-w64-dev libpng-dev
+          # The checker's disc images are read back in tests by readers written by others.
+          xorriso genisoimage libarchive-tools p7zip-full
           # The disc's 32-bit program links the C++ runtime of the win32 thread model, which needs
           # no thread library (cmake/WindowsProgram.cmake).
           g++-mingw-w64-i686-win32)

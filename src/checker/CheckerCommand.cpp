@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Version.h"
+#include "checker/ImageCommand.h"
 #include "checker/common/BinaryFile.h"
 #include "checker/common/CodePages.h"
 #include "checker/linting/AutorunCheck.h"
@@ -16,7 +17,7 @@ namespace reelstart::checker {
 
 const char* const kCheckerUsage =
     "usage: ReelstartCheck [--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun]\n"
-    "                      [disc folder]\n"
+    "                      [--image FILE.iso] [disc folder]\n"
     "       ReelstartCheck --version\n"
     "\n"
     "Explains the disc folder's Configuration.ini line by line as Reelstart reads it, warns about\n"
@@ -30,11 +31,14 @@ const char* const kCheckerUsage =
     "                      to that code page\n"
     "  --preview FILE.png  also draw the window as Reelstart draws it, into a PNG file\n"
     "  --write-autorun     write autorun.inf at the disc's root when it is missing or wrong\n"
+    "  --image FILE.iso    also write the disc as an image to mount, test and burn (ISO 9660 with Joliet\n"
+    "                      names, labelled with autorun.inf's label=); an earlier image of that name is\n"
+    "                      replaced, any other file is not\n"
     "  --quiet             print only the warnings\n"
     "  --version           print the version of Reelstart this checker belongs to\n"
     "\n"
     "Exit status: 0 nothing to warn about, 1 warnings, 2 Configuration.ini or the disc folder cannot\n"
-    "be read, 3 a wrong command line or a preview that could not be written.\n";
+    "be read, 3 a wrong command line or a preview or image that could not be written.\n";
 
 const char* const kCheckerVersion = "ReelstartCheck " REELSTART_VERSION_TEXT " (" REELSTART_PRODUCT
                                     " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY ")\n";
@@ -107,6 +111,7 @@ int checkFolder(const CheckerOptions& options, std::ostream& out, std::ostream& 
     if (run.readError() && !run.misnamed()) {
         err << "ReelstartCheck: Configuration.ini cannot be read; Reelstart would show the error box '"
             << *run.readError() << "' and an empty window\n";
+        if (options.image) err << "ReelstartCheck: the disc image was not written: the disc would show that box\n";
         return kExitUnreadable;
     }
     if (run.misnamed()) {
@@ -141,6 +146,10 @@ int checkFolder(const CheckerOptions& options, std::ostream& out, std::ostream& 
                 << run.form().clientHeight() << "), " << platform.previewNote() << "\n";
         }
     }
+    if (options.image) {
+        DiscFiles disc(folder, options.drive, options.codePage);
+        if (const int failed = writeDiscImage(disc, *options.image, out, err, options.quiet)) return failed;
+    }
     return status;
 }
 
@@ -159,7 +168,7 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
             options.version = true;
         } else if (a == "--write-autorun") {
             options.writeAutorun = true;
-        } else if (a == "--drive" || a == "--preview" || a == "--codepage") {
+        } else if (a == "--drive" || a == "--preview" || a == "--codepage" || a == "--image") {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -172,6 +181,8 @@ std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::strin
                     return std::nullopt;
                 }
                 options.preview = value;
+            } else if (a == "--image") {
+                options.image = value;
             } else if (a == "--codepage") {
                 const int number = std::atoi(value.c_str());
                 if (!findCodePage(number) || std::to_string(number) != value) {

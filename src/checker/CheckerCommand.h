@@ -13,7 +13,7 @@ namespace reelstart::checker {
 constexpr int kExitClean = 0;
 constexpr int kExitWarnings = 1;
 constexpr int kExitUnreadable = 2;  // the configuration cannot be read
-constexpr int kExitUsage = 3;       // a wrong command line, or the preview could not be written
+constexpr int kExitUsage = 3;       // a wrong command line, or the preview or image could not be written
 
 struct CheckerOptions {
     std::string folder = ".";
@@ -24,9 +24,11 @@ struct CheckerOptions {
     std::optional<std::string> preview;
     int codePage = 1252;
     bool writeAutorun = false;
+    std::optional<std::string> image;  // the disc image to write
 };
 
-// Reads "[--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun] [disc folder]",
+// Reads "[--quiet] [--drive X:] [--codepage N] [--preview FILE.png] [--write-autorun] [--image FILE]
+// [disc folder]",
 // --help or --version; nothing and an error text when the command line is wrong.
 std::optional<CheckerOptions> parseCheckerArguments(const std::vector<std::string>& args, std::string& error);
 

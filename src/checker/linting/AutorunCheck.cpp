@@ -397,6 +397,15 @@ std::optional<std::string> discProgram(DiscFiles& disc) {
     return std::nullopt;
 }
 
+std::optional<std::u32string> autorunLabel(DiscFiles& disc) {
+    const auto bytes = disc.readBytes(kAutorun);
+    if (!bytes) return std::nullopt;
+    const AutorunFile file = readAutorun(*bytes, pageOf(disc));
+    const auto label = file.windows.keys.find("label");
+    if (label == file.windows.keys.end() || label->second.value.empty()) return std::nullopt;
+    return label->second.value;
+}
+
 std::vector<Warning> autorunWarnings(DiscFiles& disc) {
     std::vector<Warning> warnings;
     const CodePage& page = pageOf(disc);

@@ -23,6 +23,9 @@ namespace reelstart::checker {
 // the folder holds no program yet.
 std::optional<std::string> discProgram(DiscFiles& disc);
 
+// The label= of autorun.inf as Windows reads it; nothing when it sets none.
+std::optional<std::u32string> autorunLabel(DiscFiles& disc);
+
 // One warning for a missing or wrong autorun.inf (or for a program it names that is not on the
 // disc yet), with the exact file to write as its fix: the file there with its wrong or missing
 // lines made right, every other line kept byte for byte (and the author's label and action as

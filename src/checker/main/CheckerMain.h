@@ -27,5 +27,8 @@ bool startedInOwnConsole();
 // The user's desktop folder (UTF-8), where a preview goes that has no place beside its folder (a
 // dropped drive's root); nothing natively.
 std::optional<std::string> desktopFolder();
+// Asks a question of a console window of its own and waits for 'y' or 'n' (Escape is 'n'); false
+// where nobody can answer.
+bool askYesNo(std::ostream& out, const std::string& question);
 // Asks for a key and waits for it, so that such a window stays until the report is read.
 void waitForKeyBeforeClosing(std::ostream& out);

@@ -13,6 +13,7 @@ void writeTextToConsoleAsShown() {}  // a terminal shows UTF-8
 bool startedInOwnConsole() { return false; }
 
 std::optional<std::string> desktopFolder() { return std::nullopt; }
+bool askYesNo(std::ostream&, const std::string&) { return false; }
 
 void waitForKeyBeforeClosing(std::ostream&) {}
 

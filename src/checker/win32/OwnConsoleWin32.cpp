@@ -33,6 +33,26 @@ std::optional<std::string> desktopFolder() {
     return utf8;
 }
 
+bool askYesNo(std::ostream& out, const std::string& question) {
+    out << question << " " << std::flush;
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FlushConsoleInputBuffer(input);  // only a key pressed after the question answers it
+    for (;;) {
+        INPUT_RECORD record;
+        DWORD read = 0;
+        if (!ReadConsoleInputW(input, &record, 1, &read) || read == 0) break;
+        if (record.EventType != KEY_EVENT || !record.Event.KeyEvent.bKeyDown) continue;
+        const WCHAR c = record.Event.KeyEvent.uChar.UnicodeChar;
+        if (c == L'y' || c == L'Y') {
+            out << "y\n";
+            return true;
+        }
+        if (c == L'n' || c == L'N' || record.Event.KeyEvent.wVirtualKeyCode == VK_ESCAPE) break;
+    }
+    out << "n\n";
+    return false;
+}
+
 void waitForKeyBeforeClosing(std::ostream& out) {
     out << "\nPress any key to close this window." << std::flush;
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);

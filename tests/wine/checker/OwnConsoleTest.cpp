@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@ std::string windowsPath(std::string path) {
 const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
 // The request for a key, whole: the console is read while it is being written.
 const std::string kPressAnyKey = "Press any key to close this window.";
+const std::string kImageQuestion = "write a disc image? y/n";
 
 // A clean disc folder with a blank in its name (UTF-8), beside which nothing is yet.
 class DroppedDisc {
@@ -53,6 +55,7 @@ public:
     std::wstring wideFolder() const { return folder_.wstring(); }
     std::filesystem::path parent() const { return parent_; }
     std::filesystem::path previewBeside() const { return parent_ / (folder_.filename().wstring() + L" preview.png"); }
+    std::filesystem::path imageBeside() const { return parent_ / (folder_.filename().wstring() + L".iso"); }
 
 private:
     std::filesystem::path parent_;
@@ -150,7 +153,7 @@ std::string rowsRunningToTheEdge(const std::string& text, int columns) {
     return rows;
 }
 
-bool pressKey() {
+bool pressKey(char key = ' ') {
     const HANDLE in = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
     if (in == INVALID_HANDLE_VALUE) return false;
@@ -159,8 +162,8 @@ bool pressKey() {
         keys[i].EventType = KEY_EVENT;
         keys[i].Event.KeyEvent.bKeyDown = i == 0;
         keys[i].Event.KeyEvent.wRepeatCount = 1;
-        keys[i].Event.KeyEvent.wVirtualKeyCode = VK_SPACE;
-        keys[i].Event.KeyEvent.uChar.AsciiChar = ' ';
+        keys[i].Event.KeyEvent.wVirtualKeyCode = key == ' ' ? VK_SPACE : static_cast<WORD>(std::toupper(key));
+        keys[i].Event.KeyEvent.uChar.AsciiChar = key;
     }
     DWORD written = 0;
     const bool ok = WriteConsoleInputA(in, keys, 2, &written) && written == 2;
@@ -196,14 +199,23 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     bool attached = false;
     std::string text;
     int columns = 0;
-    for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
-        if (!attached) attached = AttachConsole(checker.id()) != 0;
-        if (attached) text = consoleText(&columns);
-        if (checker.waitForExit(0)) break;
-        Sleep(100);
-    }
+    const auto waitFor = [&](const std::string& shown) {
+        for (int i = 0; i < 300 && text.find(shown) == std::string::npos; ++i) {
+            if (!attached) attached = AttachConsole(checker.id()) != 0;
+            if (attached) text = consoleText(&columns);
+            if (checker.waitForExit(0)) break;
+            Sleep(100);
+        }
+    };
+    // With nothing to warn about, the disc image is offered; 'y' writes it beside the folder.
+    waitFor(kImageQuestion);
     ASSERT_TRUE(attached) << "could not attach to the checker's console";
+    ASSERT_NE(text.find(kImageQuestion), std::string::npos) << "the checker's console shows:\n" << text;
+    ASSERT_TRUE(pressKey('y'));
+    waitFor(kPressAnyKey);
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
+    EXPECT_NE(joinedRows(text).find("Disc image written: " + disc.imageBeside().string()), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(disc.imageBeside()));
     EXPECT_NE(joinedRows(text).find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
     // The report's lines are broken between words to the window, one column short of its edge.
     EXPECT_EQ(rowsRunningToTheEdge(text, columns), "") << columns << " columns:\n" << text;
@@ -333,6 +345,7 @@ TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
         EXPECT_EQ(output.find("Press any key"), std::string::npos) << output;
     }
     EXPECT_FALSE(std::filesystem::exists(disc.previewBeside())) << "a preview nobody asked for";
+    EXPECT_FALSE(std::filesystem::exists(disc.imageBeside())) << "an image nobody asked for";
 }
 
 }  // namespace
