@@ -249,14 +249,23 @@ TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) 
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
     bool attached = false;
     std::string text;
-    for (int i = 0; i < 300 && text.find(kPressAnyKey) == std::string::npos; ++i) {
-        if (!attached) attached = AttachConsole(checker.id()) != 0;
-        if (attached) text = consoleText();
-        if (checker.waitForExit(0)) break;
-        Sleep(100);
-    }
+    const auto waitFor = [&](const std::string& shown) {
+        for (int i = 0; i < 300 && text.find(shown) == std::string::npos; ++i) {
+            if (!attached) attached = AttachConsole(checker.id()) != 0;
+            if (attached) text = consoleText();
+            if (checker.waitForExit(0)) break;
+            Sleep(100);
+        }
+    };
+    // The disc is clean, so the image is offered; 'n' declines it and writes nothing.
+    waitFor(kImageQuestion);
     ASSERT_TRUE(attached) << "could not attach to the checker's console";
-    EXPECT_NE(text.find("Preview: " + second.u8string()), std::string::npos) << text;
+    ASSERT_NE(text.find(kImageQuestion), std::string::npos) << "the checker's console shows:\n" << text;
+    ASSERT_TRUE(pressKey('n'));
+    waitFor(kPressAnyKey);
+    ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
+    EXPECT_FALSE(std::filesystem::exists(disc.imageBeside())) << "an image written though the author said no";
+    EXPECT_NE(joinedRows(text).find("Preview: " + second.u8string()), std::string::npos) << text;
     EXPECT_NE(text.find("'" + disc.previewBeside().filename().u8string() + "' was there already and is kept"),
               std::string::npos)
         << text;
