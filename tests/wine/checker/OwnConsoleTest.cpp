@@ -266,7 +266,7 @@ TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) 
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
     EXPECT_FALSE(std::filesystem::exists(disc.imageBeside())) << "an image written though the author said no";
     EXPECT_NE(joinedRows(text).find("Preview: " + second.u8string()), std::string::npos) << text;
-    EXPECT_NE(text.find("'" + disc.previewBeside().filename().u8string() + "' was there already and is kept"),
+    EXPECT_NE(joinedRows(text).find("'" + disc.previewBeside().filename().u8string() + "' was there already and is kept"),
               std::string::npos)
         << text;
     EXPECT_TRUE(pngSize(second)) << second << " is missing or no PNG";
