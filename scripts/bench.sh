@@ -95,9 +95,9 @@ native_row() {
 section_native_loading() {
   header "Native: loading at scale (MainWindow::loadConfiguration; time per movie line, fake file checks)" \
     "1,000 lines"
-  native_row "1,000 lines" LoadConfiguration/lines:1000 per_line 1e9 ns
-  native_row "10,000 lines" LoadConfiguration/lines:10000 per_line 1e9 ns LoadConfiguration/lines:1000
-  native_row "100,000 lines" LoadConfiguration/lines:100000 per_line 1e9 ns LoadConfiguration/lines:1000
+  native_row "1,000 lines" loadConfiguration/lines:1000 per_line 1e9 ns
+  native_row "10,000 lines" loadConfiguration/lines:10000 per_line 1e9 ns loadConfiguration/lines:1000
+  native_row "100,000 lines" loadConfiguration/lines:100000 per_line 1e9 ns loadConfiguration/lines:1000
   target "100,000 lines load in under 2 us per line" "$best" lt 2000 "$(printf '%.1f' "$best") ns"
 }
 

@@ -51,7 +51,13 @@ public:
 private:
     PicturePixels picturePixels();
     void findMisnamed();
+    struct Trial {
+        std::size_t warning;
+        const Fix* fix;
+    };
     void tryFixes();
+    void trySingly(std::size_t warning, const Fix& fix);
+    void tryTogether(const std::vector<Trial>& trials);
     // The warnings of the disc read again with the fix made; nothing when it cannot be read.
     std::optional<std::vector<Warning>> recheck(const Fix& fix);
     void agreeOnLineFixes();
