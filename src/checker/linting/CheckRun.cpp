@@ -144,6 +144,11 @@ void CheckRun::trySingly(std::size_t warning, const Fix& fix) {
     const auto after = recheck(fix);
     std::vector<Key> left;
     if (after && holds(warnings_[warning], warnings_, *after, fix, left)) {
+        // The copy is read under the right name, but no fix renames the file.
+        if (misnamed_) {
+            left.push_back(Key{WarningKind::MisnamedFile, 0});
+            std::sort(left.begin(), left.end());
+        }
         warnings_[warning].fix = fix;
         leftAfterFix_[warning] = left;
     }
@@ -188,8 +193,8 @@ void CheckRun::tryTogether(const std::vector<Trial>& trials) {
             else
                 failed[owner->second] = true;
         }
-        // Warnings gone: taken by the fix of their line (Configuration.ini's other name goes with
-        // every fix, as the copy is read under the right name).
+        // Warnings gone: taken by the fix of their line (Configuration.ini's other name is not
+        // gone: the copy is only read under the right name).
         for (const auto& [key, n] : old) {
             const auto still = now.find(key);
             const int gone = n - (still == now.end() ? 0 : still->second);
@@ -220,7 +225,6 @@ void CheckRun::tryTogether(const std::vector<Trial>& trials) {
         if (failed[t]) continue;
         std::vector<Key> left = before;
         for (const Key& k : removed[t]) left.erase(std::find(left.begin(), left.end(), k));
-        left.erase(std::remove(left.begin(), left.end(), Key{WarningKind::MisnamedFile, 0}), left.end());
         std::sort(left.begin(), left.end());
         warnings_[trials[t].warning].fix = *trials[t].fix;
         leftAfterFix_[trials[t].warning] = left;
@@ -270,8 +274,124 @@ void CheckRun::tryFixes() {
         open = std::move(still);
     }
     agreeOnLineFixes();
+    coveredBy_.assign(warnings_.size(), std::nullopt);
+    std::vector<std::string> ownAdvice;
+    for (const Warning& w : warnings_) ownAdvice.push_back(w.advice);
     deferToCoveringFixes();
+    checkFixesTogether(ownAdvice);
     for (Warning& w : warnings_) w.message = composeMessage(w);
+}
+
+namespace {
+
+bool sameEdits(const std::vector<LineEdit>& a, const std::vector<LineEdit>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const LineEdit& x, const LineEdit& y) {
+               return x.op == y.op && x.line == y.line && x.lines == y.lines;
+           });
+}
+
+bool sameFix(const Fix& a, const Fix& b) {
+    const bool samePicture =
+        a.picture.has_value() == b.picture.has_value() &&
+        (!a.picture || (a.picture->name == b.picture->name && a.picture->width == b.picture->width &&
+                        a.picture->height == b.picture->height));
+    return a.wording == b.wording && sameEdits(a.edits, b.edits) && a.files == b.files && samePicture &&
+           a.codePage == b.codePage;
+}
+
+// Adds a fix to those made together; false when it cannot be made with them (another code
+// page, another picture size, a file or a line changed otherwise).
+bool addTo(Fix& together, std::set<int>& lines, const Fix& fix) {
+    if (fix.codePage && together.codePage && fix.codePage != together.codePage) return false;
+    if (fix.picture && together.picture) return false;
+    for (const auto& [name, bytes] : fix.files) {
+        const auto known = together.files.find(name);
+        if (known != together.files.end() && known->second != bytes) return false;
+    }
+    for (const LineEdit& e : fix.edits) {
+        if (lines.count(e.line)) return false;
+    }
+    for (const LineEdit& e : fix.edits) {
+        lines.insert(e.line);
+        together.edits.push_back(e);
+    }
+    together.files.insert(fix.files.begin(), fix.files.end());
+    if (fix.codePage) together.codePage = fix.codePage;
+    if (fix.picture) together.picture = fix.picture;
+    return true;
+}
+
+}  // namespace
+
+// The fixes printed are made together on one copy, as an author makes them, and read again: no
+// warning may be left but those printed without a fix. Where one is, the fix of its line (else
+// the last fix printed) is taken back and its advice given instead, and the rest read again.
+void CheckRun::checkFixesTogether(const std::vector<std::string>& ownAdvice) {
+    for (std::size_t round = 0; round <= warnings_.size(); ++round) {
+        Fix together;
+        std::set<int> lines;
+        std::vector<std::size_t> printed;  // the warnings whose fix is made, one per distinct fix
+        std::vector<const Fix*> made;
+        for (std::size_t i = 0; i < warnings_.size(); ++i) {
+            if (!warnings_[i].fix) continue;
+            const Fix& fix = *warnings_[i].fix;
+            if (std::any_of(made.begin(), made.end(), [&](const Fix* f) { return sameFix(*f, fix); })) continue;
+            if (!addTo(together, lines, fix)) {
+                takeBack(i, ownAdvice);
+                continue;
+            }
+            made.push_back(&fix);
+            printed.push_back(i);
+        }
+        if (printed.size() < 2) return;  // one fix alone was read again when it was tried
+        const auto after = recheck(together);
+        std::size_t culprit = printed.back();
+        if (after) {
+            // What may be left: the warnings printed without a fix.
+            std::map<Key, int> allowed;
+            for (std::size_t i = 0; i < warnings_.size(); ++i) {
+                const Warning& w = warnings_[i];
+                if (!w.note && !w.fix && !coveredBy_[i]) ++allowed[Key{w.kind, w.line}];
+            }
+            bool newLine = false;
+            const std::map<Key, int> now = countByKey(*after, together.edits, newLine);
+            std::optional<Key> extra;
+            for (const auto& [key, n] : now) {
+                const auto may = allowed.find(key);
+                if (may == allowed.end() || may->second < n) {
+                    extra = key;
+                    break;
+                }
+            }
+            if (!extra && !newLine) return;
+            if (extra) {
+                for (std::size_t i : printed) {
+                    if (editsLine(*warnings_[i].fix, extra->second)) culprit = i;
+                }
+            }
+        }
+        takeBack(culprit, ownAdvice);
+    }
+}
+
+// A printed fix taken back: every warning that printed it, or was mended by it, gives its own
+// advice.
+void CheckRun::takeBack(std::size_t warning, const std::vector<std::string>& ownAdvice) {
+    const Fix fix = *warnings_[warning].fix;
+    std::vector<std::size_t> holders;
+    for (std::size_t i = 0; i < warnings_.size(); ++i) {
+        if (warnings_[i].fix && sameFix(*warnings_[i].fix, fix)) holders.push_back(i);
+    }
+    for (std::size_t i : holders) {
+        warnings_[i].fix.reset();
+        warnings_[i].advice = ownAdvice[i];
+        for (std::size_t b = 0; b < warnings_.size(); ++b) {
+            if (coveredBy_[b] == i) {
+                coveredBy_[b].reset();
+                warnings_[b].advice = ownAdvice[b];
+            }
+        }
+    }
 }
 
 // One mistake, one change: a warning whose fix is not needed because another warning's fix
@@ -310,6 +430,7 @@ void CheckRun::deferToCoveringFixes() {
             if (!coveringFixes[a].empty()) continue;  // that fix is not printed either
             const Warning& cover = before[a];
             warnings_[b].fix.reset();
+            coveredBy_[b] = a;
             warnings_[b].advice =
                 (cover.line > 0 ? "the change to line " + std::to_string(cover.line)
                                 : "the change to " + (cover.file.empty() ? std::string("the file") : cover.file)) +
