@@ -373,8 +373,12 @@ TEST(DiscMistakes, ThePrintedFixesMadeTogetherLeaveNoOtherWarning) {
         std::vector<std::string> made;
         int fixes = 0;
         for (const Warning& w : warnings) {
-            if (!w.fix || std::find(made.begin(), made.end(), w.fix->wording) != made.end()) continue;
-            made.push_back(w.fix->wording);
+            if (!w.fix) continue;
+            // One fix shared by the warnings of a line is made once.
+            std::string which = w.fix->wording;
+            for (const LineEdit& e : w.fix->edits) which += " @" + std::to_string(e.line);
+            if (std::find(made.begin(), made.end(), which) != made.end()) continue;
+            made.push_back(which);
             ++fixes;
             for (const auto& [file, bytes] : w.fix->files) disc.file(file, bytes);
             edits.insert(edits.end(), w.fix->edits.begin(), w.fix->edits.end());
