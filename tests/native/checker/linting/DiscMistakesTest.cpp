@@ -407,14 +407,14 @@ TEST(DiscMistakes, ALineWithTwoWarningsGetsOneRewrite) {
         std::size_t warnings;
     };
     const Row rows[] = {
-        // A blank after the number, and "Exit" under the list: 'top=120' and a place over the picture.
+        // A blank after the number, and "Exit" under the list: 'top=300' mends the one, 'top=10' both.
         {"two warnings",
          "[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
-         "[TextPos]\ntop=120 \n",
+         "[TextPos]\ntop=300 \n",
          10, 2},
         {"three warnings",
          "[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
-         "showminimize2\n[TextPos]\ntop=120 \n",
+         "showminimize2\n[TextPos]\ntop=300 \n",
          11, 3},
     };
     for (const Row& r : rows) {
