@@ -332,6 +332,39 @@ section_checker() {
   done
 }
 
+# ---- The checker at scale: big discs against a small one, in the same run ----
+
+# The optimised checker on the discs of bench/make-checker-discs.py: a 600-title catalogue, 1,000
+# mistyped lines and 10,000 files on the disc, each held to the small disc; 800 mistyped lines
+# held to 200, so that the cost follows the disc and not its square.
+section_checker_scale() {
+  local discs="$build/checker-discs" checker=build/checker/ReelstartCheck
+  python3 bench/make-checker-discs.py "$discs"
+  echo
+  echo "== ReelstartCheck at scale, against a small disc (processor time, best of $jpeg_repetitions)"
+  printf '  %-34s %9s %9s %6s\n' "" "time" "baseline" "ratio"
+  local small typos200 name label time base ratio
+  small=$(best_processor_ms "$jpeg_repetitions" "$checker" --quiet "$discs/small")
+  typos200=$(best_processor_ms "$jpeg_repetitions" "$checker" --quiet "$discs/typos-200")
+  printf '  %-34s %6.0f ms %9s\n' "small disc (10 titles, 2 mistakes)" "$small" "(baseline)"
+  while read -r name base label; do
+    time=$(best_processor_ms "$jpeg_repetitions" "$checker" --quiet "$discs/$name")
+    [[ $base == small ]] && base=$small || base=$typos200
+    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+    printf '  %-34s %6.0f ms %6.0f ms %5sx\n' "$label" "$time" "$base" "$ratio"
+    if [[ $name == typos-800 ]]; then
+      target "800 mistyped lines within 5x 200" "$ratio" le 5 "${ratio}x"
+    else
+      target "$label within 15x the small disc" "$ratio" le 15 "${ratio}x"
+    fi
+  done <<'LIST'
+titles-600 small 600-title catalogue
+typos-1000 small 1,000 mistyped lines
+files-10000 small 10,000 files, 100 movies missing
+typos-800 typos-200 800 mistyped lines (against 200)
+LIST
+}
+
 # ---- Hostile pictures: files built to make loading work far beyond their size ----
 
 # The optimised checker loading each file of bench/make-hostile-pictures.py from a disc of its
@@ -395,6 +428,7 @@ section_native_loading
 section_native_painting
 section_jpeg
 section_checker
+section_checker_scale
 section_hostile
 build_windows_programs
 section_windows_startup

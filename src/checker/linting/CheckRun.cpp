@@ -1,6 +1,7 @@
 #include "checker/linting/CheckRun.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -221,11 +222,13 @@ void CheckRun::tryTogether(const std::vector<Trial>& trials) {
     for (const Warning& w : warnings_) {
         if (!w.note) before.push_back(Key{w.kind, w.line});
     }
+    std::sort(before.begin(), before.end());
     for (std::size_t t = 0; t < trials.size(); ++t) {
         if (failed[t]) continue;
-        std::vector<Key> left = before;
-        for (const Key& k : removed[t]) left.erase(std::find(left.begin(), left.end(), k));
-        std::sort(left.begin(), left.end());
+        std::sort(removed[t].begin(), removed[t].end());
+        std::vector<Key> left;
+        std::set_difference(before.begin(), before.end(), removed[t].begin(), removed[t].end(),
+                            std::back_inserter(left));
         warnings_[trials[t].warning].fix = *trials[t].fix;
         leftAfterFix_[trials[t].warning] = left;
     }
@@ -330,17 +333,18 @@ void CheckRun::checkFixesTogether(const std::vector<std::string>& ownAdvice) {
     for (std::size_t round = 0; round <= warnings_.size(); ++round) {
         Fix together;
         std::set<int> lines;
-        std::vector<std::size_t> printed;  // the warnings whose fix is made, one per distinct fix
-        std::vector<const Fix*> made;
+        std::vector<std::size_t> printed;                     // the warnings whose fix is made, one per distinct fix
+        std::map<std::string, std::vector<const Fix*>> made;  // by wording
         for (std::size_t i = 0; i < warnings_.size(); ++i) {
             if (!warnings_[i].fix) continue;
             const Fix& fix = *warnings_[i].fix;
-            if (std::any_of(made.begin(), made.end(), [&](const Fix* f) { return sameFix(*f, fix); })) continue;
+            std::vector<const Fix*>& worded = made[fix.wording];
+            if (std::any_of(worded.begin(), worded.end(), [&](const Fix* f) { return sameFix(*f, fix); })) continue;
             if (!addTo(together, lines, fix)) {
                 takeBack(i, ownAdvice);
                 continue;
             }
-            made.push_back(&fix);
+            worded.push_back(&fix);
             printed.push_back(i);
         }
         if (printed.size() < 2) return;  // one fix alone was read again when it was tried
@@ -406,10 +410,11 @@ void CheckRun::deferToCoveringFixes() {
         return std::binary_search(left.begin(), left.end(), Key{w.kind, w.line});
     };
     auto held = [&](std::size_t i) { return warnings_[i].fix && !warnings_[i].note && leftAfterFix_[i]; };
-    std::map<Key, std::vector<std::size_t>> byKey;
+    std::map<Key, std::vector<std::size_t>> keyed;
     for (std::size_t i = 0; i < warnings_.size(); ++i) {
-        if (held(i)) byKey[Key{warnings_[i].kind, warnings_[i].line}].push_back(i);
+        if (held(i)) keyed[Key{warnings_[i].kind, warnings_[i].line}].push_back(i);
     }
+    const std::vector<std::pair<Key, std::vector<std::size_t>>> byKey(keyed.begin(), keyed.end());
     // For each warning, the others whose fix removes it while its own fix leaves them.
     std::vector<std::vector<std::size_t>> coveringFixes(warnings_.size());
     for (std::size_t a = 0; a < warnings_.size(); ++a) {
@@ -417,7 +422,7 @@ void CheckRun::deferToCoveringFixes() {
         const std::vector<Key>& left = *leftAfterFix_[a];
         auto next = left.begin();
         for (const auto& [key, indices] : byKey) {
-            next = std::lower_bound(next, left.end(), key);
+            while (next != left.end() && *next < key) ++next;
             if (next != left.end() && *next == key) continue;  // a's fix leaves them
             for (std::size_t b : indices) {
                 if (b != a && leaves(b, warnings_[a])) coveringFixes[b].push_back(a);
