@@ -8,12 +8,22 @@
 # Each figure is the best of REPETITIONS runs (default 9, each at least MIN_TIME seconds, default
 # 0.2), with the median and the worst beside it to show the noise. BUILD_DIR overrides the build
 # directory (default build/bench).
+#
+#   scripts/bench.sh --smoke
+#
+# builds every benchmark and runs each once, briefly, judging no figure: the test command
+# (scripts/test.sh) runs it so that a benchmark that no longer builds or runs is noticed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+smoke=0
+[[ ${1:-} == --smoke ]] && smoke=1
 build=${BUILD_DIR:-build/bench}
 repetitions=${REPETITIONS:-9}
 min_time=${MIN_TIME:-0.2}
+if ((smoke)); then
+  repetitions=1 min_time=0.01 JPEG_REPETITIONS=1 STARTUP_RUNS=1
+fi
 verdicts=()
 missed=0
 
@@ -296,7 +306,9 @@ section_checker() {
   echo "   decode of the cover alone (processor time, best of $jpeg_repetitions)"
   printf '  %-34s %9s %9s %6s   %s\n' "" "time" "decode" "ratio" ""
   local photo covers=("$build/bench-jpeg/baseline-420-12mp.jpg")
-  photo=$(camera_photo) && covers+=("$photo") || echo "  (the camera photo could not be fetched: the generated photo only)"
+  if ((!smoke)); then
+    photo=$(camera_photo) && covers+=("$photo") || echo "  (the camera photo could not be fetched: the generated photo only)"
+  fi
   local cover label disc decode check preview png width height raw
   for cover in "${covers[@]}"; do
     [[ $cover == *Dragonfly* ]] && label="camera photo 4224 x 3168" || label="generated 4000 x 3000"
@@ -421,7 +433,7 @@ print_verdict() {
 
 # ---- Main ----
 
-scripts/install-deps.sh
+((smoke)) || scripts/install-deps.sh
 mkdir -p "$build"
 run_native_benchmarks
 section_native_loading
@@ -434,4 +446,8 @@ build_windows_programs
 section_windows_startup
 section_windows_size
 print_verdict
+if ((smoke)); then
+  echo "(a smoke run: every benchmark built and ran once; its figures are not judged)"
+  exit 0
+fi
 ((missed == 0))
