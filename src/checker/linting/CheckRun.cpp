@@ -347,7 +347,8 @@ void CheckRun::checkFixesTogether(const std::vector<std::string>& ownAdvice) {
             worded.push_back(&fix);
             printed.push_back(i);
         }
-        if (printed.size() < 2) return;  // one fix alone was read again when it was tried
+        // Even one fix: it may have been tried in a group, beside fixes now taken back.
+        if (printed.empty()) return;
         const auto after = recheck(together);
         std::size_t culprit = printed.back();
         if (after) {

@@ -460,19 +460,29 @@ TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
         {"setting before the first header", "background=clBlack\n[Picture]\ncover.bmp\n[Options]\nshowclose2\n", 1,
          "it belongs under [Colors]", "put it under [Colors]", true},
     };
+    // The same beside sixty mistyped options ('showlisst'), whose fixes are read again together in groups.
+    std::string typos = "[Options]\n";
+    for (int i = 0; i < 60; ++i) typos += "showlisst\n";
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        TempDisc disc;
-        disc.configuration(r.configuration);
-        if (r.darkCover) disc.bitmap("cover.bmp", 400, 300, 0x000000);
-        CheckRun run(disc.path(), 'E', testPlatform());
-        bool found = false;
-        for (const Warning& w : run.warnings()) {
-            if (w.line != r.line) continue;
-            found = found || w.message.find(r.advice) != std::string::npos;
-            EXPECT_EQ(w.message.find(r.rejected), std::string::npos) << w.message;
+        for (const bool many : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (many ? ", beside sixty typos" : ""));
+            TempDisc disc;
+            disc.configuration(r.configuration + (many ? typos : ""));
+            if (r.darkCover) disc.bitmap("cover.bmp", 400, 300, 0x000000);
+            CheckRun run(disc.path(), 'E', testPlatform());
+            bool found = false;
+            int typosFixed = 0;
+            for (const Warning& w : run.warnings()) {
+                if (w.message.find("'showlisst' is not an option; write 'showlist'") != std::string::npos) ++typosFixed;
+                if (w.line != r.line) continue;
+                found = found || w.message.find(r.advice) != std::string::npos;
+                EXPECT_EQ(w.message.find(r.rejected), std::string::npos) << w.message;
+            }
+            EXPECT_TRUE(found) << all(run.warnings());
+            // Without movies, 'showlist' brings a warning of its own: read together, the one fix that shows
+            // it must not carry the others.
+            EXPECT_EQ(typosFixed, 0) << all(run.warnings());
         }
-        EXPECT_TRUE(found) << all(run.warnings());
     }
 }
 
