@@ -11,7 +11,7 @@
 #
 #   scripts/bench.sh --smoke
 #
-# builds every benchmark and runs each once, briefly, judging no figure: the test command
+# builds every benchmark and runs each briefly (twice: the table is made of aggregates), judging no figure: the test command
 # (scripts/test.sh) runs it so that a benchmark that no longer builds or runs is noticed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ build=${BUILD_DIR:-build/bench}
 repetitions=${REPETITIONS:-9}
 min_time=${MIN_TIME:-0.2}
 if ((smoke)); then
-  repetitions=1 min_time=0.01 JPEG_REPETITIONS=1 STARTUP_RUNS=1
+  repetitions=2 min_time=0.01 JPEG_REPETITIONS=1 STARTUP_RUNS=1  # two: the figures are aggregates
 fi
 verdicts=()
 missed=0
