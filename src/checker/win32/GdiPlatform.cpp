@@ -92,6 +92,7 @@ private:
 };
 
 std::string GdiPlatform::writePreview(MainWindow& form, const std::string& pngPath, int) {
+    if (auto tooLarge = previewTooLarge(form.clientWidth(), form.clientHeight())) return *tooLarge;
     const RgbaImage image = renderGdiPreview(form, fonts_);
     if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
         return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
