@@ -24,7 +24,7 @@ void loadConfiguration(benchmark::State& state) {
         benchmark::Counter(movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(LoadConfiguration)->Apply([](benchmark::internal::Benchmark* b) {
+BENCHMARK(loadConfiguration)->Apply([](benchmark::internal::Benchmark* b) {
     withSpread(b->ArgName("lines")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond));
 });
 

@@ -8,12 +8,22 @@
 # Each figure is the best of REPETITIONS runs (default 9, each at least MIN_TIME seconds, default
 # 0.2), with the median and the worst beside it to show the noise. BUILD_DIR overrides the build
 # directory (default build/bench).
+#
+#   scripts/bench.sh --smoke
+#
+# builds every benchmark and runs each briefly (twice: the table is made of aggregates), judging no figure: the test command
+# (scripts/test.sh) runs it so that a benchmark that no longer builds or runs is noticed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+smoke=0
+[[ ${1:-} == --smoke ]] && smoke=1
 build=${BUILD_DIR:-build/bench}
 repetitions=${REPETITIONS:-9}
 min_time=${MIN_TIME:-0.2}
+if ((smoke)); then
+  repetitions=2 min_time=0.01 JPEG_REPETITIONS=1 STARTUP_RUNS=1  # two: the figures are aggregates
+fi
 verdicts=()
 missed=0
 
@@ -95,9 +105,9 @@ native_row() {
 section_native_loading() {
   header "Native: loading at scale (MainWindow::loadConfiguration; time per movie line, fake file checks)" \
     "1,000 lines"
-  native_row "1,000 lines" LoadConfiguration/lines:1000 per_line 1e9 ns
-  native_row "10,000 lines" LoadConfiguration/lines:10000 per_line 1e9 ns LoadConfiguration/lines:1000
-  native_row "100,000 lines" LoadConfiguration/lines:100000 per_line 1e9 ns LoadConfiguration/lines:1000
+  native_row "1,000 lines" loadConfiguration/lines:1000 per_line 1e9 ns
+  native_row "10,000 lines" loadConfiguration/lines:10000 per_line 1e9 ns loadConfiguration/lines:1000
+  native_row "100,000 lines" loadConfiguration/lines:100000 per_line 1e9 ns loadConfiguration/lines:1000
   target "100,000 lines load in under 2 us per line" "$best" lt 2000 "$(printf '%.1f' "$best") ns"
 }
 
@@ -296,7 +306,9 @@ section_checker() {
   echo "   decode of the cover alone (processor time, best of $jpeg_repetitions)"
   printf '  %-34s %9s %9s %6s   %s\n' "" "time" "decode" "ratio" ""
   local photo covers=("$build/bench-jpeg/baseline-420-12mp.jpg")
-  photo=$(camera_photo) && covers+=("$photo") || echo "  (the camera photo could not be fetched: the generated photo only)"
+  if ((!smoke)); then
+    photo=$(camera_photo) && covers+=("$photo") || echo "  (the camera photo could not be fetched: the generated photo only)"
+  fi
   local cover label disc decode check preview png width height raw
   for cover in "${covers[@]}"; do
     [[ $cover == *Dragonfly* ]] && label="camera photo 4224 x 3168" || label="generated 4000 x 3000"
@@ -330,6 +342,39 @@ section_checker() {
     fi
     target "the preview's PNG at most 40 % of the raw pixels ($label)" "$png_ratio" le 0.4 "${png_ratio}x"
   done
+}
+
+# ---- The checker at scale: big discs against a small one, in the same run ----
+
+# The optimised checker on the discs of bench/make-checker-discs.py: a 600-title catalogue, 1,000
+# mistyped lines and 10,000 files on the disc, each held to the small disc; 800 mistyped lines
+# held to 200, so that the cost follows the disc and not its square.
+section_checker_scale() {
+  local discs="$build/checker-discs" checker=build/checker/ReelstartCheck
+  python3 bench/make-checker-discs.py "$discs"
+  echo
+  echo "== ReelstartCheck at scale, against a small disc (processor time, best of $jpeg_repetitions)"
+  printf '  %-34s %9s %9s %6s\n' "" "time" "baseline" "ratio"
+  local small typos200 name label time base ratio
+  small=$(best_processor_ms "$jpeg_repetitions" "$checker" --quiet "$discs/small")
+  typos200=$(best_processor_ms "$jpeg_repetitions" "$checker" --quiet "$discs/typos-200")
+  printf '  %-34s %6.0f ms %9s\n' "small disc (10 titles, 2 mistakes)" "$small" "(baseline)"
+  while read -r name base label; do
+    time=$(best_processor_ms "$jpeg_repetitions" "$checker" --quiet "$discs/$name")
+    [[ $base == small ]] && base=$small || base=$typos200
+    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+    printf '  %-34s %6.0f ms %6.0f ms %5sx\n' "$label" "$time" "$base" "$ratio"
+    if [[ $name == typos-800 ]]; then
+      target "800 mistyped lines within 5x 200" "$ratio" le 5 "${ratio}x"
+    else
+      target "$label within 15x the small disc" "$ratio" le 15 "${ratio}x"
+    fi
+  done <<'LIST'
+titles-600 small 600-title catalogue
+typos-1000 small 1,000 mistyped lines
+files-10000 small 10,000 files, 100 movies missing
+typos-800 typos-200 800 mistyped lines (against 200)
+LIST
 }
 
 # ---- Hostile pictures: files built to make loading work far beyond their size ----
@@ -428,17 +473,22 @@ print_verdict() {
 
 # ---- Main ----
 
-scripts/install-deps.sh
+((smoke)) || scripts/install-deps.sh
 mkdir -p "$build"
 run_native_benchmarks
 section_native_loading
 section_native_painting
 section_jpeg
 section_checker
+section_checker_scale
 section_hostile
 section_image
 build_windows_programs
 section_windows_startup
 section_windows_size
 print_verdict
+if ((smoke)); then
+  echo "(a smoke run: every benchmark built and ran once; its figures are not judged)"
+  exit 0
+fi
 ((missed == 0))

@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the native unit tests (with
 # address, leak and undefined-behaviour sanitizers), the Windows tests (platform layer and
 # end-to-end runs of Reelstart.exe) under Wine on a private virtual display, the README's first
-# command (scripts/run-sample.sh) without a display, a short fuzzing run, then the 32-bit run
-# (scripts/test-32bit.sh).
+# command (scripts/run-sample.sh) without a display, every benchmark once as a smoke run
+# (scripts/bench.sh --smoke), a short fuzzing run, then the 32-bit run (scripts/test-32bit.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -55,6 +55,14 @@ else
   echo "FAILED: scripts/run-sample.sh failed or did not end within 600 s (status $?)"
   status=1
 fi
+# Every benchmark built (in Release, build/bench) and run once, briefly, on the display and Wine
+# prefix of the tests: a smoke run, no figure judged (scripts/bench.sh measures them).
+echo "== scripts/bench.sh --smoke"
+if ! scripts/bench.sh --smoke; then
+  echo "FAILED: a benchmark did not build or run (scripts/bench.sh --smoke)"
+  status=1
+fi
+wineserver -k 2>/dev/null || true
 # A short bounded fuzzing run (20 seconds a target, two minutes in all) of the configuration
 # loader, the picture checks, the JPEG decoder (what it says, and what it costs on pictures as
 # large as the program allows) and the checker on any disc folder.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 #include "checker/common/DiscFiles.h"
 #include "checker/common/RgbaImage.h"
 #include "checker/common/SharedPicture.h"
+#include "picture/Jpeg.h"
 #include "platform/Canvas.h"
 #include "platform/Services.h"
 
@@ -15,6 +18,17 @@ class MainWindow;
 }
 
 namespace reelstart::checker {
+
+// A window sized by a picture that only claims its size would take the memory and time of all
+// those pixels: beyond the largest picture the program decodes, neither checker draws it. Why not,
+// or nothing when it can be drawn.
+inline std::optional<std::string> previewTooLarge(int width, int height) {
+    const std::uint64_t area =
+        static_cast<std::uint64_t>(std::max(width, 0)) * static_cast<std::uint64_t>(std::max(height, 0));
+    if (area <= kJpegPixelLimit) return std::nullopt;
+    return "the window, " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, is too large to draw (at most " + std::to_string(kJpegPixelLimit) + " pixels)";
+}
 
 // What differs between the checker's builds: how text is measured, how pictures are decoded and
 // how the window is drawn into a preview. The Windows build uses the program's own GDI code; the

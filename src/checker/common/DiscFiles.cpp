@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "checker/common/FileNames.h"
@@ -47,30 +48,47 @@ std::u32string trimTrailingBlanksAndPeriods(std::u32string part) {
     return part;
 }
 
-bool isDirectory(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p, ec);
+std::u32string upperName(const std::u32string& name) {
+    std::u32string upper = name;
+    for (char32_t& c : upper) c = fileNameUpper(c);
+    return upper;
 }
 
-bool isRegularFile(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-// The entries of a folder, in name order; none when it cannot be listed.
-std::vector<fs::path> listFolder(const fs::path& folder) {
-    std::vector<fs::path> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        entries.push_back(it->path());
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
+// The last part of a disc-relative name, in characters: a byte of a name in a double-byte code
+// page may be the separator's without being one.
+std::u32string fileNamePart(const std::string& relative, const CodePage& page) {
+    const std::u32string name = characters(relative, page);
+    const std::size_t cut = name.rfind('\\');
+    return cut == std::u32string::npos ? name : name.substr(cut + 1);
 }
 
 bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
+
+// A folder's entries in name order (none when it cannot be listed), each with its name in the
+// code page; found by name exactly and without regard to case.
+struct DiscFiles::Entry {
+    fs::path path;
+    std::u32string name;
+    bool folder = false;  // a folder or a link to one
+    bool file = false;    // a regular file or a link to one
+    bool link = false;
+};
+
+struct DiscFiles::Listing {
+    std::vector<Entry> entries;
+    std::unordered_map<std::u32string, std::size_t> firstNamed;        // the first entry of each name
+    std::unordered_map<std::u32string, std::size_t> firstSameButCase;  // by the upper-cased name
+};
+
+struct DiscFiles::Snapshot {
+    std::unordered_map<fs::path::string_type, Listing> folders;
+    // Every file of the disc (disc-relative name), in name order, made at the first search, and
+    // the upper-cased file-name part of each with its place in `files`, in order of that part.
+    std::optional<std::vector<std::string>> files;
+    std::vector<std::pair<std::u32string, std::size_t>> byFileName;
+};
 
 std::optional<std::vector<std::u32string>> discPathParts(const std::u32string& name, char drive) {
     if (name.empty()) return std::nullopt;
@@ -106,8 +124,43 @@ std::optional<std::vector<std::u32string>> discPathParts(const std::u32string& n
 }
 
 DiscFiles::DiscFiles(fs::path folder, char drive, int codePage)
-    : folder_(std::move(folder)), drive_(drive), page_(findCodePage(codePage)) {
+    : folder_(std::move(folder)),
+      drive_(drive),
+      page_(findCodePage(codePage)),
+      snapshot_(std::make_shared<Snapshot>()) {
     if (page_ == nullptr) page_ = findCodePage(1252);
+}
+
+DiscFiles::DiscFiles(const DiscFiles& disc, int codePage) : DiscFiles(disc.folder_, disc.drive_, codePage) {
+    if (page_ == disc.page_) snapshot_ = disc.snapshot_;
+}
+
+const DiscFiles::Listing& DiscFiles::listing(const fs::path& folder) const {
+    const auto known = snapshot_->folders.find(folder.native());
+    if (known != snapshot_->folders.end()) return known->second;
+    Listing listing;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        Entry entry;
+        entry.path = it->path();
+        std::error_code kind;
+        entry.folder = it->is_directory(kind);
+        entry.file = it->is_regular_file(kind);
+        entry.link = it->is_symlink(kind);
+        listing.entries.push_back(std::move(entry));
+    }
+    // All in one folder: ordered by their whole paths is ordered by their names.
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const Entry& a, const Entry& b) { return a.path.native() < b.path.native(); });
+    listing.firstNamed.reserve(listing.entries.size());
+    listing.firstSameButCase.reserve(listing.entries.size());
+    for (std::size_t i = 0; i < listing.entries.size(); ++i) {
+        Entry& entry = listing.entries[i];
+        entry.name = hostFileName(entry.path, *page_);
+        listing.firstNamed.emplace(entry.name, i);
+        listing.firstSameButCase.emplace(upperName(entry.name), i);
+    }
+    return snapshot_->folders.emplace(folder.native(), std::move(listing)).first->second;
 }
 
 // The name as the system reads the program's bytes: in the code page, then split into parts.
@@ -117,33 +170,33 @@ std::optional<std::vector<std::u32string>> DiscFiles::partsOf(const std::string&
 
 // One step down from folder: the entry whose name is the part exactly, else the first (in name
 // order) that is the same without regard to case.
-std::optional<fs::path> DiscFiles::childNamed(const fs::path& folder, const std::u32string& part) const {
-    std::optional<fs::path> sameButCase;
-    for (const fs::path& entry : listFolder(folder)) {
-        const std::u32string name = hostFileName(entry, *page_);
-        if (name == part) return entry;
-        if (!sameButCase && sameFileName(name, part)) sameButCase = entry;
-    }
-    return sameButCase;
+const DiscFiles::Entry* DiscFiles::childNamed(const fs::path& folder, const std::u32string& part) const {
+    const Listing& entries = listing(folder);
+    auto found = entries.firstNamed.find(part);
+    if (found == entries.firstNamed.end()) found = entries.firstSameButCase.find(upperName(part));
+    if (found == entries.firstSameButCase.end()) return nullptr;
+    return &entries.entries[found->second];
 }
 
-// An entry's name as the program would write it; nothing when the code page cannot hold it (the
-// system's ANSI functions would give '?' for the missing letters, which names no file).
-std::optional<std::string> DiscFiles::discName(const fs::path& entry) const {
-    return encode(hostFileName(entry, *page_), *page_);
+// The entry a name leads to: the disc folder itself for no parts; nothing when a part is missing,
+// is a pattern, or lies below a file.
+std::optional<DiscFiles::Found> DiscFiles::find(const std::vector<std::u32string>& parts) const {
+    Found current{folder_, true, false};
+    for (const std::u32string& part : parts) {
+        if (hasWildcard(part) || !current.folder) return std::nullopt;
+        const Entry* child = childNamed(current.path, part);
+        if (!child) return std::nullopt;
+        current = Found{child->path, child->folder, child->file};
+    }
+    return current;
 }
 
 std::optional<fs::path> DiscFiles::hostPath(const std::string& name) const {
     auto parts = partsOf(name);
     if (!parts) return std::nullopt;
-    fs::path current = folder_;
-    for (const std::u32string& part : *parts) {
-        if (hasWildcard(part) || !isDirectory(current)) return std::nullopt;
-        auto child = childNamed(current, part);
-        if (!child) return std::nullopt;
-        current = *child;
-    }
-    return current;
+    auto found = find(*parts);
+    if (!found) return std::nullopt;
+    return found->path;
 }
 
 void DiscFiles::substitute(const std::string& name, std::string bytes) {
@@ -177,8 +230,8 @@ const std::string* DiscFiles::substituteFor(const std::string& name) const {
 
 std::vector<std::string> DiscFiles::rootNames() const {
     std::vector<std::string> names;
-    for (const fs::path& entry : listFolder(folder_)) {
-        if (auto name = discName(entry)) names.push_back(*name);
+    for (const Entry& entry : listing(folder_).entries) {
+        if (auto name = encode(entry.name, *page_)) names.push_back(*name);
     }
     return names;
 }
@@ -190,27 +243,29 @@ bool DiscFiles::fileExists(const std::string& name) {
     auto parts = partsOf(name);
     if (!parts || parts->empty()) return false;
     if (!hasWildcard(parts->back())) {
-        auto found = hostPath(name);
-        return found && isRegularFile(*found);
+        auto found = find(*parts);
+        return found && found->file;
     }
     // The folder part must exist as written; the last part is a pattern.
     fs::path folder = folder_;
     for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
-        auto child = hasWildcard((*parts)[i]) ? std::nullopt : childNamed(folder, (*parts)[i]);
-        if (!child || !isDirectory(*child)) return false;
-        folder = *child;
+        const Entry* child = hasWildcard((*parts)[i]) ? nullptr : childNamed(folder, (*parts)[i]);
+        if (!child || !child->folder) return false;
+        folder = child->path;
     }
-    for (const fs::path& entry : listFolder(folder)) {
-        if (wildcardMatch(parts->back(), hostFileName(entry, *page_))) return isRegularFile(entry);
+    for (const Entry& entry : listing(folder).entries) {
+        if (wildcardMatch(parts->back(), entry.name)) return entry.file;
     }
     return false;
 }
 
 std::optional<std::string> DiscFiles::readBytes(const std::string& name) const {
     if (const std::string* bytes = substituteFor(name)) return *bytes;
-    auto found = hostPath(name);
-    if (!found || !isRegularFile(*found)) return std::nullopt;
-    std::ifstream in(*found, std::ios::binary | std::ios::ate);
+    const auto parts = partsOf(name);
+    if (!parts) return std::nullopt;
+    const auto found = find(*parts);
+    if (!found || !found->file) return std::nullopt;
+    std::ifstream in(found->path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     // Read in one piece at the file's size: a camera photo is megabytes.
     const std::streamoff size = in.tellg();
@@ -227,59 +282,65 @@ std::string DiscFiles::readTextFile(const std::string& name) {
     return *bytes;
 }
 
-const std::vector<std::string>& DiscFiles::allFiles() const {
+// Files at most a few levels deep, folders followed unless they are links (as the program's own
+// searches do not loop), and at most so many entries in all.
+void DiscFiles::walk(const fs::path& folder, const std::optional<std::string>& prefix, int depth, int& seen) const {
     constexpr int maxDepth = 4;
     constexpr int maxEntries = 20000;
-    if (!index_) {
-        index_.emplace();
-        std::error_code ec;
-        int seen = 0;
-        fs::recursive_directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end;
-        for (; !ec && it != end && seen < maxEntries; it.increment(ec), ++seen) {
-            if (it.depth() >= maxDepth) it.disable_recursion_pending();
-            std::error_code kind;
-            if (!it->is_regular_file(kind)) continue;
-            std::optional<std::string> relative = "";
-            fs::path entry = it->path();
-            for (int level = 0; level <= it.depth() && relative; ++level, entry = entry.parent_path()) {
-                const auto name = discName(entry);
-                relative = name ? *name + (relative->empty() ? "" : "\\") + *relative : name;
-            }
-            if (relative) index_->push_back(*relative);
+    for (const Entry& entry : listing(folder).entries) {
+        if (seen >= maxEntries) return;
+        ++seen;
+        std::optional<std::string> name;
+        if (prefix) {
+            if (auto own = encode(entry.name, *page_)) name = prefix->empty() ? *own : *prefix + "\\" + *own;
         }
-        std::sort(index_->begin(), index_->end());
+        if (entry.file && name) snapshot_->files->push_back(*name);
+        if (entry.folder && !entry.link && depth < maxDepth) walk(entry.path, name, depth + 1, seen);
     }
-    return *index_;
 }
 
-namespace {
-
-// The last part of a disc-relative name, in characters: a byte of a name in a double-byte code
-// page may be the separator's without being one.
-std::u32string fileNamePart(const std::string& relative, const CodePage& page) {
-    const std::u32string name = characters(relative, page);
-    const std::size_t cut = name.rfind('\\');
-    return cut == std::u32string::npos ? name : name.substr(cut + 1);
+const std::vector<std::string>& DiscFiles::allFiles() const {
+    if (!snapshot_->files) {
+        snapshot_->files.emplace();
+        int seen = 0;
+        walk(folder_, std::string(), 0, seen);
+        std::vector<std::string>& files = *snapshot_->files;
+        std::sort(files.begin(), files.end());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            snapshot_->byFileName.emplace_back(upperName(fileNamePart(files[i], *page_)), i);
+        }
+        std::sort(snapshot_->byFileName.begin(), snapshot_->byFileName.end());
+    }
+    return *snapshot_->files;
 }
-
-}  // namespace
 
 std::vector<std::string> DiscFiles::findByFileName(const std::string& fileName) const {
-    std::vector<std::string> found;
-    const std::u32string want = characters(fileName, *page_);
-    for (const std::string& relative : allFiles()) {
-        if (sameFileName(fileNamePart(relative, *page_), want)) found.push_back(relative);
+    const std::vector<std::string>& files = allFiles();
+    const std::u32string want = upperName(characters(fileName, *page_));
+    std::vector<std::size_t> places;
+    for (auto it = std::lower_bound(snapshot_->byFileName.begin(), snapshot_->byFileName.end(),
+                                    std::make_pair(want, std::size_t{0}));
+         it != snapshot_->byFileName.end() && it->first == want; ++it) {
+        places.push_back(it->second);
     }
+    std::sort(places.begin(), places.end());
+    std::vector<std::string> found;
+    for (std::size_t i : places) found.push_back(files[i]);
     return found;
 }
 
 std::vector<std::string> DiscFiles::findByStem(const std::string& stem) const {
-    std::vector<std::string> found;
-    const std::u32string want = characters(stem, *page_) + U".";
-    for (const std::string& relative : allFiles()) {
-        const std::u32string name = fileNamePart(relative, *page_);
-        if (name.size() > want.size() && sameFileName(name.substr(0, want.size()), want)) found.push_back(relative);
+    const std::vector<std::string>& files = allFiles();
+    const std::u32string want = upperName(characters(stem, *page_) + U".");
+    std::vector<std::size_t> places;
+    for (auto it = std::lower_bound(snapshot_->byFileName.begin(), snapshot_->byFileName.end(),
+                                    std::make_pair(want, std::size_t{0}));
+         it != snapshot_->byFileName.end() && it->first.compare(0, want.size(), want) == 0; ++it) {
+        if (it->first.size() > want.size()) places.push_back(it->second);
     }
+    std::sort(places.begin(), places.end());
+    std::vector<std::string> found;
+    for (std::size_t i : places) found.push_back(files[i]);
     return found;
 }
 

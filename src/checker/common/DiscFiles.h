@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +22,10 @@ namespace reelstart::checker {
 class DiscFiles : public FileSystem {
 public:
     DiscFiles(std::filesystem::path folder, char drive, int codePage = 1252);
+    // Another reading of the same disc folder, in the given code page, without the substitutes:
+    // in the same code page it shares the folder listings already made, so that the disc is
+    // walked once however many copies read it.
+    DiscFiles(const DiscFiles& disc, int codePage);
 
     const std::filesystem::path& folder() const { return folder_; }
     char drive() const { return drive_; }
@@ -54,18 +59,30 @@ public:
     std::vector<std::string> rootNames() const;
 
 private:
+    struct Entry;
+    struct Listing;
+    struct Snapshot;
+
     std::filesystem::path folder_;
     char drive_;
     const CodePage* page_;
-    // Every file of the disc (disc-relative name), made at the first search.
-    mutable std::optional<std::vector<std::string>> index_;
+    // The folders listed so far and the index of every file, shared by the copies in this code
+    // page. The disc folder is read as it was when first listed.
+    std::shared_ptr<Snapshot> snapshot_;
     // Substituted files by their upper-cased path parts joined with "\".
     std::vector<std::pair<std::u32string, std::string>> substitutes_;
     const std::string* substituteFor(const std::string& name) const;
     std::optional<std::vector<std::u32string>> partsOf(const std::string& name) const;
-    std::optional<std::filesystem::path> childNamed(const std::filesystem::path& folder,
-                                                    const std::u32string& part) const;
-    std::optional<std::string> discName(const std::filesystem::path& entry) const;
+    struct Found {
+        std::filesystem::path path;
+        bool folder;
+        bool file;
+    };
+    const Entry* childNamed(const std::filesystem::path& folder, const std::u32string& part) const;
+    std::optional<Found> find(const std::vector<std::u32string>& parts) const;
+    const Listing& listing(const std::filesystem::path& folder) const;
+    void walk(const std::filesystem::path& folder, const std::optional<std::string>& prefix, int depth,
+              int& seen) const;
 };
 
 // Splits a name the way the system normalizes it before looking it up: separators "\" and "/",

@@ -51,12 +51,20 @@ public:
 private:
     PicturePixels picturePixels();
     void findMisnamed();
+    struct Trial {
+        std::size_t warning;
+        const Fix* fix;
+    };
     void tryFixes();
+    void trySingly(std::size_t warning, const Fix& fix);
+    void tryTogether(const std::vector<Trial>& trials);
     // The warnings of the disc read again with the fix made; nothing when it cannot be read.
     std::optional<std::vector<Warning>> recheck(const Fix& fix);
     void agreeOnLineFixes();
     void deferToCoveringFixes();
     void leaveOutWhatTheEncodingCauses();
+    void checkFixesTogether(const std::vector<std::string>& ownAdvice);
+    void takeBack(std::size_t warning, const std::vector<std::string>& ownAdvice);
 
     DiscFiles disc_;
     CheckSettings settings_;
@@ -69,6 +77,8 @@ private:
     std::vector<Warning> warnings_;
     // For each warning (by index) whose fix held: the warnings left after it, by kind and line.
     std::vector<std::optional<std::vector<std::pair<WarningKind, int>>>> leftAfterFix_;
+    // For each warning that points to another's fix instead of its own: that other warning.
+    std::vector<std::optional<std::size_t>> coveredBy_;
 };
 
 }  // namespace reelstart::checker

@@ -32,13 +32,7 @@ std::unique_ptr<PictureLoader> SoftPlatform::pictureLoader(DiscFiles& disc) {
 }
 
 std::string SoftPlatform::writePreview(MainWindow& form, const std::string& pngPath, int codePage) {
-    // A window sized by a picture that only claims its size would take the memory and time of
-    // all those pixels: beyond the largest picture the program decodes, it is not drawn.
-    const std::uint64_t area = static_cast<std::uint64_t>(form.clientWidth()) * form.clientHeight();
-    if (area > kJpegPixelLimit) {
-        return "the window, " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
-               " pixels, is too large to draw (at most " + std::to_string(kJpegPixelLimit) + " pixels)";
-    }
+    if (auto tooLarge = previewTooLarge(form.clientWidth(), form.clientHeight())) return *tooLarge;
     return writeBinaryFile(pngPath, encodePng(render(form, codePage)));
 }
 

@@ -105,6 +105,7 @@ private:
 };
 
 std::string GdiPlatform::writePreview(MainWindow& form, const std::string& pngPath, int codePage) {
+    if (auto tooLarge = previewTooLarge(form.clientWidth(), form.clientHeight())) return *tooLarge;
     const auto page = static_cast<UINT>(codePage);
     const RgbaImage image = systemCodePage(page) ? renderGdiPreview(form, fonts_)
                                                  : renderGdiPreview(form, inCodePage(codePage).fonts(), page);

@@ -67,6 +67,12 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
          {{0, "there is no Configuration.ini, so the program shows the error box 'Cannot open file Configuration.ini.' "
               "and an empty window; but 'Configuration.ini.txt' is here: Windows hides known extensions, so it looks "
               "like Configuration.ini in Explorer; rename 'Configuration.ini.txt' to Configuration.ini"}}, {}},
+        // Read under its other name, the file's fixes are read again under that name too: autorun.inf
+        // written anew keeps its fix, and the name keeps its own advice.
+        {"misnamed", 1252,
+         {{0, "rename 'Configuration.ini.txt' to Configuration.ini"},
+          {0, "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
+              "write autorun.inf as follows"}}, {}, true},
         {"utf8-cyrillic", 1252,
          {{2, "the titles are saved as UTF-8, but the program shows text in the ANSI code page of the Windows it runs "
               "on: with 1252 (Western European) it shows 'Фильм один' as 'Ð¤Ð¸Ð»ÑŒÐ¼ Ð¾Ð´Ð¸Ð½'"},
@@ -135,14 +141,16 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
               "up and \"Play\" starts the movie"}}, {}, false, true},
         // The same disc with 'showlist': the window stays up and "Play" starts the film; nothing is wrong.
         {"one-film-showlist", 1252, {}, {}, false, true},
-        // Forty episodes on a black window: arrows unseen, a title cut, commands under the list.
+        // Forty episodes on a black window: arrows unseen, a title cut, commands under the list. The grey
+        // window with black text, made together with the commands moved over the picture, would leave black
+        // commands on the dark cover: that fix is not printed, the advice is.
         {"series-40", 1252,
          {{8, "the title is 339 pixels wide, but the list's rows show 332, so it is cut: 'Life on Earth 07, The "
               "Conquest of the Waters (Attenborough, E. 197|'; write 'Life on Earth 07, The Conquest of the Waters "
               "(Attenborough, E...=episodes\\ep07.avi'"},
           {45, "the list shows 5 of its 40 titles, and its scroll arrows are drawn in black on the window's colour "
-               "clBlack (1.0:1, below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles; write "
-               "'background=clGray', on which the black arrows show (5.3:1), and 'foreground=clBlack'"},
+               "clBlack (1.0:1, below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles; choose "
+               "a lighter window colour ('background='), such as clGray or clSilver"},
           {50, "the text command \"Minimize\" (x 262 to 339, y 323 to 344) cannot be clicked: it lies under the title "
                "list; add a [TextPos] section with 'top="},
           {51, "the text command \"Exit\" (x 262 to 294, y 343 to 364) cannot be clicked: it lies under the title "
@@ -230,6 +238,120 @@ TEST(DiscMistakes, EveryPrintedFixOfThePhotoDiscsHoldsWhenMade) {
     }
 }
 
+// The fixes a run prints, made together on a copy as the author makes them, leave no warning but
+// those printed without a fix.
+TEST(DiscMistakes, ThePrintedFixesMadeTogetherLeaveNoOtherWarning) {
+    struct Row {
+        const char* name;
+        const char* fixture;        // a folder of fixtures, or none
+        std::string configuration;  // else this file, with a light cover.bmp
+        bool photos;
+    };
+    const Row rows[] = {
+        {"series-40", "discs/series-40", "", true},
+        {"colour-words", "discs/colour-words", "", true},
+        {"typical mistakes", "mistakes", "", false},
+        // Colours every way but the program's, and the commands off the window.
+        {"colours and commands", nullptr,
+         "[Movies]\nOne=one.avi\nTwo=two.avi\n[Picture]\ncover.bmp\n[Colors]\nbackground=#FF0000\n"
+         "foreground=0xFFFFFF\nlistbox=red\nselcolor=$FF0000\n[Options]\nshowlist\nshowplay2\nshowclose2\n"
+         "[TextPos]\ntop=-40\nleft=5000\n",
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto make = [&](TempDisc& disc) {
+            if (r.fixture) {
+                disc.fixture(r.fixture);
+            } else {
+                disc.configuration(r.configuration);
+                disc.file("one.avi");
+                disc.file("two.avi");
+            }
+            if (!r.photos) disc.bitmap("cover.bmp", 400, 300, 0xB0C8F0);
+        };
+        SoftPlatform& platform = r.photos ? photoPlatform() : testPlatform();
+        std::vector<Warning> warnings;
+        std::string text;
+        {
+            TempDisc disc;
+            make(disc);
+            CheckRun run(disc.path(), 'E', platform);
+            warnings = run.warnings();
+            text = run.pass().text();
+        }
+        TempDisc disc;
+        make(disc);
+        std::vector<LineEdit> edits;
+        std::vector<std::string> made;
+        int fixes = 0;
+        for (const Warning& w : warnings) {
+            if (!w.fix) continue;
+            // One fix shared by the warnings of a line is made once.
+            std::string which = w.fix->wording;
+            for (const LineEdit& e : w.fix->edits) which += " @" + std::to_string(e.line);
+            if (std::find(made.begin(), made.end(), which) != made.end()) continue;
+            made.push_back(which);
+            ++fixes;
+            for (const auto& [file, bytes] : w.fix->files) disc.file(file, bytes);
+            edits.insert(edits.end(), w.fix->edits.begin(), w.fix->edits.end());
+        }
+        ASSERT_GT(fixes, 1) << all(warnings);
+        disc.configuration(joinLines(applyEdits(splitLines(text), edits)));
+        CheckRun again(disc.path(), 'E', platform);
+        for (const Warning& after : again.warnings()) {
+            if (after.note) continue;
+            const int line = oldLineOf(after.line, edits);
+            EXPECT_TRUE(std::any_of(
+                warnings.begin(), warnings.end(),
+                [&](const Warning& before) { return !before.fix && before.kind == after.kind && before.line == line; }))
+                << "left: " << after.message << "\nfirst run:\n"
+                << all(warnings);
+        }
+    }
+}
+
+// A line gets one rewrite, however many warnings it carries.
+TEST(DiscMistakes, ALineWithTwoWarningsGetsOneRewrite) {
+    struct Row {
+        const char* name;
+        std::string configuration;
+        int line;
+        std::size_t warnings;
+    };
+    const Row rows[] = {
+        // A blank after the number, and "Exit" under the list: 'top=300' mends the one, 'top=10' both.
+        {"two warnings",
+         "[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
+         "[TextPos]\ntop=300 \n",
+         10, 2},
+        {"three warnings",
+         "[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
+         "showminimize2\n[TextPos]\ntop=300 \n",
+         11, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempDisc disc;
+        disc.configuration(r.configuration);
+        disc.file("a.avi");
+        disc.file("b.avi");
+        disc.bitmap("cover.bmp", 400, 300, 0xB0C8F0);
+        CheckRun run(disc.path(), 'E', testPlatform());
+        std::vector<std::string> rewrites;
+        std::size_t onLine = 0;
+        for (const Warning& w : run.warnings()) {
+            if (w.line != r.line) continue;
+            ++onLine;
+            if (w.fix && std::find(rewrites.begin(), rewrites.end(), w.fix->wording) == rewrites.end()) {
+                rewrites.push_back(w.fix->wording);
+            }
+        }
+        EXPECT_EQ(onLine, r.warnings) << all(run.warnings());
+        EXPECT_EQ(rewrites.size(), 1u) << all(run.warnings());
+    }
+}
+
 // A fix that would bring another warning is not printed: the advice is.
 TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
     struct Row {
@@ -251,19 +373,29 @@ TEST(DiscMistakes, AFixThatBringsAnotherWarningIsNotPrinted) {
         {"setting before the first header", "background=clBlack\n[Picture]\ncover.bmp\n[Options]\nshowclose2\n", 1,
          "it belongs under [Colors]", "put it under [Colors]", true},
     };
+    // The same beside sixty mistyped options ('showlisst'), whose fixes are read again together in groups.
+    std::string typos = "[Options]\n";
+    for (int i = 0; i < 60; ++i) typos += "showlisst\n";
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        TempDisc disc;
-        disc.configuration(r.configuration);
-        if (r.darkCover) disc.bitmap("cover.bmp", 400, 300, 0x000000);
-        CheckRun run(disc.path(), 'E', testPlatform());
-        bool found = false;
-        for (const Warning& w : run.warnings()) {
-            if (w.line != r.line) continue;
-            found = found || w.message.find(r.advice) != std::string::npos;
-            EXPECT_EQ(w.message.find(r.rejected), std::string::npos) << w.message;
+        for (const bool many : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (many ? ", beside sixty typos" : ""));
+            TempDisc disc;
+            disc.configuration(r.configuration + (many ? typos : ""));
+            if (r.darkCover) disc.bitmap("cover.bmp", 400, 300, 0x000000);
+            CheckRun run(disc.path(), 'E', testPlatform());
+            bool found = false;
+            int typosFixed = 0;
+            for (const Warning& w : run.warnings()) {
+                if (w.message.find("'showlisst' is not an option; write 'showlist'") != std::string::npos) ++typosFixed;
+                if (w.line != r.line) continue;
+                found = found || w.message.find(r.advice) != std::string::npos;
+                EXPECT_EQ(w.message.find(r.rejected), std::string::npos) << w.message;
+            }
+            EXPECT_TRUE(found) << all(run.warnings());
+            // Without movies, 'showlist' brings a warning of its own: read together, the one fix that shows
+            // it must not carry the others.
+            EXPECT_EQ(typosFixed, 0) << all(run.warnings());
         }
-        EXPECT_TRUE(found) << all(run.warnings());
     }
 }
 
