@@ -138,6 +138,23 @@ std::string joinedRows(const std::string& text) {
     return joined;
 }
 
+// The checker's own console as its window shows it: attached to once it is there, and read again
+// until a text shows or the checker ends (30 s at most).
+struct ConsoleWatch {
+    const Process& checker;
+    bool attached = false;
+    std::string text;
+    int columns = 0;
+    void waitFor(const std::string& shown) {
+        for (int i = 0; i < 300 && text.find(shown) == std::string::npos; ++i) {
+            if (!attached) attached = AttachConsole(checker.id()) != 0;
+            if (attached) text = consoleText(&columns);
+            if (checker.waitForExit(0)) break;
+            Sleep(100);
+        }
+    }
+};
+
 // Rows of the console whose last column holds a character: a line the console broke itself,
 // wherever the window's edge fell, even inside a word.
 std::string rowsRunningToTheEdge(const std::string& text, int columns) {
@@ -196,29 +213,20 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     for (int i = 0; i < 600 && !std::filesystem::exists(disc.previewBeside()) && !checker.waitForExit(0); ++i)
         Sleep(100);
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
-    bool attached = false;
-    std::string text;
-    int columns = 0;
-    const auto waitFor = [&](const std::string& shown) {
-        for (int i = 0; i < 300 && text.find(shown) == std::string::npos; ++i) {
-            if (!attached) attached = AttachConsole(checker.id()) != 0;
-            if (attached) text = consoleText(&columns);
-            if (checker.waitForExit(0)) break;
-            Sleep(100);
-        }
-    };
+    ConsoleWatch console{checker};
+    const std::string& text = console.text;
     // With nothing to warn about, the disc image is offered; 'y' writes it beside the folder.
-    waitFor(kImageQuestion);
-    ASSERT_TRUE(attached) << "could not attach to the checker's console";
+    console.waitFor(kImageQuestion);
+    ASSERT_TRUE(console.attached) << "could not attach to the checker's console";
     ASSERT_NE(text.find(kImageQuestion), std::string::npos) << "the checker's console shows:\n" << text;
     ASSERT_TRUE(pressKey('y'));
-    waitFor(kPressAnyKey);
+    console.waitFor(kPressAnyKey);
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
     EXPECT_NE(joinedRows(text).find("Disc image written: " + disc.imageBeside().string()), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::exists(disc.imageBeside()));
     EXPECT_NE(joinedRows(text).find("Preview: " + disc.previewBeside().string()), std::string::npos) << text;
     // The report's lines are broken between words to the window, one column short of its edge.
-    EXPECT_EQ(rowsRunningToTheEdge(text, columns), "") << columns << " columns:\n" << text;
+    EXPECT_EQ(rowsRunningToTheEdge(text, console.columns), "") << console.columns << " columns:\n" << text;
     EXPECT_NE(text.find(kAccentedTitle), std::string::npos) << "the title's letters in the console:\n" << text;
     EXPECT_FALSE(checker.waitForExit(1000)) << "the window closed without a key";
     const auto size = pngSize(disc.previewBeside());
@@ -247,22 +255,14 @@ TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) 
     ASSERT_TRUE(checker.started()) << GetLastError();
     for (int i = 0; i < 600 && !std::filesystem::exists(second) && !checker.waitForExit(0); ++i) Sleep(100);
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
-    bool attached = false;
-    std::string text;
-    const auto waitFor = [&](const std::string& shown) {
-        for (int i = 0; i < 300 && text.find(shown) == std::string::npos; ++i) {
-            if (!attached) attached = AttachConsole(checker.id()) != 0;
-            if (attached) text = consoleText();
-            if (checker.waitForExit(0)) break;
-            Sleep(100);
-        }
-    };
+    ConsoleWatch console{checker};
+    const std::string& text = console.text;
     // The disc is clean, so the image is offered; 'n' declines it and writes nothing.
-    waitFor(kImageQuestion);
-    ASSERT_TRUE(attached) << "could not attach to the checker's console";
+    console.waitFor(kImageQuestion);
+    ASSERT_TRUE(console.attached) << "could not attach to the checker's console";
     ASSERT_NE(text.find(kImageQuestion), std::string::npos) << "the checker's console shows:\n" << text;
     ASSERT_TRUE(pressKey('n'));
-    waitFor(kPressAnyKey);
+    console.waitFor(kPressAnyKey);
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
     EXPECT_FALSE(std::filesystem::exists(disc.imageBeside())) << "an image written though the author said no";
     EXPECT_NE(joinedRows(text).find("Preview: " + second.u8string()), std::string::npos) << text;
