@@ -92,7 +92,9 @@ TEST(SafeWrites, WriteAutorunChangesOnlyARegularFileInTheDiscFolder) {
             EXPECT_EQ(err.rfind("ReelstartCheck: autorun.inf was not written: " + target.string() + " ", 0), 0u) << err;
             EXPECT_NE(err.find(refusal), std::string::npos) << err;
             EXPECT_EQ(fs::symlink_status(target).type(), targetStatus);
-            if (c.entry == Entry::ReadOnly) EXPECT_EQ(bytesOf(target), wrong);
+            if (c.entry == Entry::ReadOnly) {
+                EXPECT_EQ(bytesOf(target), wrong);
+            }
         }
     }
 }
