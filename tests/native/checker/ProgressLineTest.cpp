@@ -5,6 +5,10 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "checker/linting/CheckRun.h"
+#include "native/checker/TempDisc.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -76,6 +80,37 @@ TEST(ProgressLine, WritingLineRewrittenInPlaceAndEnded) {
     hidden.writing("disc.iso", 4096, 4096);
     hidden.end();
     EXPECT_EQ(none.str(), "");
+}
+
+// The check tells its steps as they begin: each read of fixes again, with how many warnings
+// have fixes; a disc with nothing to mend has no such step.
+TEST(ProgressLine, TheCheckTellsItsSteps) {
+    const struct {
+        const char* name;
+        const char* configuration;
+        const char* step;  // nullptr: no step told
+    } cases[] = {
+        {"two mistyped options, and so no list",
+         "[Movies]\nA=a.avi\nB=b.avi\n[Options]\nshowlisst\nshowclose1\nshowclos1\n",
+         "Reading again the fixes of 3 warnings"},
+        {"nothing to mend", "[Movies]\nA=a.avi\nB=b.avi\n[Options]\nshowlist\nshowclose1\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDisc disc;
+        disc.configuration(c.configuration);
+        disc.file("a.avi");
+        disc.file("b.avi");
+        std::vector<std::string> steps;
+        CheckRun run(disc.path(), CheckSettings{}, testPlatform(),
+                     [&steps](const std::string& s) { steps.push_back(s); });
+        if (c.step) {
+            ASSERT_FALSE(steps.empty());
+            EXPECT_EQ(steps.front(), c.step);
+        } else {
+            EXPECT_TRUE(steps.empty()) << steps.front();
+        }
+    }
 }
 
 }  // namespace
