@@ -533,15 +533,19 @@ TEST(DiscMistakes, CommandLine) {
     EXPECT_NE(out.find("note:"), std::string::npos) << out;
 }
 
-// A window larger than the smallest screen: a [TextPos] place is sought only where that screen
-// shows the window. Here the one light part of a dark picture, where black commands could be
-// read, lies beyond it, so no place is offered (a colour is); with it on the screen, one is.
+// A window larger than the smallest screen: a [TextPos] place is offered only where that screen
+// shows the window (the search stays there; a place beyond it would also fail its re-check, as
+// the commands would then be off the screen). Here the one light part of a dark picture, where
+// black commands could be read, lies beyond it, so no place is offered; with it on the screen,
+// one is.
 TEST(DiscMistakes, TextPlacesOnlyWhereTheSmallestScreenShowsTheWindow) {
     const struct {
         const char* name;
         int lightLeft, lightTop;
         bool placeOffered;
-    } rows[] = {{"light part off the screen", 1100, 800, false}, {"light part on it", 400, 300, true}};
+    } rows[] = {{"light part below the screen", 400, 800, false},
+                 {"light part right of it", 1100, 300, false},
+                 {"light part on it", 400, 300, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         TempDisc disc;
