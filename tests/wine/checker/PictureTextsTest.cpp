@@ -55,6 +55,8 @@ TEST(PictureTexts, TheProgramAndBothCheckersSayTheSame) {
         {"huge.jpg", hugeJpeg(), "JPEG error #51"},
     };
     TestFolder dir;
+    // Every file there before the checker lists the disc folder, which it reads once.
+    for (const Case& c : cases) dir.file(c.name, c.bytes);
     DiscFiles disc(dir.path(), 'E');
     PictureLoaderWin32 program;
     const std::unique_ptr<CheckerPlatform> windowsChecker = makeCheckerPlatform();
@@ -62,7 +64,6 @@ TEST(PictureTexts, TheProgramAndBothCheckersSayTheSame) {
     SoftPictureLoader preview(disc, JpegPictures::Decoded);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        dir.file(c.name, c.bytes);
         EXPECT_EQ(outcome(program, dir / c.name), c.text) << "the program";
         EXPECT_EQ(outcome(*checker, c.name), c.text) << "the Windows checker";
         EXPECT_EQ(outcome(preview, c.name), c.text) << "the software preview";
