@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "checker/ImageCommand.h"
+#include "checker/ProgressLine.h"
 #include "checker/common/BinaryFile.h"
 #include "checker/common/CodePages.h"
 #include "checker/linting/AutorunCheck.h"
@@ -105,7 +106,10 @@ int checkFolder(const CheckerOptions& options, std::ostream& out, std::ostream& 
         err << "ReelstartCheck: " << options.folder << " is not a folder\n";
         return kExitUnreadable;
     }
-    CheckRun run(folder, CheckSettings{options.drive, options.codePage}, platform);
+    // A console author told what the check is doing once it takes more than a second.
+    ProgressLine progress(out, !options.quiet && onConsole(out));
+    CheckRun run(folder, CheckSettings{options.drive, options.codePage}, platform,
+                 [&progress](const std::string& what) { progress.doing(what); });
     const CodePage* page = findCodePage(options.codePage);
     int status = run.mistakeCount() == 0 ? kExitClean : kExitWarnings;
     if (run.readError() && !run.misnamed()) {

@@ -7,13 +7,8 @@
 #include <iostream>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "checker/CheckerCommand.h"
+#include "checker/ProgressLine.h"
 #include "checker/common/FileNames.h"
 #include "checker/image/DiscCapacity.h"
 #include "checker/image/ImageWriter.h"
@@ -24,16 +19,6 @@ namespace reelstart::checker {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A progress line is for a person at a console; a pipe or a file gets only the report.
-bool onConsole(const std::ostream& out) {
-    if (&out != &std::cout) return false;
-#ifdef _WIN32
-    return _isatty(_fileno(stdout)) != 0;
-#else
-    return isatty(STDOUT_FILENO) != 0;
-#endif
-}
 
 // SOURCE_DATE_EPOCH, the time reproducible builds agree on: whole seconds since 1970.
 std::optional<std::int64_t> sourceDateEpoch(std::string& problem) {
@@ -47,29 +32,6 @@ std::optional<std::int64_t> sourceDateEpoch(std::string& problem) {
     }
     return value;
 }
-
-class ProgressLine {
-public:
-    ProgressLine(std::ostream& out, std::string name, bool shown) : out_(out), name_(std::move(name)), shown_(shown) {}
-    void operator()(std::uint64_t done, std::uint64_t total) {
-        if (!shown_) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (done < total && now - last_ < std::chrono::milliseconds(250)) return;
-        last_ = now;
-        const int percent = total ? static_cast<int>(done * 100 / total) : 100;
-        out_ << "\rwriting " << name_ << ": " << percent << " % (" << roundedSize(done) << " of " << roundedSize(total)
-             << ")   " << std::flush;
-    }
-    void end() {
-        if (shown_) out_ << "\n";
-    }
-
-private:
-    std::ostream& out_;
-    std::string name_;
-    bool shown_;
-    std::chrono::steady_clock::time_point last_{};
-};
 
 }  // namespace
 
@@ -118,8 +80,10 @@ int writeDiscImage(DiscFiles& disc, const std::string& target, std::ostream& out
     const std::int64_t time = epoch.value_or(tree->newestFileTime);
 
     const IsoLayout layout(*tree, label, time);
-    ProgressLine progress(out, targetPath.filename().u8string(), !quiet && onConsole(out));
-    problem = writeImage(layout, targetPath, [&](std::uint64_t done, std::uint64_t total) { progress(done, total); });
+    ProgressLine progress(out, !quiet && onConsole(out));
+    const std::string name = targetPath.filename().u8string();
+    problem = writeImage(layout, targetPath,
+                         [&](std::uint64_t done, std::uint64_t total) { progress.writing(name, done, total); });
     progress.end();
     if (!problem.empty()) return refuse(problem);
 

@@ -63,8 +63,44 @@ void CheckPass::tryPlay() {
     }
 }
 
+// The search for a readable place asks thousands of small areas: the part of the picture the
+// smallest screen shows is drawn once, in bands of a few rows (a picture scaled down a lot is
+// read a band of its own rows at a time), and areas inside it are cut from it.
 std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
     if (!shown_.shown() || !pixels_ || area.empty()) return std::nullopt;
+    if (!seenDrawn_) {
+        seenDrawn_ = true;
+        const Rect image = form_->coverPicture.bounds();
+        const Rect seen = SmallestScreen::seen(form_->clientWidth(), form_->clientHeight());
+        seenArea_ =
+            Rect{0, 0, std::min(image.right, seen.right) - image.left, std::min(image.bottom, seen.bottom) - image.top};
+        if (!seenArea_.empty()) {
+            constexpr int kBand = 16;
+            RgbaImage all(seenArea_.width(), seenArea_.height());
+            bool whole = true;
+            for (int top = 0; whole && top < seenArea_.bottom; top += kBand) {
+                const std::optional<RgbaImage> band =
+                    drawnPixels(Rect{0, top, seenArea_.right, std::min(top + kBand, seenArea_.bottom)});
+                whole = band && band->width == all.width;
+                for (int y = 0; whole && y < band->height; ++y) {
+                    for (int x = 0; x < band->width; ++x) all.set(x, top + y, band->at(x, y));
+                }
+            }
+            if (whole) seenPixels_ = std::move(all);
+        }
+    }
+    if (!seenPixels_ || area.left < 0 || area.top < 0 || area.right > seenArea_.right ||
+        area.bottom > seenArea_.bottom) {
+        return drawnPixels(area);
+    }
+    RgbaImage crop(area.width(), area.height());
+    for (int y = 0; y < crop.height; ++y) {
+        for (int x = 0; x < crop.width; ++x) crop.set(x, y, seenPixels_->at(area.left + x, area.top + y));
+    }
+    return crop;
+}
+
+std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
     if (!shown_.shownResized()) return pixels_(*shown_.shown(), area);
     // The picture as if the author had scaled it: each pixel the average of the part of the
     // picture it stands for, as an image editor scales a picture down.

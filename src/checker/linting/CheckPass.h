@@ -56,6 +56,8 @@ public:
 private:
     void load();
     void tryPlay();
+    // An area of the shown picture drawn (and scaled) anew.
+    std::optional<RgbaImage> drawnPixels(const Rect& area) const;
     void warn();
 
     DiscFiles& disc_;
@@ -72,6 +74,11 @@ private:
     Happenings startup_;
     std::optional<std::string> loadError_;
     std::optional<std::string> playError_;
+    // The shown picture's pixels under the part of the window the smallest screen shows, drawn
+    // on the first ask.
+    mutable bool seenDrawn_ = false;
+    mutable Rect seenArea_;
+    mutable std::optional<RgbaImage> seenPixels_;
 };
 
 }  // namespace reelstart::checker

@@ -68,12 +68,14 @@ bool editsLine(const Fix& fix, int line) {
 CheckRun::CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatform& platform)
     : CheckRun(folder, CheckSettings{drive, 1252}, platform) {}
 
-CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform)
+CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform,
+                   std::function<void(const std::string&)> doing)
     : disc_(folder, settings.drive, settings.codePage),
       settings_(settings),
       platform_(platform),
       loader_(platform.pictureLoader(disc_)),
-      log_(*loader_, [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); }) {
+      log_(*loader_, [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); }),
+      doing_(std::move(doing)) {
     findMisnamed();
     pass_ = std::make_unique<CheckPass>(disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels());
     if (!readError_) readError_ = pass_->readError();
@@ -143,6 +145,7 @@ std::set<int> touchedLines(const Fix& fix) {
 }  // namespace
 
 void CheckRun::trySingly(std::size_t warning, const Fix& fix) {
+    if (doing_) doing_(fixesStep_);
     const auto after = recheck(fix);
     std::vector<Key> left;
     if (after && holds(warnings_[warning], warnings_, *after, fix, left)) {
@@ -163,6 +166,7 @@ void CheckRun::trySingly(std::size_t warning, const Fix& fix) {
 // to one fix read alone.
 void CheckRun::tryTogether(const std::vector<Trial>& trials) {
     if (trials.empty()) return;
+    if (doing_) doing_(fixesStep_);
     if (trials.size() == 1) {
         trySingly(trials.front().warning, *trials.front().fix);
         return;
@@ -244,6 +248,9 @@ void CheckRun::tryFixes() {
     for (std::size_t i = 0; i < warnings_.size(); ++i) {
         if (!warnings_[i].fixes.empty()) open.push_back(i);
     }
+    std::string count = std::to_string(open.size());
+    for (std::size_t at = count.size(); at > 3; at -= 3) count.insert(at - 3, ",");
+    fixesStep_ = "Reading again the fixes of " + count + (open.size() == 1 ? " warning" : " warnings");
     while (!open.empty()) {
         std::vector<Trial> pending;
         for (std::size_t i : open) pending.push_back(Trial{i, &warnings_[i].fixes[candidate[i]]});

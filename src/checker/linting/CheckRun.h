@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,10 @@ namespace reelstart::checker {
 class CheckRun {
 public:
     CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatform& platform);
-    CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform);
+    // `doing`, when given, is told of each step of the work as it begins ("Reading again the fixes
+    // of 12 warnings"), between steps.
+    CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform,
+             std::function<void(const std::string&)> doing = {});
     CheckRun(const CheckRun&) = delete;
     CheckRun& operator=(const CheckRun&) = delete;
 
@@ -75,6 +79,8 @@ private:
     std::optional<std::string> readError_;
     std::unique_ptr<CheckPass> pass_;
     std::vector<Warning> warnings_;
+    std::function<void(const std::string&)> doing_;
+    std::string fixesStep_;
     // For each warning (by index) whose fix held: the warnings left after it, by kind and line.
     std::vector<std::optional<std::vector<std::pair<WarningKind, int>>>> leftAfterFix_;
     // For each warning that points to another's fix instead of its own: that other warning.

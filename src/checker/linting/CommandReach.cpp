@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "checker/common/RoundOutline.h"
+#include "checker/linting/DiscWarnings.h"
 
 namespace reelstart::checker {
 
@@ -77,15 +78,20 @@ std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& fra
     const bool buttonRow = form.trayButton.visible() || form.closeButton.visible() || form.minimizeButton.visible();
     // The left written (or computed) first; then, only when the readability of the place counts,
     // across the window, since the picture under the commands changes from side to side.
+    // Only places the smallest screen shows are tried: a window larger than it (a picture that
+    // claims a huge size) costs no more than one that fits.
+    const Rect seen = SmallestScreen::seen(form.clientWidth(), form.clientHeight());
+    const int right = std::min(form.clientWidth(), seen.right);
+    const int bottom = std::min(form.clientHeight(), seen.bottom);
     std::vector<int> lefts{savedLeft};
     if (savedLeft != -1) lefts.push_back(-1);
     if (wanted) {
-        for (int left = 10; left < form.clientWidth() - 20; left += 20) lefts.push_back(left);
+        for (int left = 10; left < right - 20; left += 20) lefts.push_back(left);
     }
     for (int left : lefts) {
         // Places a stack of commands apart, so that each puts them over other pixels.
         int next = buttonRow ? 30 : 10;
-        for (int top = next; found.size() < most && top < form.clientHeight(); top += 5) {
+        for (int top = next; found.size() < most && top < bottom; top += 5) {
             if (top < next) continue;
             form.configuredTextTop = top;
             form.configuredTextLeft = left;

@@ -35,7 +35,8 @@ struct TextPlace {
     int left = -1;
 };
 // `wanted`, when given, is asked of each place too (the window laid out there): the commands must
-// also be readable there. Lefts are tried from the one written (or computed) across the window.
+// also be readable there. Lefts are tried from the one written (or computed) across the window,
+// as far as the smallest screen shows it.
 std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& frame, std::size_t most,
                                            const std::function<bool()>& wanted = {});
 

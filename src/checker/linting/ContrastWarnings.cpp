@@ -1,6 +1,7 @@
 #include "checker/linting/ContrastWarnings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -13,9 +14,18 @@ namespace reelstart::checker {
 
 namespace {
 
+// A channel's linear light, worked out once for each of its 256 values: the search for a
+// readable place asks it of millions of pixels.
 double channel(std::uint32_t value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const auto linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t v = 0; v < table.size(); ++v) {
+            const double c = static_cast<double>(v) / 255.0;
+            table[v] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return linear[value & 0xFF];
 }
 
 double luminance(std::uint32_t rgb) {

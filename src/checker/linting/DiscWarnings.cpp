@@ -75,9 +75,7 @@ std::optional<Warning> windowSize(CheckPass& pass) {
     const int w = f.clientWidth(), h = f.clientHeight();
     if (pass.loadError() || (w <= SmallestScreen::width && h <= SmallestScreen::windowHeight)) return std::nullopt;
     // What of the window the smallest screen shows, the window centred on it, above the taskbar.
-    const int left = std::max(0, (SmallestScreen::width - w) / 2);
-    const int top = std::max(0, (SmallestScreen::height - h) / 2);
-    const Rect seen{0, 0, SmallestScreen::width - left, SmallestScreen::height - SmallestScreen::taskbar - top};
+    const Rect seen = SmallestScreen::seen(w, h);
     std::vector<std::string> hidden;
     const Control* parts[] = {&f.coverPicture,    &f.minimizeButton, &f.trayButton,  &f.closeButton, &f.titleList,
                               &f.minimizeCommand, &f.trayCommand,    &f.playCommand, &f.exitCommand, &f.statusStrip};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ struct SmallestScreen {
     static constexpr int taskbar = 40;
     // The tallest window whose bottom stays above the taskbar when centred.
     static constexpr int windowHeight = height - 2 * taskbar;
+    // What of a window of that size this screen shows: all of a window that fits, else its
+    // top-left part (a window larger than the screen is put at its edge).
+    static Rect seen(int windowWidth, int windowHeight) {
+        const int left = std::max(0, (width - windowWidth) / 2);
+        const int top = std::max(0, (height - windowHeight) / 2);
+        return Rect{0, 0, width - left, height - taskbar - top};
+    }
 };
 
 // Mistakes of the file as a whole and of the disc: an empty file or one without a section, a

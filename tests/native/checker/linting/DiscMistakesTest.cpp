@@ -533,5 +533,36 @@ TEST(DiscMistakes, CommandLine) {
     EXPECT_NE(out.find("note:"), std::string::npos) << out;
 }
 
+// A window larger than the smallest screen: a [TextPos] place is offered only where that screen
+// shows the window (the search stays there; a place beyond it would also fail its re-check, as
+// the commands would then be off the screen). Here the one light part of a dark picture, where
+// black commands could be read, lies beyond it, so no place is offered; with it on the screen,
+// one is.
+TEST(DiscMistakes, TextPlacesOnlyWhereTheSmallestScreenShowsTheWindow) {
+    const struct {
+        const char* name;
+        int lightLeft, lightTop;
+        bool placeOffered;
+    } rows[] = {{"light part below the screen", 400, 800, false},
+                 {"light part right of it", 1100, 300, false},
+                 {"light part on it", 400, 300, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempDisc disc;
+        disc.configuration("[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
+                           "[TextPos]\ntop=100\nleft=100\n");
+        disc.file("a.avi");
+        disc.file("b.avi");
+        disc.bitmap("cover.bmp", 1400, 1000, [&r](int x, int y) {
+            return x >= r.lightLeft && y >= r.lightTop && x < r.lightLeft + 200 && y < r.lightTop + 150 ? 0xFFFFFFu
+                                                                                                        : 0x000000u;
+        });
+        CheckRun run(disc.path(), 'E', testPlatform());
+        const std::string warnings = all(run.warnings());
+        EXPECT_NE(warnings.find("stands out too little"), std::string::npos) << warnings;
+        EXPECT_EQ(warnings.find("where they can be read") != std::string::npos, r.placeOffered) << warnings;
+    }
+}
+
 }  // namespace
 }  // namespace reelstart::checker::test
