@@ -141,6 +141,7 @@ std::string joinedRows(const std::string& text) {
 // The checker's own console as its window shows it: attached to once it is there, and read again
 // until a text shows or the checker ends (30 s at most).
 struct ConsoleWatch {
+    explicit ConsoleWatch(const Process& watched) : checker(watched) {}
     const Process& checker;
     bool attached = false;
     std::string text;
@@ -213,7 +214,7 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     for (int i = 0; i < 600 && !std::filesystem::exists(disc.previewBeside()) && !checker.waitForExit(0); ++i)
         Sleep(100);
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
-    ConsoleWatch console{checker};
+    ConsoleWatch console(checker);
     const std::string& text = console.text;
     // With nothing to warn about, the disc image is offered; 'y' writes it beside the folder.
     console.waitFor(kImageQuestion);
@@ -255,7 +256,7 @@ TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) 
     ASSERT_TRUE(checker.started()) << GetLastError();
     for (int i = 0; i < 600 && !std::filesystem::exists(second) && !checker.waitForExit(0); ++i) Sleep(100);
     ASSERT_FALSE(checker.waitForExit(0)) << "the checker ended without waiting for a key";
-    ConsoleWatch console{checker};
+    ConsoleWatch console(checker);
     const std::string& text = console.text;
     // The disc is clean, so the image is offered; 'n' declines it and writes nothing.
     console.waitFor(kImageQuestion);
