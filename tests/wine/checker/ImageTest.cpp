@@ -7,6 +7,7 @@
 #include <string>
 
 #include "native/checker/image/ImageDiscs.h"
+#include "wine/checker/CheckerExe.h"
 
 // ReelstartCheck.exe writes the disc image as the native checker does, byte for byte, with the
 // names Windows gives it (UTF-16) and Windows' own replacing of an earlier image.
@@ -15,19 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace reelstart::checker::test;
-
-std::string windowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A folder of its own for each test, removed afterwards.
 class Place {
@@ -54,30 +42,7 @@ private:
 DWORD runChecker(const std::string& args, const fs::path& folder, std::string& output) {
     static int runs = 0;
     const fs::path log = folder / ("log-" + std::to_string(runs++) + ".txt");
-    output = "(the checker did not run)";
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    const HANDLE file =
-        CreateFileW(log.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 999;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = file;
-    startup.hStdError = file;
-    PROCESS_INFORMATION info{};
-    std::string line = "\"" + kChecker + "\" " + args;
-    DWORD code = 998;
-    if (CreateProcessA(kChecker.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                       &startup, &info)) {
-        WaitForSingleObject(info.hProcess, 120000);
-        GetExitCodeProcess(info.hProcess, &code);
-        CloseHandle(info.hThread);
-        CloseHandle(info.hProcess);
-    }
-    CloseHandle(file);
-    output = bytesOf(log);
-    return code;
+    return checker_exe::runChecker(args, log, output);
 }
 
 TEST(DiscImage, TheSameBytesAsTheNativeChecker) {
@@ -106,7 +71,7 @@ TEST(DiscImage, ReplacesAnEarlierImageAndNothingElse) {
     writeDisc(place.path() / "disc", {{"a.txt", "second"}});
     ASSERT_NE(runChecker("--image \"" + (place.path() / "disc.iso").string() + "\" " + args, place.path(), output), 3u);
     EXPECT_NE(output.find("Disc image written over the earlier one: "), std::string::npos) << output;
-    EXPECT_NE(bytesOf(place.path() / "disc.iso").find("second"), std::string::npos);
+    EXPECT_NE(checker_exe::bytesOf(place.path() / "disc.iso").find("second"), std::string::npos);
     EXPECT_FALSE(fs::exists(place.path() / "disc.iso.unfinished"));
 
     writeDisc(place.path(), {{"notes.iso", "my notes"}});

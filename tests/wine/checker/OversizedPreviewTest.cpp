@@ -8,6 +8,7 @@
 #include <string>
 
 #include "native/platform/PictureBytes.h"
+#include "wine/checker/CheckerExe.h"
 
 // ReelstartCheck.exe refuses the preview of a window larger than it draws, as the native checker
 // does, with its words and exit status 3, however a metafile's frame sizes the window; and it
@@ -17,51 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace picturebytes;
-
-std::string windowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
-
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs the checker with its output in a file (Wine's session processes keep a pipe open); its
-// exit status, or 997 when it is still running after two minutes.
-DWORD runChecker(const std::string& args, const fs::path& log, std::string& output) {
-    output = "(the checker did not run)";
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    const HANDLE file =
-        CreateFileW(log.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 999;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = file;
-    startup.hStdError = file;
-    PROCESS_INFORMATION info{};
-    std::string line = "\"" + kChecker + "\" " + args;
-    DWORD code = 998;
-    if (CreateProcessA(kChecker.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                       &startup, &info)) {
-        if (WaitForSingleObject(info.hProcess, 120000) == WAIT_TIMEOUT) {
-            TerminateProcess(info.hProcess, 997);
-            WaitForSingleObject(info.hProcess, 10000);
-        }
-        GetExitCodeProcess(info.hProcess, &code);
-        CloseHandle(info.hThread);
-        CloseHandle(info.hProcess);
-    }
-    CloseHandle(file);
-    output = bytesOf(log);
-    return code;
-}
+using namespace checker_exe;
 
 // A 108-byte enhanced metafile whose frame claims 9000 x 9000 pixels (at 96 dots per inch) as
 // the disc's picture: with small buttons only, and with a text command over the picture, whose

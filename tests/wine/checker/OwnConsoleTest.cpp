@@ -13,19 +13,15 @@
 #include "checker/OwnConsole.h"
 #include "checker/linting/CheckRun.h"
 #include "checker/main/CheckerMain.h"
+#include "wine/checker/CheckerExe.h"
 
 // ReelstartCheck.exe started as Explorer starts it for a dropped folder (a console of its own) and
 // as a command prompt or a script starts it (the prompt's console, or a pipe).
 
 namespace {
 
-std::string windowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
+using checker_exe::kChecker;
 
-const std::string kChecker = windowsPath("Z:" CHECKER_EXE);
 // The request for a key, whole: the console is read while it is being written.
 const std::string kPressAnyKey = "Press any key to close this window.";
 const std::string kImageQuestion = "write a disc image? y/n";
