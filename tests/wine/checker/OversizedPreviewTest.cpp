@@ -28,10 +28,14 @@ TEST(OversizedPreview, RefusedWithTheNativeCheckersWords) {
         const char* option;
         int windowHeight;  // the picture, the title list below it and the status strip
     } cases[] = {{"showclose1", 9174}, {"showclose2", 9149}};
-    const fs::path place = fs::temp_directory_path() / ("reelstart-oversized-" + std::to_string(GetCurrentProcessId()));
+    // A folder for each case, never emptied while the test runs: the first program of a Wine
+    // session passes its output file on to the session's processes, which keep it open.
+    const fs::path top = fs::temp_directory_path() / ("reelstart-oversized-" + std::to_string(GetCurrentProcessId()));
+    std::error_code ec;
+    fs::remove_all(top, ec);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        fs::remove_all(place);
+        const fs::path place = top / c.option;
         fs::create_directories(place / "disc");
         const std::string metafile = emptyEnhancedMetafile(9000 * 2540 / 96, 9000 * 2540 / 96);
         ASSERT_EQ(metafile.size(), 108u);
@@ -51,8 +55,7 @@ TEST(OversizedPreview, RefusedWithTheNativeCheckersWords) {
             << output;
         EXPECT_FALSE(fs::exists(place / "preview.png"));
     }
-    std::error_code ec;
-    fs::remove_all(place, ec);
+    fs::remove_all(top, ec);
 }
 
 }  // namespace
