@@ -10,6 +10,7 @@
 #include "checker/CheckerCommand.h"
 #include "checker/ProgressLine.h"
 #include "checker/common/FileNames.h"
+#include "checker/common/TextEncoding.h"
 #include "checker/image/DiscCapacity.h"
 #include "checker/image/ImageWriter.h"
 #include "checker/linting/AutorunCheck.h"

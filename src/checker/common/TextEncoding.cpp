@@ -10,46 +10,53 @@ const char kUtf16BeMark[] = "\xFE\xFF";
 
 bool startsWith(const std::string& bytes, const char* mark) { return bytes.rfind(mark, 0) == 0; }
 
-std::u32string fromUtf16(const std::string& bytes, bool littleEndian) {
-    std::u32string text;
-    auto unit = [&](std::size_t i) -> char32_t {
-        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-        return littleEndian ? (b << 8 | a) : (a << 8 | b);
-    };
+std::u32string fromUtf16Bytes(const std::string& bytes, bool littleEndian) {
+    std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t u = unit(i);
-        if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
-            const char32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                text += 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-                continue;
-            }
-        }
-        text += (u >= 0xD800 && u < 0xE000) ? U'\uFFFD' : u;
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<char16_t>(littleEndian ? (b << 8 | a) : (a << 8 | b));
     }
+    std::u32string text = fromUtf16(units);
     if (bytes.size() % 2 != 0) text += U'\uFFFD';  // an odd last byte
     return text;
 }
 
 std::string toUtf16Le(const std::u32string& text) {
     std::string bytes;
-    auto put = [&](char32_t u) {
+    for (char16_t u : utf16Of(text)) {
         bytes += static_cast<char>(u & 0xFF);
         bytes += static_cast<char>(u >> 8 & 0xFF);
-    };
-    for (char32_t c : text) {
-        if (c >= 0x10000) {
-            put(0xD800 + ((c - 0x10000) >> 10));
-            put(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            put(c);
-        }
     }
     return bytes;
 }
 
 }  // namespace
+
+std::u16string utf16Of(const std::u32string& text) {
+    std::u16string units;
+    for (char32_t c : text) {
+        if (c >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+    }
+    return units;
+}
+
+std::u32string fromUtf16(const std::u16string& units) {
+    std::u32string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t u = units[i];
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            text += 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00);
+        } else {
+            text += (u >= 0xD800 && u < 0xE000) ? U'\uFFFD' : u;
+        }
+    }
+    return text;
+}
 
 TextEncoding detectEncoding(const std::string& bytes) {
     if (startsWith(bytes, kUtf8Mark)) return TextEncoding::Utf8WithMark;
@@ -88,8 +95,8 @@ std::u32string authorsText(const std::string& bytes, TextEncoding encoding, cons
             if (auto text = fromUtf8(body)) return *text;
             return characters(body, page);
         }
-        case TextEncoding::Utf16LeWithMark: return fromUtf16(body, true);
-        case TextEncoding::Utf16BeWithMark: return fromUtf16(body, false);
+        case TextEncoding::Utf16LeWithMark: return fromUtf16Bytes(body, true);
+        case TextEncoding::Utf16BeWithMark: return fromUtf16Bytes(body, false);
     }
     return U"";
 }

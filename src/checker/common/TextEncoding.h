@@ -23,6 +23,10 @@ std::string byteOrderMark(TextEncoding encoding);
 // The text as its author wrote it, read in its encoding (ANSI in the code page given), without
 // the byte-order mark; an unpaired surrogate or invalid byte becomes U+FFFD.
 std::u32string authorsText(const std::string& bytes, TextEncoding encoding, const CodePage& page);
+// UTF-16 code units of a text, characters beyond U+FFFF as surrogate pairs; and the characters of
+// UTF-16 code units, an unpaired surrogate read as U+FFFD.
+std::u16string utf16Of(const std::u32string& text);
+std::u32string fromUtf16(const std::u16string& units);
 // Text in an encoding, without a byte-order mark; nothing when ANSI in that code page cannot hold it.
 std::optional<std::string> encodeText(const std::u32string& text, TextEncoding encoding, const CodePage& page);
 

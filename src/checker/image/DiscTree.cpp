@@ -7,6 +7,7 @@
 
 #include "checker/common/CodePages.h"
 #include "checker/common/FileNames.h"
+#include "checker/common/TextEncoding.h"
 
 namespace reelstart::checker {
 
@@ -175,31 +176,7 @@ private:
 
 }  // namespace
 
-std::u16string utf16Of(const std::u32string& text) {
-    std::u16string out;
-    for (char32_t c : text) {
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
-    return out;
-}
-
-std::string utf8OfUtf16(const std::u16string& text) {
-    std::u32string chars;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            chars += static_cast<char32_t>(0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00));
-        } else {
-            chars += c;
-        }
-    }
-    return utf8Of(chars);
-}
+std::string utf8OfUtf16(const std::u16string& text) { return utf8Of(fromUtf16(text)); }
 
 std::string discPathText(const std::u16string& path) { return utf8OfUtf16(path); }
 

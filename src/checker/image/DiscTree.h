@@ -47,8 +47,7 @@ std::optional<DiscTree> readDiscTree(const std::filesystem::path& folder, int co
 // The disc path of an entry as Windows shows it ("movies\Amélie.avi"), in UTF-8.
 std::string discPathText(const std::u16string& path);
 
-// UTF-16 from characters, and characters as UTF-8, for names and labels.
-std::u16string utf16Of(const std::u32string& text);
+// UTF-16 names and labels as UTF-8 (utf16Of, in checker/common/TextEncoding.h, makes them).
 std::string utf8OfUtf16(const std::u16string& text);
 
 // The d-characters (A-Z, 0-9, _) of a text for ISO 9660's names, at most longest of them: letters
