@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "native/picture/LibjpegReference.h"
-#include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
 #include "picture/Jpeg.h"
 #include "picture/JpegEntropy.h"
 #include "picture/JpegLayout.h"
 #include "picture/JpegMarkers.h"
+#include "shared/PictureBytes.h"
 
 namespace reelstart {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "native/platform/PictureBytes.h"
 #include "picture/PictureFile.h"
 #include "picture/PictureFormat.h"
 #include "platform/AppError.h"
+#include "shared/PictureBytes.h"
 
 namespace reelstart {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
 #include "picture/PictureFormat.h"
+#include "shared/PictureBytes.h"
 
 namespace reelstart {
 namespace {

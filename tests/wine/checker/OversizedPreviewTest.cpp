@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "native/platform/PictureBytes.h"
+#include "shared/PictureBytes.h"
 #include "wine/checker/CheckerExe.h"
 
 // ReelstartCheck.exe refuses the preview of a window larger than it draws, as the native checker

@@ -8,9 +8,9 @@
 #include "checker/common/DiscFiles.h"
 #include "checker/main/CheckerMain.h"
 #include "checker/preview/SoftPictureLoader.h"
-#include "native/platform/PictureBytes.h"
 #include "platform/AppError.h"
 #include "platform/win32/PictureLoaderWin32.h"
+#include "shared/PictureBytes.h"
 #include "wine/platform/TestFolder.h"
 
 namespace reelstart::checker::test {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../native/platform/PictureBytes.h"
+#include "../../shared/PictureBytes.h"
 #include "driver/Driver.h"
 
 namespace mainwindow {

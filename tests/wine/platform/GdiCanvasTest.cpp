@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "native/platform/PictureBytes.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiTextMeasure.h"
 #include "platform/win32/PictureLoaderWin32.h"
+#include "shared/PictureBytes.h"
 #include "wine/platform/MemoryBitmap.h"
 #include "wine/platform/TestFolder.h"
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "native/platform/PictureBytes.h"
 #include "picture/Jpeg.h"
 #include "platform/AppError.h"
 #include "platform/win32/PictureLoaderWin32.h"
 #include "platform/win32/Win32Picture.h"
+#include "shared/PictureBytes.h"
 #include "wine/platform/MemoryBitmap.h"
 #include "wine/platform/TestFolder.h"
 

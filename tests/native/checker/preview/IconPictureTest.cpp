@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "checker/preview/DibDecoder.h"
-#include "native/platform/PictureBytes.h"
+#include "shared/PictureBytes.h"
 
 namespace reelstart::checker::test {
 namespace {

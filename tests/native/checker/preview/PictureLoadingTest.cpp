@@ -8,9 +8,9 @@
 #include "checker/common/DiscFiles.h"
 #include "checker/preview/SoftPictureLoader.h"
 #include "checker/preview/SoftwareCanvas.h"
-#include "native/platform/PictureBytes.h"
 #include "picture/Jpeg.h"
 #include "platform/AppError.h"
+#include "shared/PictureBytes.h"
 
 namespace reelstart::checker::test {
 namespace {

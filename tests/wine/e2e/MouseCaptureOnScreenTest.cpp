@@ -29,7 +29,7 @@ enum class Order { RightFirst, LeftFirst };
 
 }  // namespace
 
-class MouseCapture : public MainWindowRun, public ::testing::WithParamInterface<Order> {
+class MouseCaptureOnScreen : public MainWindowRun, public ::testing::WithParamInterface<Order> {
  protected:
   void SetUp() override {
     MainWindowRun::SetUp();
@@ -88,7 +88,7 @@ class MouseCapture : public MainWindowRun, public ::testing::WithParamInterface<
   size_t launches_ = 0;
 };
 
-TEST_P(MouseCapture, PlayLetGoOutsideClicksNothingAndTheNextClickWorks) {
+TEST_P(MouseCaptureOnScreen, PlayLetGoOutsideClicksNothingAndTheNextClickWorks) {
   pressAndLetGoOutside(spot(kPlayX, kPlayY));
   EXPECT_FALSE(launchesWithin(kNoReactionMs)) << "released outside, yet Play played";
   EXPECT_FALSE(window->minimized());
@@ -98,7 +98,7 @@ TEST_P(MouseCapture, PlayLetGoOutsideClicksNothingAndTheNextClickWorks) {
   EXPECT_EQ(nextLaunchedMovie(), 1) << "the next click, on the first title";
 }
 
-TEST_P(MouseCapture, AnArrowLetGoOutsideStopsScrollingAndTheNextClickWorks) {
+TEST_P(MouseCaptureOnScreen, AnArrowLetGoOutsideStopsScrollingAndTheNextClickWorks) {
   pressAndLetGoOutside(spot(kListLeft + kRowX, kBottomArrowY));
   // Past the arrow's 600 ms delay, a list still scrolling moves a row every 100 ms.
   e2e::pause(800);
@@ -113,7 +113,7 @@ TEST_P(MouseCapture, AnArrowLetGoOutsideStopsScrollingAndTheNextClickWorks) {
   EXPECT_GE(nextLaunchedMovie(), 2) << "the next click on the first row";
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, MouseCapture, ::testing::Values(Order::RightFirst, Order::LeftFirst),
+INSTANTIATE_TEST_SUITE_P(Orders, MouseCaptureOnScreen, ::testing::Values(Order::RightFirst, Order::LeftFirst),
                          [](const ::testing::TestParamInfo<Order>& info) {
                            return info.param == Order::RightFirst ? std::string("RightReleasedFirst")
                                                                   : std::string("LeftReleasedFirst");

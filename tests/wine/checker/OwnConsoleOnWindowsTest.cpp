@@ -199,7 +199,7 @@ std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& path) {
 
 // Dropped onto the program in Explorer: a console of its own, which stays with the report until a
 // key is pressed; the preview is drawn beside the folder, and the report says where.
-TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
+TEST(OwnConsoleOnWindows, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
     DroppedDisc disc;
     FreeConsole();
     Process checker("\"" + disc.folder() + "\"", CREATE_NEW_CONSOLE);
@@ -242,7 +242,7 @@ TEST(OwnConsole, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFolder) {
 // A folder named in another script, beside which the author keeps a picture of the preview's
 // name: the new preview takes the next free name, written with the folder's own letters, the
 // author's file stays as it was, and the window says so.
-TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) {
+TEST(OwnConsoleOnWindows, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) {
     DroppedDisc disc("My Disc \xc3\x84 \xce\x9f\xce\xb4\xcf\x8d\xcf\x83\xcf\x83\xce\xb5\xce\xb9\xce\xb1");
     { std::ofstream(disc.previewBeside(), std::ios::binary) << "the author's own"; }
     const std::filesystem::path second =
@@ -279,7 +279,7 @@ TEST(OwnConsole, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAnyScript) 
 
 // A dropped drive's root (a burnt disc) has no place beside it: its preview goes on the desktop,
 // named after the drive, and the report says where; a folder on it gets its preview beside it.
-TEST(OwnConsole, ADriveRootsPreviewGoesOnTheDesktop) {
+TEST(OwnConsoleOnWindows, ADriveRootsPreviewGoesOnTheDesktop) {
     const auto desktop = desktopFolder();
     ASSERT_TRUE(desktop) << "no desktop folder";
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::u8path(*desktop))) << *desktop;
@@ -298,7 +298,7 @@ TEST(OwnConsole, ADriveRootsPreviewGoesOnTheDesktop) {
 
 // From a command prompt (the prompt's console, shared) or a script (a pipe): the report, no
 // wait, and no file that was not asked for.
-TEST(OwnConsole, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
+TEST(OwnConsoleOnWindows, PromptOrScriptStartEndsAtOnceAndWritesNothing) {
     DroppedDisc disc;
     {
         FreeConsole();

@@ -62,7 +62,7 @@ int check(const std::vector<std::string>& args, std::string& out, std::string& e
     return status;
 }
 
-TEST(FileNames, EveryFileOfTheDiscIsFoundInTheCodePageNamed) {
+TEST(FileNamesOnWindows, EveryFileOfTheDiscIsFoundInTheCodePageNamed) {
     struct Case {
         const char* codePage;
         const char* movie;    // on the disc, in UTF-8
@@ -108,7 +108,7 @@ TEST(FileNames, EveryFileOfTheDiscIsFoundInTheCodePageNamed) {
 
 // A disc folder whose own name is beyond ASCII, given in UTF-8 as the checker's command line
 // gives it, is read like any other; one that is not there is exit 2.
-TEST(FileNames, AFolderNamedInAnyScriptIsRead) {
+TEST(FileNamesOnWindows, AFolderNamedInAnyScriptIsRead) {
     Disc disc("Фильмы été 映画");
     disc.file("Reelstart.exe", "MZ");
     disc.file("one.avi", "x");

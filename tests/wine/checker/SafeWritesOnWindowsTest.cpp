@@ -68,7 +68,7 @@ std::string utf16Le(const std::u16string& text) {
 const std::string kUtf16Le =
     utf16Le(u"[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Vid\u00e9os\r\n");
 
-TEST(SafeWrites, AMisreadAutorunIsReplacedByOneWindowsReads) {
+TEST(SafeWritesOnWindows, AMisreadAutorunIsReplacedByOneWindowsReads) {
     Disc disc("\xc3\xa9t\xc3\xa9");
     disc.file("autorun.inf", kUtf8WithMark);
     std::string out, err;
@@ -81,7 +81,7 @@ TEST(SafeWrites, AMisreadAutorunIsReplacedByOneWindowsReads) {
     EXPECT_EQ(entries, 4) << "no new file left beside autorun.inf";
 }
 
-TEST(SafeWrites, AReadOnlyAutorunIsLeftAsItIs) {
+TEST(SafeWritesOnWindows, AReadOnlyAutorunIsLeftAsItIs) {
     Disc disc("read-only");
     disc.file("autorun.inf", kUtf8WithMark);
     ASSERT_TRUE(SetFileAttributesW((disc.path() / "autorun.inf").c_str(), FILE_ATTRIBUTE_READONLY));

@@ -37,7 +37,7 @@ std::vector<std::string> discLines(const std::string& pictureName,
 
 }  // namespace
 
-class Layout : public MainWindowRun {
+class LayoutOnScreen : public MainWindowRun {
  protected:
   // The picture fills `where` exactly: the pixels just inside each edge show it and those just
   // outside do not. Points outside the window's rounded shape (which leaves out the window's
@@ -99,7 +99,7 @@ class Layout : public MainWindowRun {
   }
 };
 
-TEST_F(Layout, SizesAndCentresTheWindowAroundThePicture) {
+TEST_F(LayoutOnScreen, SizesAndCentresTheWindowAroundThePicture) {
   struct Row {
     const char* what;
     int pictureWidth, pictureHeight;  // 0: no picture
@@ -150,7 +150,7 @@ TEST_F(Layout, SizesAndCentresTheWindowAroundThePicture) {
 // window's edge or at [TextPos]. The base (minimizeCommand's top) and the bottom of the column (exitCommand's
 // top + 24) are where the window's clickable column starts and ends, so its hit-test answers
 // show them to the pixel; the red ink of the captions shows which command is where.
-TEST_F(Layout, StacksTheTextCommandsAtTheirPlace) {
+TEST_F(LayoutOnScreen, StacksTheTextCommandsAtTheirPlace) {
   struct Row {
     const char* what;
     std::vector<std::string> options;
@@ -252,7 +252,7 @@ TEST_F(Layout, StacksTheTextCommandsAtTheirPlace) {
 // One disc with every colour set: the strip and the body in "background", the list's item area
 // in "listbox", a pressed row in "selcolor", and "foreground" on the text commands, the strip's
 // caption and the small buttons but not on the list's titles.
-TEST_F(Layout, ShowsTheConfiguredColours) {
+TEST_F(LayoutOnScreen, ShowsTheConfiguredColours) {
   constexpr COLORREF kBackground = RGB(128, 128, 255);  // $00FF8080
   constexpr COLORREF kYellow = RGB(255, 255, 0);
   constexpr COLORREF kAqua = RGB(0, 255, 255);
@@ -316,7 +316,7 @@ TEST_F(Layout, ShowsTheConfiguredColours) {
 // A small button's looks under the real mouse: normal (window colour, grey frame), under the
 // cursor (light fill, white edges), pressed (silver, the caption one pixel right and down), and
 // normal again once the cursor has gone, without a click when released off the button.
-TEST_F(Layout, ASmallButtonShowsItsLooks) {
+TEST_F(LayoutOnScreen, ASmallButtonShowsItsLooks) {
   constexpr COLORREF kBackground = RGB(128, 128, 255);
   constexpr COLORREF kSilver = RGB(192, 192, 192);
   start({"[Picture]", picture(400, 300, kPictureColor), "[Colors]", "background=$00FF8080",

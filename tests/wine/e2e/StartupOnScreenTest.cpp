@@ -27,9 +27,9 @@ bool staysUp(const e2e::Program& app, const e2e::TopWindow& window) {
 }  // namespace
 
 // Starts from the known state: nothing left on the display by an earlier case.
-using Startup = e2e::KnownStateCase;
+using StartupOnScreen = e2e::KnownStateCase;
 
-TEST_F(Startup, OneCopyPerProgramFileName) {
+TEST_F(StartupOnScreen, OneCopyPerProgramFileName) {
   MovieFileType movies;
   e2e::RecorderLog log;
   e2e::DiscFolder firstDisc;

@@ -50,7 +50,7 @@ private:
     }
 };
 
-class MouseCapture : public ::testing::Test {
+class WindowHostMouseCapture : public ::testing::Test {
 protected:
     HWND owner = nullptr;
     DialogsWin32 dialogs{&owner};
@@ -71,7 +71,7 @@ protected:
     void send(UINT msg) { SendMessageA(window, msg, 0, MAKELPARAM(10, 10)); }
 };
 
-TEST_F(MouseCapture, KeptWhileAnyButtonIsHeldReleasedWithTheLast) {
+TEST_F(WindowHostMouseCapture, KeptWhileAnyButtonIsHeldReleasedWithTheLast) {
     struct Case {
         const char* order;
         UINT messages[4];
@@ -99,7 +99,7 @@ TEST_F(MouseCapture, KeptWhileAnyButtonIsHeldReleasedWithTheLast) {
     }
 }
 
-TEST_F(MouseCapture, ALossWhileHeldIsReportedOnceAndTheNextPressCapturesAgain) {
+TEST_F(WindowHostMouseCapture, ALossWhileHeldIsReportedOnceAndTheNextPressCapturesAgain) {
     HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     send(WM_LBUTTONDOWN);
@@ -118,7 +118,7 @@ TEST_F(MouseCapture, ALossWhileHeldIsReportedOnceAndTheNextPressCapturesAgain) {
     DestroyWindow(other);
 }
 
-TEST_F(MouseCapture, NothingHeldNothingLost) {
+TEST_F(WindowHostMouseCapture, NothingHeldNothingLost) {
     HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     SetCapture(window);  // taken by someone else's code, not by a press
     SetCapture(other);
