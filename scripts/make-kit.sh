@@ -2,7 +2,7 @@
 # Builds what a disc author downloads, from the checked-out commit:
 #   build/kit/Reelstart-<version>/      Reelstart.exe (the disc's 32-bit program),
 #                                       ReelstartCheck.exe (the checker, 32-bit, static),
-#                                       Reelstart-Guide.html (the README's sections for authors),
+#                                       Reelstart-Guide.html (docs/authors-guide.md as one page),
 #                                       LICENSE.txt, THIRD-PARTY-NOTICES.txt,
 #                                       sample-disc/ (with Reelstart.exe and two short clips),
 #                                       SHA256SUMS.txt (every other file's checksum)
@@ -60,7 +60,7 @@ kit=$out/Reelstart-$version
 rm -rf "$kit" "$kit.zip" "$kit.zip.sha256"
 mkdir -p "$kit/sample-disc"
 cp "$build/Reelstart.exe" "$build/ReelstartCheck.exe" "$kit/"
-python3 scripts/kit/make-guide.py README.md src/Version.h scripts/kit/guide.html.in "$kit/Reelstart-Guide.html"
+python3 scripts/kit/make-guide.py docs/authors-guide.md src/Version.h scripts/kit/guide.html.in "$kit/Reelstart-Guide.html"
 # The licence, and the notices the build wrote for the programs it linked (cmake/Notices.cmake).
 crlf() { sed 's/\r$//; s/$/\r/'; }
 crlf <LICENSE >"$kit/LICENSE.txt"

@@ -6,7 +6,7 @@ zip's checksum file beside it is right. The licence is the repository's LICENSE;
 notices hold every notice the build has; SHA256SUMS.txt has Windows line ends and is right. Both
 programs are 32-bit Windows programs that carry an icon, a manifest (asInvoker, the supported
 Windows versions), a version block of their own and their licence texts. The guide carries the
-version, every author section of the README, every colour name of the program's colour table with
+version, every section of docs/authors-guide.md, every colour name of the program's colour table with
 its colour shown, and no code line too long for its column. The sample disc is complete: its movies
 are Windows Media files of some size, its text files have Windows line ends, and every movie it
 names is on it, named without a drive so that it plays wherever the disc is unpacked."""
@@ -219,8 +219,8 @@ def main():
 
     guide = files.get("Reelstart-Guide.html", b"").decode("utf-8", "replace")
     check(f"<title>Reelstart {version}:" in guide, f"the guide does not carry version {version}")
-    readme = source("README.md")
-    author_part = readme.split("<!-- guide begin -->")[1].split("<!-- guide end -->")[0]
+    document = source("docs", "authors-guide.md")
+    author_part = document.split("<!-- guide begin -->")[1].split("<!-- guide end -->")[0]
     for heading in re.findall(r"^## (.+)$", author_part, re.M):
         check(f">{heading}</h2>" in guide.replace("&quot;", '"'), f"the guide lacks the section '{heading}'")
     check("cmake --preset" not in guide, "the guide tells Windows authors how to build here")

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the authors' guide of the kit: one HTML page made of the README's sections for disc
-authors, so that the guide and the README are the same text.
+"""Writes the authors' guide of the kit: one HTML page made of docs/authors-guide.md, so that the
+guide in the repository and the guide in the kit are the same text.
 
-    make-guide.py README.md src/Version.h guide.html.in OUT.html
+    make-guide.py docs/authors-guide.md src/Version.h guide.html.in OUT.html
 
-The README marks what goes into the guide: everything between "<!-- guide begin -->" and
-"<!-- guide end -->", less what lies between "<!-- README only -->" and "<!-- end README only -->"
-(how to build things here, which means nothing on Windows). The README is written in a small part of
-Markdown, and only that part is understood here: headings, paragraphs, lists of "- " items,
+The document marks what goes into the page: everything between "<!-- guide begin -->" and
+"<!-- guide end -->", less what lies between "<!-- repository only -->" and
+"<!-- end repository only -->" (how to build things here, which means nothing on Windows). It is
+written in a small part of Markdown, and only that part is understood here: headings, paragraphs, lists of "- " items,
 indented and fenced code, tables, `code`, **bold** and [links](address). A table row that holds a
 colour written as `$00BBGGRR` shows that colour (the last one in the row) as a swatch in its last
 cell, so that a table of colour names shows each colour. Anything else stops the script,
-so that a README change that the guide would show wrongly is seen at once."""
+so that a change that the page would show wrongly is seen at once."""
 
 import html
 import re
@@ -25,8 +25,8 @@ def read_version(version_h):
     return f"{major}.{minor}"
 
 
-def guide_lines(readme):
-    lines = open(readme, encoding="utf-8").read().split("\n")
+def guide_lines(document):
+    lines = open(document, encoding="utf-8").read().split("\n")
     out, inside, skipping = [], False, False
     for number, line in enumerate(lines, 1):
         marker = line.strip()
@@ -34,18 +34,18 @@ def guide_lines(readme):
             inside = True
         elif marker == "<!-- guide end -->":
             inside = False
-        elif marker == "<!-- README only -->":
+        elif marker == "<!-- repository only -->":
             skipping = True
-        elif marker == "<!-- end README only -->":
+        elif marker == "<!-- end repository only -->":
             skipping = False
         elif marker.startswith("<!--"):
-            raise SystemExit(f"{readme}:{number}: unknown marker {marker}")
+            raise SystemExit(f"{document}:{number}: unknown marker {marker}")
         elif inside and not skipping:
             out.append(line)
     if inside or skipping:
-        raise SystemExit(f"{readme}: a guide marker is not closed")
+        raise SystemExit(f"{document}: a guide marker is not closed")
     if not out:
-        raise SystemExit(f"{readme}: no '<!-- guide begin -->' section")
+        raise SystemExit(f"{document}: no '<!-- guide begin -->' section")
     return out
 
 
@@ -182,9 +182,9 @@ def to_html(lines):
 
 
 def main():
-    readme, version_h, template, output = sys.argv[1:5]
+    document, version_h, template, output = sys.argv[1:5]
     version = read_version(version_h)
-    body, toc = to_html(guide_lines(readme))
+    body, toc = to_html(guide_lines(document))
     page = open(template, encoding="utf-8").read()
     for key, value in (("@VERSION@", version), ("@CONTENTS@", toc), ("@BODY@", body)):
         if key not in page:
