@@ -6,7 +6,7 @@ zip's checksum file beside it is right. The licence is the repository's LICENSE;
 notices hold every notice the build has; SHA256SUMS.txt has Windows line ends and is right. Both
 programs are 32-bit Windows programs that carry an icon, a manifest (asInvoker, the supported
 Windows versions), a version block of their own and their licence texts. The guide carries the
-version, every section of docs/authors-guide.md, every colour name of the program's colour table with
+version, every section of docs/authors-guide.md and every one it refers to, every colour name of the program's colour table with
 its colour shown, and no code line too long for its column. The sample disc is complete: its movies
 are Windows Media files of some size, its text files have Windows line ends, and every movie it
 names is on it, named without a drive so that it plays wherever the disc is unpacked."""
@@ -225,6 +225,10 @@ def main():
         check(f">{heading}</h2>" in guide.replace("&quot;", '"'), f"the guide lacks the section '{heading}'")
     check("cmake --preset" not in guide, "the guide tells Windows authors how to build here")
     check_colour_table(guide)
+    # A section the guide sends the reader to ('see "Check a download"') is in the page.
+    headings = {html.unescape(re.sub(r"<[^>]+>", "", h)) for h in re.findall(r"<h[23][^>]*>(.*?)</h[23]>", guide)}
+    for name in re.findall(r'\bsee "([^"]+)"', html.unescape(guide)):
+        check(name in headings, f"the guide sends the reader to '{name}', a section it does not have")
     for block in re.findall(r"<pre>(.*?)</pre>", guide, re.S):
         for line in html.unescape(block).splitlines():
             check(len(line) <= CODE_COLUMNS, f"the guide's code line is cut off at its column's edge: {line}")
