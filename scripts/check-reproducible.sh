@@ -3,7 +3,7 @@
 # uncommitted changes are not in it) into two temporary folders of different names and depths,
 # builds the kit in each, one after the other (minutes apart) and under another umask, time zone
 # and locale, and compares the two zips and every file of the two kit folders.
-# Takes two builds of the 32-bit programs from scratch (about 15 minutes on two cores).
+# Takes two builds of the 32-bit programs from scratch (about 8 minutes on two busy cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 commit=$(git rev-parse HEAD)
