@@ -75,8 +75,8 @@ else()
     # (scripts/wine32.sh prepare makes it ready). The Wine session's system processes, slow to
     # start under emulation, may start with a test and outlive it holding its output: the output
     # goes through a file, so CTest does not wait for them.
-    set(REELSTART_WINE_RUN [[export WINEARCH=win32
-out=$(mktemp)
+    set(REELSTART_WINE_ARCH win32)
+    set(REELSTART_WINE_RUN [[out=$(mktemp)
 status=0
 "@PROJECT_SOURCE_DIR@/scripts/wine32.sh" run wine "$@" </dev/null >"$out" 2>&1 || status=$?
 grep -v '^qemu: uncaught target signal' "$out"
@@ -84,6 +84,7 @@ rm -f "$out"
 exit $status]])
     string(CONFIGURE "${REELSTART_WINE_RUN}" REELSTART_WINE_RUN @ONLY)
   else()
+    set(REELSTART_WINE_ARCH "")
     set(REELSTART_WINE_RUN [[exec wine "$@"]])
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh

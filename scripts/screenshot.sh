@@ -25,7 +25,7 @@ wine32=0
 if [ "${1:-}" = --wine32 ]; then wine32=1; shift; fi
 [ $# -ge 2 ] || die "usage: scripts/screenshot.sh [--wine32] DISC_FOLDER OUT.png [WINEPREFIX]"
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/wine-session.sh"
+source "$root/scripts/lib/wine.sh"
 disc=$(realpath "$1") || die "no disc folder $1"
 [ -d "$disc" ] || die "no disc folder $1"
 out=$(realpath -m "$2")
@@ -34,8 +34,8 @@ exe=${REELSTART_EXE:-$build/Reelstart.exe}
 # A Windows path (e.g. S:\Reelstart.exe on a disc drive) is passed as it stands.
 [[ "$exe" =~ ^[A-Za-z]:\\ ]] || exe=$(realpath -m "$exe")
 shot=$build/e2e/e2e_shot.exe
-WINEPREFIX=$(realpath -m "${3:-${WINEPREFIX:-$build/wineprefix}}")
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if ((wine32)); then arch=win32; else arch=; fi
+wine_environment "$(realpath -m "${3:-${WINEPREFIX:-$build/wineprefix}}")" "$arch"
 seconds=${REELSTART_SHOT_SECONDS:-60}
 
 [ -n "${DISPLAY:-}" ] || die "no display: start one (e.g. Xvfb) and export DISPLAY"
