@@ -68,6 +68,10 @@ if(NOT WIN32)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format.sh ${PROJECT_SOURCE_DIR}/tests/native/format)
   set_tests_properties(format/finds-misformatted PROPERTIES
                        PASS_REGULAR_EXPRESSION "Misformatted.cpp:4:[0-9]+: error: code should be clang-formatted")
+
+  # The scripts and the kit read src/Version.h as the build does (scripts/lib/release.sh).
+  add_test(NAME scripts/version-h
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/native/scripts/version-h.sh ${PROJECT_VERSION} ${version_definitions})
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
