@@ -40,7 +40,7 @@ seconds=${REELSTART_SHOT_SECONDS:-60}
 
 [ -n "${DISPLAY:-}" ] || die "no display: start one (e.g. Xvfb) and export DISPLAY"
 [[ "$exe" =~ ^[A-Za-z]:\\ ]] || [ -f "$exe" ] || die "$exe is missing: build it with cmake --build --preset windows"
-[ -f "$WINEPREFIX/system.reg" ] || die "$WINEPREFIX is not a Wine prefix (make it with wineboot -i)"
+[ -f "$WINEPREFIX/system.reg" ] || die "$WINEPREFIX is not a Wine prefix (make it with make_wine_prefix, scripts/lib/wine.sh)"
 if [ ! -f "$shot" ]; then
   cmake --build "$build" --target e2e_shot >/dev/null || die "cannot build e2e_shot in $build"
 fi
