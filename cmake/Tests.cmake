@@ -68,6 +68,10 @@ if(NOT WIN32)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format.sh ${PROJECT_SOURCE_DIR}/tests/native/format)
   set_tests_properties(format/finds-misformatted PROPERTIES
                        PASS_REGULAR_EXPRESSION "Misformatted.cpp:4:[0-9]+: error: code should be clang-formatted")
+
+  # The scripts and the kit read src/Version.h as the build does (scripts/lib/release.sh).
+  add_test(NAME scripts/version-h
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/native/scripts/version-h.sh ${PROJECT_VERSION} ${version_definitions})
 else()
   set(REELSTART_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -75,8 +79,8 @@ else()
     # (scripts/wine32.sh prepare makes it ready). The Wine session's system processes, slow to
     # start under emulation, may start with a test and outlive it holding its output: the output
     # goes through a file, so CTest does not wait for them.
-    set(REELSTART_WINE_RUN [[export WINEARCH=win32
-out=$(mktemp)
+    set(REELSTART_WINE_ARCH win32)
+    set(REELSTART_WINE_RUN [[out=$(mktemp)
 status=0
 "@PROJECT_SOURCE_DIR@/scripts/wine32.sh" run wine "$@" </dev/null >"$out" 2>&1 || status=$?
 grep -v '^qemu: uncaught target signal' "$out"
@@ -84,6 +88,7 @@ rm -f "$out"
 exit $status]])
     string(CONFIGURE "${REELSTART_WINE_RUN}" REELSTART_WINE_RUN @ONLY)
   else()
+    set(REELSTART_WINE_ARCH "")
     set(REELSTART_WINE_RUN [[exec wine "$@"]])
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh

@@ -44,15 +44,9 @@ set_target_properties(Reelstart PROPERTIES OUTPUT_NAME Reelstart SUFFIX .exe)
 
 # Resources: the program icon, the application manifest, the licence texts and the version block,
 # compiled by the MinGW resource compiler. The manifest takes the names and the version from
-# src/Version.h; the licence texts are written by Notices.cmake.
+# src/Version.h (CMakeLists.txt reads them); the licence texts are written by Notices.cmake.
 enable_language(RC)
 include(${CMAKE_CURRENT_LIST_DIR}/Notices.cmake)
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/Version.h version_names
-     REGEX "define REELSTART_(PRODUCT|COMPANY|DESCRIPTION|CHECKER|CHECKER_DESCRIPTION) ")
-foreach(line IN LISTS version_names)
-  string(REGEX MATCH "define (REELSTART_[A-Z_]+) \"([^\"]*)\"" _ "${line}")
-  set(${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-endforeach()
 set(resources ${PROJECT_SOURCE_DIR}/src/app/win32/resources)
 
 # Gives a program its resource script (FOLDER/NAME.rc) and the manifest made from

@@ -15,6 +15,7 @@
 # (scripts/test.sh) runs it so that a benchmark that no longer builds or runs is noticed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/release.sh
 
 smoke=0
 [[ ${1:-} == --smoke ]] && smoke=1
@@ -153,8 +154,7 @@ stats() {
 section_windows_startup() {
   echo
   echo "== Windows (under Wine here): start-up until the window is visible and painted, sample disc"
-  source scripts/xvfb.sh
-  source scripts/wine-prefix.sh
+  source scripts/lib/wine.sh
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
   prepare_wine_prefix "$PWD/$windows_build"
   local disc="$PWD/$build/startup-disc"
@@ -195,22 +195,17 @@ size_rows() {
   echo "  Reelstart.exe imports:  $(imports "$build/Reelstart.exe")"
 }
 
-# unexpected_imports EXE: the DLLs it imports beyond those every Windows has.
-unexpected_imports() {
-  imports "$1" | tr ',' '\n' | tr -d ' ' | tr 'A-Z' 'a-z' |
-    grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|shell32.dll|comdlg32.dll|advapi32.dll|winmm.dll|ole32.dll|oleaut32.dll|msvcrt.dll' || true
-}
-
 section_windows_size() {
   echo
   echo "== Windows: program size and imported DLLs (each build beside its own minimal window program)"
   printf '  %-28s %12s %12s %8s\n' "" "size" "minimal window" "ratio"
   size_rows "$windows32_build" "32-bit x86 (the disc's program)"
-  target "the disc's 32-bit Reelstart.exe at most 256 KB" "$size" le 262144 \
+  target "the disc's 32-bit Reelstart.exe at most $((release_size_limit / 1024)) KB" "$size" le "$release_size_limit" \
     "$(awk -v b="$size" 'BEGIN { printf "%.1f", b / 1024 }') KB, ${ratio}x the minimal program"
   size_rows "$windows_build" "x86-64 (the build of the end-to-end tests)"
   local unexpected
-  unexpected=$( (unexpected_imports "$windows32_build/Reelstart.exe"; unexpected_imports "$windows_build/Reelstart.exe") |
+  # The DLLs beyond those every Windows has (scripts/lib/release.sh).
+  unexpected=$( (foreign_dlls "$windows32_build/Reelstart.exe"; foreign_dlls "$windows_build/Reelstart.exe") |
     sort -u | tr '\n' ' ')
   target "no DLL beyond those every Windows has" "$([ -z "$unexpected" ] && echo 0 || echo 1)" lt 1 \
     "${unexpected:-none}"

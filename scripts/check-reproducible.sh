@@ -3,7 +3,8 @@
 # uncommitted changes are not in it) into two temporary folders of different names and depths,
 # builds the kit in each, one after the other (minutes apart) and under another umask, time zone
 # and locale, and compares the two zips and every file of the two kit folders.
-# Takes two builds of the 32-bit programs from scratch (about 8 minutes on two busy cores).
+# Takes two builds of the 32-bit programs from scratch: 8 to 10 minutes here on two cores that
+# other builds share (8 min 12 s and 9 min 35 s measured); it prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 commit=$(git rev-parse HEAD)

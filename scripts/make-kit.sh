@@ -18,11 +18,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 out=${KIT_OUT:-$root/build/kit}
 build=$root/build/kit-build
+source scripts/lib/release.sh
 
-major=$(sed -n 's/^#define REELSTART_VERSION_MAJOR \([0-9]*\)$/\1/p' src/Version.h)
-minor=$(sed -n 's/^#define REELSTART_VERSION_MINOR \([0-9]*\)$/\1/p' src/Version.h)
-version=$major.$minor
-[[ $major && $minor ]] || { echo "make-kit: no version in src/Version.h" >&2; exit 1; }
+version=$(release_version src/Version.h) || { echo "make-kit: no version in src/Version.h" >&2; exit 1; }
 # Every time stamp in the kit is the commit's.
 epoch=$(git log -1 --format=%ct)
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
@@ -39,17 +37,17 @@ umask 022
   -DREELSTART_TESTS=OFF >/dev/null
 "${clean_env[@]}" cmake --build "$build" --target Reelstart ReelstartCheck -j 2 -- --no-print-directory >/dev/null
 
-# The disc's program within its limit; the checker needing no DLL that Windows does not have.
+# The disc's program within its limit; the programs needing no DLL that Windows does not have
+# (the release's facts, scripts/lib/release.sh). The test command checks the size limit here.
 size=$(stat -c %s "$build/Reelstart.exe")
-if ((size > 256 * 1024)); then
-  echo "make-kit: Reelstart.exe is $size bytes, over 256 KB" >&2
+if ((size > release_size_limit)); then
+  echo "make-kit: Reelstart.exe is $size bytes, over $((release_size_limit / 1024)) KB" >&2
   exit 1
 fi
-system_dlls='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|COMDLG32|WINMM|ole32|msvcrt)\.dll$'
 for exe in Reelstart.exe ReelstartCheck.exe; do
   [[ $(i686-w64-mingw32-objdump -f "$build/$exe") == *"architecture: i386,"* ]] \
     || { echo "make-kit: $exe is not a 32-bit x86 program" >&2; exit 1; }
-  foreign=$(i686-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/^\tDLL Name: //p' | grep -Eiv "$system_dlls" || true)
+  foreign=$(foreign_dlls "$build/$exe")
   if [[ $foreign ]]; then
     echo "make-kit: $exe imports DLLs that Windows does not have: $foreign" >&2
     exit 1

@@ -20,8 +20,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-source scripts/xvfb.sh
-source scripts/wine-session.sh
+source scripts/lib/wine.sh
 
 die() { echo "run-sample.sh: $*" >&2; exit 1; }
 
@@ -40,11 +39,11 @@ disc=$(realpath -m "${folder:-sample-disc}")
 scripts/install-deps.sh
 if ((disc_program)); then
   scripts/wine32.sh prepare
-  preset=windows32 launch=("$root/scripts/wine32.sh" run wine) shot_options=(--wine32)
+  preset=windows32 launch=("$root/scripts/wine32.sh" run wine) shot_options=(--wine32) arch=win32
   # Seconds allowed, under emulation: to make the prefix (once), and for the window to show.
   prefix_seconds=600 window_seconds=300
 else
-  preset=windows launch=(wine) shot_options=()
+  preset=windows launch=(wine) shot_options=() arch=
   prefix_seconds=180 window_seconds=60
 fi
 build=$root/build/$preset
@@ -71,24 +70,14 @@ wine_log=$root/build/sample-run.log
 : >"$wine_log"
 
 # A prefix of its own, apart from the tests' prefix of the build.
-export WINEPREFIX=$build/sample-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_environment "$build/sample-prefix" "$arch"
 trap 'end_wine_session' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
 
 make_prefix() {
-  [ -f "$WINEPREFIX/system.reg" ] && return 0
-  echo "Preparing the Wine prefix $WINEPREFIX (once)"
-  if ((disc_program)); then
-    timeout "$prefix_seconds" scripts/wine32.sh prefix "$WINEPREFIX" >>"$wine_log" 2>&1 </dev/null || true
-  else
-    timeout "$prefix_seconds" wineboot -i </dev/null >>"$wine_log" 2>&1 || true
-  fi
-  end_wine_session
-  [ -f "$WINEPREFIX/system.reg" ] ||
-    give_up "Wine could not make the prefix $WINEPREFIX within $prefix_seconds s"
-  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  make_wine_prefix "$prefix_seconds" || give_up "Wine could not make the prefix $WINEPREFIX within $prefix_seconds s"
 }
 
 # Wine's X11 windows of Reelstart.exe (named after the program).
@@ -119,7 +108,7 @@ fi
 
 # A white screen behind the window, so its rounded corners show in the picture.
 start_private_display -wr
-trap 'end_wine_session; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+trap 'end_wine_session; stop_private_display' EXIT
 make_prefix
 ln -sfn "$run" "$WINEPREFIX/dosdevices/s:"
 rm -f reelstart-sample.png

@@ -25,7 +25,7 @@ wine32=0
 if [ "${1:-}" = --wine32 ]; then wine32=1; shift; fi
 [ $# -ge 2 ] || die "usage: scripts/screenshot.sh [--wine32] DISC_FOLDER OUT.png [WINEPREFIX]"
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/wine-session.sh"
+source "$root/scripts/lib/wine.sh"
 disc=$(realpath "$1") || die "no disc folder $1"
 [ -d "$disc" ] || die "no disc folder $1"
 out=$(realpath -m "$2")
@@ -34,13 +34,13 @@ exe=${REELSTART_EXE:-$build/Reelstart.exe}
 # A Windows path (e.g. S:\Reelstart.exe on a disc drive) is passed as it stands.
 [[ "$exe" =~ ^[A-Za-z]:\\ ]] || exe=$(realpath -m "$exe")
 shot=$build/e2e/e2e_shot.exe
-WINEPREFIX=$(realpath -m "${3:-${WINEPREFIX:-$build/wineprefix}}")
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if ((wine32)); then arch=win32; else arch=; fi
+wine_environment "$(realpath -m "${3:-${WINEPREFIX:-$build/wineprefix}}")" "$arch"
 seconds=${REELSTART_SHOT_SECONDS:-60}
 
 [ -n "${DISPLAY:-}" ] || die "no display: start one (e.g. Xvfb) and export DISPLAY"
 [[ "$exe" =~ ^[A-Za-z]:\\ ]] || [ -f "$exe" ] || die "$exe is missing: build it with cmake --build --preset windows"
-[ -f "$WINEPREFIX/system.reg" ] || die "$WINEPREFIX is not a Wine prefix (make it with wineboot -i)"
+[ -f "$WINEPREFIX/system.reg" ] || die "$WINEPREFIX is not a Wine prefix (make it with make_wine_prefix, scripts/lib/wine.sh)"
 if [ ! -f "$shot" ]; then
   cmake --build "$build" --target e2e_shot >/dev/null || die "cannot build e2e_shot in $build"
 fi

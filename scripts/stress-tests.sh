@@ -12,8 +12,7 @@
 # run failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/xvfb.sh
-source scripts/wine-prefix.sh
+source scripts/lib/wine.sh
 
 load=1
 fresh=0
@@ -48,8 +47,7 @@ if ((load)); then
     busy+=($!)
   done
   # The display's clean-up (set by start_private_display) runs too.
-  trap 'stop_load; if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
-        kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+  trap 'stop_load; end_wine_session; stop_private_display' EXIT
 fi
 
 echo "Running the Windows tests $runs times $( ((load)) && echo "with both cores loaded" || echo "without load")$( ((fresh)) && echo ", each in a new Wine prefix")"
@@ -59,8 +57,7 @@ for ((k = 1; k <= runs; k++)); do
   mkdir -p "$dir"
   start=$(date +%s)
   if ((fresh)); then
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    end_wine_session
     rm -rf "$WINEPREFIX"
     prepare_wine_prefix "$PWD/build/windows" >/dev/null
   fi

@@ -16,7 +16,7 @@
 #   scripts/test-32bit.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/xvfb.sh
+source scripts/lib/wine.sh
 source scripts/wine32.sh
 
 scripts/install-deps.sh
@@ -28,9 +28,8 @@ cmake --build --preset windows32 --target Reelstart test_wine_platform test_wine
   test_wine_host reelstart_smoke
 
 start_private_display
-export WINEPREFIX=$PWD/$build/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Every Wine program of the run ends before the display does.
-trap 'wineserver -k 2>/dev/null || true; kill "$REELSTART_XVFB_PID" 2>/dev/null || true' EXIT
+wine_environment "$PWD/$build/wineprefix" win32
+# (When the run ends, its Wine session ends, then the display: start_private_display.)
 scripts/wine32.sh prefix "$WINEPREFIX"
 start_wine32_session
 

@@ -6,8 +6,7 @@
 # (scripts/bench.sh --smoke), a short fuzzing run, then the 32-bit run (scripts/test-32bit.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/xvfb.sh
-source scripts/wine-prefix.sh
+source scripts/lib/wine.sh
 
 scripts/install-deps.sh
 
@@ -15,8 +14,8 @@ cmake --preset native >/dev/null
 cmake --build --preset native
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-# The disc's program is the 32-bit build of the same sources: built here, held to its size limit,
-# and run at the end (scripts/test-32bit.sh).
+# The disc's program is the 32-bit build of the same sources: built here and run at the end
+# (scripts/test-32bit.sh); the kit's build of it is held to its size limit (scripts/make-kit.sh).
 cmake --preset windows32 >/dev/null
 cmake --build --preset windows32 --target Reelstart
 
@@ -24,29 +23,24 @@ start_private_display
 prepare_wine_prefix "$PWD/build/windows"
 
 status=0
-disc_exe_size=$(stat -c %s build/windows32/Reelstart.exe)
-if ((disc_exe_size > 256 * 1024)); then
-  echo "FAILED: the disc's 32-bit Reelstart.exe is $disc_exe_size bytes, over 256 KB"
-  status=1
-fi
-# The author's kit, built as it is published (its own build folder, a clean environment), and
-# its contents checked.
+# The author's kit, built as it is published (its own build folder, a clean environment; the
+# programs held to the release's facts, scripts/lib/release.sh), and its contents checked.
 { scripts/make-kit.sh && python3 scripts/kit/check-kit.py build/kit/Reelstart-*.zip; } || status=1
 ctest --preset native || status=1
 ctest --preset windows || status=1
-wineserver -k 2>/dev/null || true
+end_wine_session
 # The README's first command, as on a machine without a display: it must end by itself, within a
 # time limit, even with its output read through a pipe (nothing of Wine's may keep that open),
 # and its picture must show the sample disc's window.
 echo "== scripts/run-sample.sh without a display"
 if timeout 600 bash -c 'env -u DISPLAY scripts/run-sample.sh </dev/null 2>&1 | cat; exit "${PIPESTATUS[0]}"'; then
   scripts/check-sample-picture.sh reelstart-sample.png || status=1
-  left=$(source scripts/wine-session.sh && WINEPREFIX=$PWD/build/windows/sample-prefix wine_session_processes)
+  left=$(wine_environment "$PWD/build/windows/sample-prefix" && wine_session_processes)
   [ -z "$left" ] || { echo "FAILED: Wine processes $(echo $left) of scripts/run-sample.sh are still running"; status=1; }
   # What it relies on when a Wine program does not end: end_wine_session ends a session whose
   # program (a command prompt waiting for input that never comes) would run on.
   holder=$(mktemp -u) && mkfifo "$holder"
-  left=$(source scripts/wine-session.sh && export WINEPREFIX=$PWD/build/windows/sample-prefix &&
+  left=$(wine_environment "$PWD/build/windows/sample-prefix" &&
          exec {input}<>"$holder" && { wine cmd <"$holder" >/dev/null 2>&1 & } && sleep 5 &&
          end_wine_session && wine_session_processes)
   rm -f "$holder"
@@ -62,13 +56,13 @@ if ! scripts/bench.sh --smoke; then
   echo "FAILED: a benchmark did not build or run (scripts/bench.sh --smoke)"
   status=1
 fi
-wineserver -k 2>/dev/null || true
+end_wine_session
 # A short bounded fuzzing run (20 seconds a target, two minutes in all) of the configuration
 # loader, the picture checks, the JPEG decoder (what it says, and what it costs on pictures as
 # large as the program allows) and the checker on any disc folder.
 scripts/fuzz.sh 20 || status=1
 # The 32-bit run: the disc's Reelstart.exe and the 32-bit platform tests under an emulated 32-bit
-# Wine (scripts/test-32bit.sh, the README says more): about 5 minutes more, 7 to 8 on a fresh
+# Wine (scripts/test-32bit.sh, docs/32-bit-windows.md says more): about 5 minutes more, 7 to 8 on a fresh
 # machine. Bounded, so that a hang cannot hold this command up; whatever of its Wine session is
 # left is ended.
 echo "== scripts/test-32bit.sh"
@@ -76,5 +70,5 @@ if ! timeout -k 30 1200 scripts/test-32bit.sh; then
   echo "FAILED: scripts/test-32bit.sh failed or did not end within 1200 s"
   status=1
 fi
-WINEPREFIX=$PWD/build/windows32/wineprefix timeout 30 wineserver -k 2>/dev/null || true
+(wine_environment "$PWD/build/windows32/wineprefix" win32 && end_wine_session)
 exit $status

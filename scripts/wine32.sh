@@ -20,6 +20,7 @@
 #    installed as ordinary multiarch packages, which nothing 64-bit uses.
 # Needs root (apt-get, binfmt_misc, mount namespaces).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$here/scripts/lib/wine.sh"
 
 # The first program of a Wine session starts the session's system processes (services and the
 # like), which take many seconds under emulation and inherit that program's standard handles; they
@@ -151,18 +152,10 @@ run() {
 }
 
 # A 32-bit prefix (WINEARCH=win32): the 64-bit Wine here has no 32-bit half to run a 32-bit program
-# in a 64-bit prefix. Made once; about a minute under emulation.
+# in a 64-bit prefix. Made once; about a minute under emulation (make_wine_prefix).
 prefix() {
-  export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  [ -f "$WINEPREFIX/system.reg" ] && return 0
-  echo "Preparing the 32-bit Wine prefix $WINEPREFIX (once, about a minute)"
-  # Under emulation the prefix's system processes (the desktop, the device manager) do not always
-  # end by themselves, so waiting for the server to go idle can last for ever: ask them to end, wait
-  # a bounded time, then end the server (it writes the registry out as it goes).
-  # The whole of it is bounded too: wineboot itself can hang under emulation.
-  timeout 600 "$here/scripts/wine32.sh" run sh -c 'wineboot -i; wineboot -s; timeout 120 wineserver -w || wineserver -k' \
-    </dev/null >/dev/null 2>&1 || timeout 30 wineserver -k >/dev/null 2>&1 || true
-  [ -f "$WINEPREFIX/system.reg" ] || die "could not make the Wine prefix $WINEPREFIX"
+  wine_environment "$1" win32
+  make_wine_prefix 600 || die "could not make the Wine prefix $WINEPREFIX"
 }
 
 

@@ -16,6 +16,7 @@ import html
 import os
 import re
 import struct
+import subprocess
 import sys
 import zipfile
 
@@ -110,8 +111,11 @@ def notices_of(program):
 
 
 def define(name):
-    found = re.search(r'#define ' + name + r' "([^"]*)"', source("src", "Version.h"))
-    return found.group(1) if found else None
+    """A definition of src/Version.h, read as the scripts read it (scripts/lib/release.sh)."""
+    library = os.path.join(ROOT, "scripts", "lib", "release.sh")
+    run = subprocess.run(["bash", "-c", 'source "$0" && version_define "$1"', library, name],
+                         capture_output=True, text=True)
+    return run.stdout.strip() if run.returncode == 0 else None
 
 
 def check_program(name, exe, description, licence):
@@ -212,7 +216,6 @@ def main():
         check(exe[:2] == b"MZ" and exe[pe:pe + 6] == b"PE\0\0\x4c\x01", f"{name} is no 32-bit x86 Windows program")
         check(exe[pe + 8:pe + 12] == b"\0\0\0\0", f"{name} carries a build time in its header")
     check(files.get("Reelstart.exe") == files.get("sample-disc/Reelstart.exe"), "the sample disc's program differs")
-    check(len(files.get("Reelstart.exe", b"")) <= 256 * 1024, "Reelstart.exe is over 256 KB")
     check_program("Reelstart.exe", files.get("Reelstart.exe", b""), define("REELSTART_DESCRIPTION"), licence)
     check_program("ReelstartCheck.exe", files.get("ReelstartCheck.exe", b""),
                   define("REELSTART_CHECKER_DESCRIPTION"), licence)

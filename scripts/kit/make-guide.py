@@ -14,15 +14,17 @@ cell, so that a table of colour names shows each colour. Anything else stops the
 so that a change that the page would show wrongly is seen at once."""
 
 import html
+import os
 import re
+import subprocess
 import sys
 
 
 def read_version(version_h):
-    text = open(version_h, encoding="utf-8").read()
-    major = re.search(r"define REELSTART_VERSION_MAJOR (\d+)", text).group(1)
-    minor = re.search(r"define REELSTART_VERSION_MINOR (\d+)", text).group(1)
-    return f"{major}.{minor}"
+    """MAJOR.MINOR, read from version_h as the scripts read it (scripts/lib/release.sh)."""
+    library = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib", "release.sh")
+    return subprocess.run(["bash", "-c", 'source "$0" && release_version "$1"', library, version_h],
+                          check=True, capture_output=True, text=True).stdout.strip()
 
 
 def guide_lines(document):

@@ -8,7 +8,7 @@ letter=$(echo "$2" | tr '[:upper:]' '[:lower:]')
 folder=$3
 
 if [ ! -f "$prefix/system.reg" ] || [ ! -d "$prefix/dosdevices" ]; then
-  echo "The Wine prefix $prefix is not prepared: run WINEPREFIX=$prefix wineboot -i first" >&2
+  echo "The Wine prefix $prefix is not prepared: make it with prepare_wine_prefix (scripts/lib/wine.sh)" >&2
   exit 1
 fi
 case "$folder" in
