@@ -3,8 +3,6 @@
 
 namespace reelstart {
 
-namespace {
-
 // Carries out what each configuration line asks of the window, at once.
 class WindowTarget : public ConfigurationTarget {
 public:
@@ -15,8 +13,8 @@ public:
         form_.movies.add(title, form_.resolvedMoviePath(path));
     }
     void setUseMicroDvd() override { form_.useMicroDvd = true; }
-    void setTextTop(int value) override { form_.configuredTextTop = value; }
-    void setTextLeft(int value) override { form_.configuredTextLeft = value; }
+    void setTextTop(int value) override { form_.configuredTextTop_ = value; }
+    void setTextLeft(int value) override { form_.configuredTextLeft_ = value; }
     bool fileExists(const std::string& name) override { return form_.services().files.fileExists(name); }
     void loadPicture(const std::string& fileName) override {
         // Decoding throws on a bad file before the shown picture is touched.
@@ -40,13 +38,11 @@ private:
     MainWindow& form_;
 };
 
-}  // namespace
-
 void MainWindow::loadConfiguration(const std::string& fileName) {
     movies.clear();
     showList = false;
-    configuredTextTop = -1;
-    configuredTextLeft = -1;
+    configuredTextTop_ = -1;
+    configuredTextLeft_ = -1;
     useMicroDvd = false;
     autoTerminate = false;
     debugMode = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/WindowEvents.h"
 #include "playback/Launch.h"
+#include "tray/TrayDoor.h"
 
 namespace reelstart {
 
@@ -29,6 +31,15 @@ constexpr int kEscapeKey = 27;
 class MainWindow : public ControlHost, public WindowEvents {
     // Declared first: the controls below use them while they are built.
     Services& services_;
+    // The orders of the parts, written once; the const and the changing face share them.
+    template <class Window>
+    static auto textCommandsOf(Window& w) {
+        return std::array{&w.minimizeCommand, &w.trayCommand, &w.playCommand, &w.exitCommand};
+    }
+    template <class Window>
+    static auto smallButtonsOf(Window& w) {
+        return std::array{&w.minimizeButton, &w.trayButton, &w.closeButton};
+    }
 
 public:
     explicit MainWindow(Services& services);
@@ -53,6 +64,16 @@ public:
     MenuItem* colorSelectorItem = nullptr;
     std::unique_ptr<SingleInstance> singleInstance;
 
+    // The text commands top to bottom, as the layout stacks them, the hit test's column spans them
+    // and a screen reader reads them: "Minimize", the tray's, "Play", "Exit".
+    std::array<TextLabel*, 4> textCommands() { return textCommandsOf(*this); }
+    std::array<const TextLabel*, 4> textCommands() const { return textCommandsOf(*this); }
+    // The small buttons left to right, as a screen reader reads them: "_", the tray's, "X".
+    std::array<FlatButton*, 3> smallButtons() { return smallButtonsOf(*this); }
+    std::array<const FlatButton*, 3> smallButtons() const { return smallButtonsOf(*this); }
+    // Any small button shown: the row of them takes the window's top.
+    bool buttonRowShown() const;
+
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);
@@ -65,8 +86,14 @@ public:
     bool autoTerminate = false;
     bool debugMode = false;
     bool showList = false;
-    int configuredTextTop = -1;
-    int configuredTextLeft = -1;
+
+    // Where the configuration places the text commands; -1 where the layout computes it.
+    int configuredTextTop() const { return configuredTextTop_; }
+    int configuredTextLeft() const { return configuredTextLeft_; }
+    // Places the text commands (-1: where the layout computes) and lays the window out again.
+    void setTextPosition(int top, int left);
+    // The tray's state, which the small tray button shows as its caption.
+    TrayState trayState() const { return trayState_; }
 
     // Start-up and configuration.
     void create();
@@ -146,11 +173,16 @@ public:
     Control* part(WindowPart part);
 
 private:
+    friend class WindowTarget;  // the configuration's lines, applied as they are read
+
     PlaySettings playSettings() const { return PlaySettings{useMicroDvd, autoTerminate, playerPath}; }
     bool fileExists(const std::string& name);
 
     MovieLauncher launcher_;
     ControlSurface surface_;
+    int configuredTextTop_ = -1;
+    int configuredTextLeft_ = -1;
+    TrayState trayState_ = TrayState::Closed;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool enabled_ = true;

@@ -4,6 +4,7 @@
 
 #include "checker/common/RoundOutline.h"
 #include "checker/linting/DiscWarnings.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart::checker {
 
@@ -18,7 +19,7 @@ std::optional<Blocker> blockerAt(MainWindow& form, OffscreenFrame& frame, const 
     const Control* under = form.surface().controlAt(p);
     if (under == &form.titleList) return Blocker::UnderList;
     if (under == &form.statusStrip) return Blocker::UnderStrip;
-    // Commands are stacked 20 pixels apart whatever the font's height, so with a tall font the
+    // Commands are stacked design::kCommandStep pixels apart whatever the font's height, so with a tall font the
     // edge of one lies under the next; a press there clicks that neighbour, as meant.
     if (under != &label) return std::nullopt;
     frame.cursor = p;  // the window is at (0, 0): client and screen coordinates agree
@@ -58,7 +59,7 @@ bool allReachable(MainWindow& form, OffscreenFrame& frame) {
 
 std::vector<const TextLabel*> visibleCommands(const MainWindow& form) {
     std::vector<const TextLabel*> labels;
-    for (const TextLabel* label : {&form.minimizeCommand, &form.trayCommand, &form.playCommand, &form.exitCommand}) {
+    for (const TextLabel* label : form.textCommands()) {
         if (label->visible()) labels.push_back(label);
     }
     return labels;
@@ -72,10 +73,10 @@ std::vector<CommandReach> commandReach(MainWindow& form, OffscreenFrame& frame) 
 
 std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& frame, std::size_t most,
                                            const std::function<bool()>& wanted) {
-    const int savedTop = form.configuredTextTop;
-    const int savedLeft = form.configuredTextLeft;
+    const int savedTop = form.configuredTextTop();
+    const int savedLeft = form.configuredTextLeft();
     std::vector<TextPlace> found;
-    const bool buttonRow = form.trayButton.visible() || form.closeButton.visible() || form.minimizeButton.visible();
+    const bool buttonRow = form.buttonRowShown();
     // The left written (or computed) first; then, only when the readability of the place counts,
     // across the window, since the picture under the commands changes from side to side.
     // Only places the smallest screen shows are tried: a window larger than it (a picture that
@@ -93,19 +94,17 @@ std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& fra
         int next = buttonRow ? 30 : 10;
         for (int top = next; found.size() < most && top < bottom; top += 5) {
             if (top < next) continue;
-            form.configuredTextTop = top;
-            form.configuredTextLeft = left;
-            form.layOut();
+            form.setTextPosition(top, left);
             if (wanted && !wanted()) continue;
             if (!allReachable(form, frame)) continue;
             found.push_back(TextPlace{top, left});
-            next = top + std::max(5, form.exitCommand.top() + form.exitCommand.height() - form.minimizeCommand.top());
+            const TextLabel& first = *form.textCommands().front();
+            const TextLabel& last = *form.textCommands().back();
+            next = top + std::max(5, last.top() + last.height() - first.top());
         }
         if (!found.empty()) break;
     }
-    form.configuredTextTop = savedTop;
-    form.configuredTextLeft = savedLeft;
-    form.layOut();
+    form.setTextPosition(savedTop, savedLeft);
     return found;
 }
 

@@ -11,6 +11,7 @@
 #include "checker/linting/ListWarnings.h"
 #include "checker/linting/Vocabulary.h"
 #include "platform/AnsiText.h"
+#include "platform/AppError.h"
 #include "window/WindowDesign.h"
 
 namespace reelstart::checker {
@@ -77,8 +78,12 @@ std::optional<Warning> windowSize(CheckPass& pass) {
     // What of the window the smallest screen shows, the window centred on it, above the taskbar.
     const Rect seen = SmallestScreen::seen(w, h);
     std::vector<std::string> hidden;
-    const Control* parts[] = {&f.coverPicture,    &f.minimizeButton, &f.trayButton,  &f.closeButton, &f.titleList,
-                              &f.minimizeCommand, &f.trayCommand,    &f.playCommand, &f.exitCommand, &f.statusStrip};
+    // Named top to bottom: the picture, the small buttons, the list, the text commands, the strip.
+    std::vector<const Control*> parts{&f.coverPicture};
+    for (const FlatButton* b : f.smallButtons()) parts.push_back(b);
+    parts.push_back(&f.titleList);
+    for (const TextLabel* l : f.textCommands()) parts.push_back(l);
+    parts.push_back(&f.statusStrip);
     for (const Control* c : parts) {
         const Rect b = c->bounds();
         if (!c->visible() || b.empty()) continue;
@@ -147,9 +152,9 @@ Warning misnamedWarning(const std::string& name, const std::string& text) {
                   "' to Configuration.ini (in Explorer, tick View > File name extensions to see "
                   "whole names); this report reads it as if it were renamed";
     return makeWarning(0, WarningKind::MisnamedFile,
-                       "there is no Configuration.ini, so the program shows the error box 'Cannot open file "
-                       "Configuration.ini.' and an empty window; but '" +
-                           name +
+                       "there is no Configuration.ini, so the program shows the error box '" +
+                           errorBoxText(cannotOpenFile(REELSTART_CONFIGURATION_FILE).what()) +
+                           "' and an empty window; but '" + name +
                            "' is here: Windows hides known extensions, so it looks like Configuration.ini in Explorer",
                        {fix});
 }

@@ -138,21 +138,17 @@ const LineRecord* placeLine(MainWindow& form, OffscreenFrame& frame, const TextL
     if (!top || !left) return top ? top : left;
     // A command beside or beyond the window: the setting of that direction put it there.
     const Rect b = label.bounds();
-    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.configuredTextLeft != -1) return left;
-    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.configuredTextTop != -1) return top;
-    const int savedTop = form.configuredTextTop, savedLeft = form.configuredTextLeft;
+    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.configuredTextLeft() != -1) return left;
+    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.configuredTextTop() != -1) return top;
+    const int savedTop = form.configuredTextTop(), savedLeft = form.configuredTextLeft();
     const LineRecord* found = nullptr;
     for (const LineRecord* candidate : {left, top}) {
-        form.configuredTextTop = candidate == top ? -1 : savedTop;
-        form.configuredTextLeft = candidate == left ? -1 : savedLeft;
-        form.layOut();
+        form.setTextPosition(candidate == top ? -1 : savedTop, candidate == left ? -1 : savedLeft);
         for (const CommandReach& r : commandReach(form, frame)) {
             if (r.label == &label && r.blocked == 0 && !found) found = candidate;
         }
     }
-    form.configuredTextTop = savedTop;
-    form.configuredTextLeft = savedLeft;
-    form.layOut();
+    form.setTextPosition(savedTop, savedLeft);
     if (found) return found;
     return top->number < left->number ? top : left;
 }

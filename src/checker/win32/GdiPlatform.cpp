@@ -32,7 +32,7 @@ public:
     explicit DiscPictureMaker(DiscFiles& disc) : disc_(disc) {}
     std::string readFile(const std::string& fileName) override {
         auto bytes = disc_.readBytes(fileName);
-        if (!bytes) throw AppError("Cannot open file " + fileName);
+        if (!bytes) throw cannotOpenFile(fileName);
         return std::move(*bytes);
     }
 

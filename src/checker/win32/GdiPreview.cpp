@@ -10,6 +10,7 @@
 #include "platform/win32/TrueColorBitmap.h"
 #include "platform/win32/Win32Picture.h"
 #include "window/MainWindow.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart::checker {
 
@@ -60,7 +61,7 @@ RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts, unsigned codeP
         form.paint(canvas, Rect{0, 0, w, h});
     }
     GdiFlush();
-    HRGN region = CreateRoundRectRgn(0, 0, w, h, 20, 20);
+    HRGN region = CreateRoundRectRgn(0, 0, w, h, design::kCornerEllipse, design::kCornerEllipse);
     RgbaImage image(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

@@ -44,7 +44,7 @@ TEST(LoadConfiguration, SampleDisc) {
     EXPECT_TRUE(f.closeButton.visible());
     EXPECT_TRUE(f.playCommand.visible());
     EXPECT_FALSE(f.minimizeCommand.visible());
-    EXPECT_EQ(f.configuredTextTop, 20);
+    EXPECT_EQ(f.configuredTextTop(), 20);
     EXPECT_EQ(f.playCommand.top(), 40);  // "Play" one step below the configured base
     EXPECT_EQ(t.sys.log, (EventLog{"region 400x474 20"})) << "nothing plays with a list";
 }
@@ -56,9 +56,8 @@ TEST(LoadConfiguration, EachShowOptionShowsItsOwnControl) {
         const char* shown;
     };
     const Case cases[] = {
-        {"showebutton1", "e"},          {"showclose1", "X"},          {"showminimize1", "_"},
-        {"showebutton2", "Eject"},      {"showminimize2", "Minimize"}, {"showclose2", "Exit"},
-        {"showplay2", "Play"},
+        {"showebutton1", "e"},         {"showclose1", "X"},    {"showminimize1", "_"}, {"showebutton2", "Eject"},
+        {"showminimize2", "Minimize"}, {"showclose2", "Exit"}, {"showplay2", "Play"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
@@ -111,7 +110,8 @@ TEST(LoadConfiguration, SingleMoviePlaysAtStartUpOnlyWithoutListAndWhenItExists)
         SCOPED_TRACE(c.text);
         Loaded t(c.text, c.exists ? std::vector<std::string>{"E:\\a.avi"} : std::vector<std::string>{});
         t.load();
-        const bool played = std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
+        const bool played =
+            std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
         EXPECT_EQ(played, c.plays);
     }
 }
@@ -181,7 +181,7 @@ TEST(LoadConfiguration, StateIsResetOnEveryLoad) {
     t.sys.configuration("");
     t.load();
     EXPECT_FALSE(t.form->autoTerminate || t.form->debugMode || t.form->useMicroDvd);
-    EXPECT_EQ(t.form->configuredTextLeft, -1);
+    EXPECT_EQ(t.form->configuredTextLeft(), -1);
 }
 
 }  // namespace
