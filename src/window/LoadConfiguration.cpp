@@ -6,36 +6,36 @@ namespace reelstart {
 // Carries out what each configuration line asks of the window, at once.
 class WindowTarget : public ConfigurationTarget {
 public:
-    explicit WindowTarget(MainWindow& form) : form_(form) {}
+    explicit WindowTarget(MainWindow& window) : window_(window) {}
 
     void addMovie(const std::string& title, const std::string& path) override {
-        form_.titleList.addItem(title);
-        form_.movies.add(title, form_.resolvedMoviePath(path));
+        window_.titleList.addItem(title);
+        window_.movies.add(title, window_.resolvedMoviePath(path));
     }
-    void setUseMicroDvd() override { form_.useMicroDvd = true; }
-    void setTextTop(int value) override { form_.configuredTextTop_ = value; }
-    void setTextLeft(int value) override { form_.configuredTextLeft_ = value; }
-    bool fileExists(const std::string& name) override { return form_.services().files.fileExists(name); }
+    void setUseMicroDvd() override { window_.useMicroDvd = true; }
+    void setTextTop(int value) override { window_.configuredTextTop_ = value; }
+    void setTextLeft(int value) override { window_.configuredTextLeft_ = value; }
+    bool fileExists(const std::string& name) override { return window_.services().files.fileExists(name); }
     void loadPicture(const std::string& fileName) override {
         // Decoding throws on a bad file before the shown picture is touched.
-        form_.coverPicture.setPicture(form_.services().pictures.load(fileName));
+        window_.coverPicture.setPicture(window_.services().pictures.load(fileName));
     }
-    void setColor(Setting setting, Color c) override { form_.setColor(setting, c); }
+    void setColor(Setting setting, Color c) override { window_.setColor(setting, c); }
     void setOption(Option option) override {
-        if (Control* shown = form_.part(entryOf(option).shows)) {
+        if (Control* shown = window_.part(entryOf(option).shows)) {
             shown->setVisible(true);
             return;
         }
         switch (option) {
-            case Option::ShowList: form_.showList = true; break;
-            case Option::DebugMode: form_.debugMode = true; break;
-            case Option::AutoTerminate: form_.autoTerminate = true; break;
+            case Option::ShowList: window_.showList = true; break;
+            case Option::DebugMode: window_.debugMode = true; break;
+            case Option::AutoTerminate: window_.autoTerminate = true; break;
             default: break;
         }
     }
 
 private:
-    MainWindow& form_;
+    MainWindow& window_;
 };
 
 void MainWindow::loadConfiguration(const std::string& fileName) {

@@ -131,7 +131,7 @@ public:
     ControlSurface& surface() { return surface_; }
     Services& services() { return services_; }
 
-    // WindowEvents: the system window's messages, as the form's handlers and its controls' events.
+    // WindowEvents: the system window's messages, as the handlers' and the controls' events.
     void paint(Canvas& canvas, const Rect& clip) override;
     void mouseDown(const MouseEvent& e) override { surface_.mouseDown(e); }
     void mouseMove(Point p) override { surface_.mouseMove(p); }

@@ -208,29 +208,29 @@ TEST(Layout, Table) {
     for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(c.note);
         StandInSystem sys;
-        MainWindow f(sys.services);
+        MainWindow window(sys.services);
         if (c.pictureWidth) {
             sys.pictures.files["p.bmp"] = {c.pictureWidth, c.pictureHeight, ""};
-            f.coverPicture.setPicture(sys.pictures.load("p.bmp"));
+            window.coverPicture.setPicture(sys.pictures.load("p.bmp"));
         }
-        FlatButton* buttons[] = {&f.trayButton, &f.closeButton, &f.minimizeButton};
+        FlatButton* buttons[] = {&window.trayButton, &window.closeButton, &window.minimizeButton};
         for (int i = 0; i < 3; ++i) buttons[i]->setVisible(c.buttons[i]);
-        f.titleList.setVisible(c.list);
-        TextLabel* labels[] = {&f.minimizeCommand, &f.trayCommand, &f.playCommand, &f.exitCommand};
+        window.titleList.setVisible(c.list);
+        TextLabel* labels[] = {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand};
         for (int i = 0; i < 4; ++i) labels[i]->setVisible(c.labels[i]);
 
-        f.setTextPosition(c.textTop, c.textLeft);
+        window.setTextPosition(c.textTop, c.textLeft);
 
-        EXPECT_EQ(f.clientWidth(), c.width);
-        EXPECT_EQ(f.clientHeight(), c.height);
+        EXPECT_EQ(window.clientWidth(), c.width);
+        EXPECT_EQ(window.clientHeight(), c.height);
         EXPECT_EQ(sys.frame.window.width(), c.width);
         EXPECT_EQ(sys.frame.window.height(), c.height);
-        EXPECT_EQ(f.coverPicture.left(), c.imageLeft);
-        EXPECT_EQ(f.coverPicture.top(), c.imageTop);
-        EXPECT_EQ(f.titleList.top(), c.listTop);
-        EXPECT_EQ(f.titleList.width(), c.listWidth);
-        EXPECT_EQ(f.closeButton.left(), c.width - 26);
-        EXPECT_EQ(f.statusStrip.top(), c.height - 18) << "the strip stays docked to the bottom";
+        EXPECT_EQ(window.coverPicture.left(), c.imageLeft);
+        EXPECT_EQ(window.coverPicture.top(), c.imageTop);
+        EXPECT_EQ(window.titleList.top(), c.listTop);
+        EXPECT_EQ(window.titleList.width(), c.listWidth);
+        EXPECT_EQ(window.closeButton.left(), c.width - 26);
+        EXPECT_EQ(window.statusStrip.top(), c.height - 18) << "the strip stays docked to the bottom";
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(labels[i]->caption());
             EXPECT_EQ(labels[i]->left(), c.labelLeft);
@@ -249,15 +249,15 @@ namespace {
 // of overflowing (undefined behaviour the sanitizers of the native build would report).
 TEST(Layout, TextPositionsAtTheEndsOfTheRange) {
     StandInSystem sys;
-    MainWindow f(sys.services);
-    f.playCommand.setVisible(true);
-    f.exitCommand.setVisible(true);
-    f.setTextPosition(2147483647, 2147483647);
-    EXPECT_EQ(f.minimizeCommand.top(), 2147483647);
-    EXPECT_EQ(f.playCommand.top(), -2147483648 + 19);
-    EXPECT_EQ(f.exitCommand.top(), -2147483648 + 39);
+    MainWindow window(sys.services);
+    window.playCommand.setVisible(true);
+    window.exitCommand.setVisible(true);
+    window.setTextPosition(2147483647, 2147483647);
+    EXPECT_EQ(window.minimizeCommand.top(), 2147483647);
+    EXPECT_EQ(window.playCommand.top(), -2147483648 + 19);
+    EXPECT_EQ(window.exitCommand.top(), -2147483648 + 39);
     sys.frame.cursor = Point{2147483647, 2147483647};
-    EXPECT_EQ(f.hitTest(kHitClient), kHitCaption);
+    EXPECT_EQ(window.hitTest(kHitClient), kHitCaption);
 }
 
 }  // namespace
