@@ -20,7 +20,7 @@ struct Window {
     explicit Window(const std::string& options, const std::string& extra = "") {
         sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\nthree=E:\\3.avi\r\n" + extra +
                           "[Options]\r\n" + options);
-        for (const char* window : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi", "cover.bmp"}) sys.file(window);
+        for (const char* name : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi", "cover.bmp"}) sys.file(name);
         sys.pictures.files["cover.bmp"] = {400, 300, ""};
         window = std::make_unique<MainWindow>(sys.services);
         window->loadConfiguration("Configuration.ini");
@@ -73,6 +73,42 @@ TEST(AccessibleParts, OnlyShownPartsInReadingOrder) {
         SCOPED_TRACE(c.note);
         Window w(c.options, c.extra);
         EXPECT_EQ(w.spoken(), c.said);
+    }
+}
+
+// The text commands have one order, top to bottom, for the layout, the hit test and a screen
+// reader alike: for every choice of shown commands, each is read in the order it is stacked, a
+// step below the one before, and a press inside each clicks it rather than dragging the window.
+TEST(AccessibleParts, TextCommandsReadStackedAndClickedInOneOrder) {
+    const std::pair<const char*, const char*> commands[] = {
+        {"showminimize2", "Minimize"}, {"showebutton2", "Eject"}, {"showplay2", "Play"}, {"showclose2", "Exit"}};
+    for (unsigned shown = 1; shown < 16; ++shown) {
+        std::string options;
+        std::vector<std::string> expected;
+        // The options are written last to first: the order is the window's, not the file's.
+        for (int i = 3; i >= 0; --i) {
+            if (shown & (1u << i)) options += std::string(commands[i].first) + "\r\n";
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (shown & (1u << i)) expected.push_back(std::string(commands[i].second) + ", button");
+        }
+        SCOPED_TRACE(options);
+        Window w(options, kPicture + "[TextPos]\r\ntop=40\r\nleft=30\r\n");
+        std::vector<std::string> said;
+        int expectedTop = 40;
+        for (const AccessiblePart& part : accessibleParts(*w.window)) {
+            if (part.role != PartRole::PushButton) continue;
+            said.push_back(spokenPart(part, 0));
+            EXPECT_EQ(part.bounds.left, 30);
+            // "Minimize" holds the configured top even when hidden; each shown command below it
+            // lies 20 pixels below the one before.
+            if (said.size() > 1 || part.control != w.window->textCommands().front()) expectedTop += 20;
+            EXPECT_EQ(part.bounds.top, expectedTop) << said.back();
+            const Rect screen = w.sys.frame.window;
+            w.sys.frame.cursor = Point{screen.left + part.bounds.left + 2, screen.top + part.bounds.top + 2};
+            EXPECT_EQ(w.window->hitTest(kHitClient), kHitClient) << said.back();
+        }
+        EXPECT_EQ(said, expected);
     }
 }
 
