@@ -53,7 +53,7 @@ std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
     }
     if (window.statusStrip.visible()) {
         parts.push_back(partOf(window, window.statusStrip, PartRole::StaticText, window.statusStrip.caption(),
-                               window.debugMode ? "Show menu" : ""));
+                               window.debugMode() ? "Show menu" : ""));
     }
     return parts;
 }

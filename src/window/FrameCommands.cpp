@@ -43,7 +43,7 @@ void MainWindow::minimizeCommandClick() { minimizeButton.click(); }
 void MainWindow::exitCommandClick() { closeButton.click(); }
 
 void MainWindow::statusStripClick() {
-    if (!debugMode) return;
+    if (!debugMode_) return;
     const Rect window = services_.frame.screenRect();
     debugMenu.popup(Point{window.left, window.top});
 }

@@ -10,9 +10,9 @@ public:
 
     void addMovie(const std::string& title, const std::string& path) override {
         window_.titleList.addItem(title);
-        window_.movies.add(title, window_.resolvedMoviePath(path));
+        window_.movies_.add(title, window_.resolvedMoviePath(path));
     }
-    void setUseMicroDvd() override { window_.useMicroDvd = true; }
+    void setUseMicroDvd() override { window_.useMicroDvd_ = true; }
     void setTextTop(int value) override { window_.configuredTextTop_ = value; }
     void setTextLeft(int value) override { window_.configuredTextLeft_ = value; }
     bool fileExists(const std::string& name) override { return window_.services().files.fileExists(name); }
@@ -27,9 +27,9 @@ public:
             return;
         }
         switch (option) {
-            case Option::ShowList: window_.showList = true; break;
-            case Option::DebugMode: window_.debugMode = true; break;
-            case Option::AutoTerminate: window_.autoTerminate = true; break;
+            case Option::ShowList: window_.showList_ = true; break;
+            case Option::DebugMode: window_.debugMode_ = true; break;
+            case Option::AutoTerminate: window_.autoTerminate_ = true; break;
             default: break;
         }
     }
@@ -39,13 +39,13 @@ private:
 };
 
 void MainWindow::loadConfiguration(const std::string& fileName) {
-    movies.clear();
-    showList = false;
+    movies_.clear();
+    showList_ = false;
     configuredTextTop_ = -1;
     configuredTextLeft_ = -1;
-    useMicroDvd = false;
-    autoTerminate = false;
-    debugMode = false;
+    useMicroDvd_ = false;
+    autoTerminate_ = false;
+    debugMode_ = false;
 
     // A file that cannot be read ends the load here, with nothing applied.
     const std::string text = services_.files.readTextFile(fileName);
@@ -53,9 +53,9 @@ void MainWindow::loadConfiguration(const std::string& fileName) {
     WindowTarget target(*this);
     readConfiguration(text, target);
 
-    if (titleList.count() < 2 || !showList) titleList.setVisible(false);
-    if (useMicroDvd) choosePlayerPath();
-    if (!showList && movies.count() == 1 && fileExists(movies.pathAt(0))) playMovie(0);
+    if (titleList.count() < 2 || !showList_) titleList.setVisible(false);
+    if (useMicroDvd_) choosePlayerPath();
+    if (!showList_ && movies_.count() == 1 && fileExists(movies_.pathAt(0))) playMovie(0);
     layOut();
 }
 

@@ -78,14 +78,14 @@ public:
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);
 
-    // State kept from the configuration for the handlers. The title list shows the movies' titles,
-    // row for row.
-    MovieList movies;
-    std::string playerPath;
-    bool useMicroDvd = false;
-    bool autoTerminate = false;
-    bool debugMode = false;
-    bool showList = false;
+    // State kept from the configuration for the handlers, read-only from outside: the
+    // configuration sets it. The title list shows the movies' titles, row for row.
+    const MovieList& movies() const { return movies_; }
+    const std::string& playerPath() const { return playerPath_; }
+    bool useMicroDvd() const { return useMicroDvd_; }
+    bool autoTerminate() const { return autoTerminate_; }
+    bool debugMode() const { return debugMode_; }
+    bool showList() const { return showList_; }
 
     // Where the configuration places the text commands; -1 where the layout computes it.
     int configuredTextTop() const { return configuredTextTop_; }
@@ -175,11 +175,17 @@ public:
 private:
     friend class WindowTarget;  // the configuration's lines, applied as they are read
 
-    PlaySettings playSettings() const { return PlaySettings{useMicroDvd, autoTerminate, playerPath}; }
+    PlaySettings playSettings() const { return PlaySettings{useMicroDvd_, autoTerminate_, playerPath_}; }
     bool fileExists(const std::string& name);
 
     MovieLauncher launcher_;
     ControlSurface surface_;
+    MovieList movies_;
+    std::string playerPath_;
+    bool useMicroDvd_ = false;
+    bool autoTerminate_ = false;
+    bool debugMode_ = false;
+    bool showList_ = false;
     int configuredTextTop_ = -1;
     int configuredTextLeft_ = -1;
     TrayState trayState_ = TrayState::Closed;

@@ -87,7 +87,7 @@ std::optional<Warning> showListWarning(const MainWindow& window, const std::vect
 // so the window is never seen: a mistake when the window has something to show.
 std::optional<Warning> singleMovieWarning(const MainWindow& window, const std::vector<LineRecord>& lines,
                                           const Happenings& startup) {
-    if (window.titleList.count() != 1 || window.showList || startup.launches.empty()) return std::nullopt;
+    if (window.titleList.count() != 1 || window.showList() || startup.launches.empty()) return std::nullopt;
     const LineRecord* movie = movieLine(lines, 0);
     if (!movie) return std::nullopt;
     // A disc that shows nothing but the strip may be made to play at once: nothing to say.
@@ -105,7 +105,7 @@ std::optional<Warning> singleMovieWarning(const MainWindow& window, const std::v
         movie->number, WarningKind::SingleMovieStarts,
         std::string("one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the "
                     "taskbar") +
-            (window.autoTerminate ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
+            (window.autoTerminate() ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
             (commands ? " and its commands are" : " is") + " never seen",
         {fix}, "add " + added + " under [Options]");
 }
@@ -246,7 +246,7 @@ std::vector<Warning> outcomeWarnings(MainWindow& window, OffscreenFrame& frame, 
                         "'showplay2' shows \"Play\", but a click on it shows the error box '" + *playError + "'", {},
                         "add a movie under [Movies] or remove 'showplay2'"));
     }
-    if (const LineRecord* r = movieLine(lines, 1); r && !window.showList) {
+    if (const LineRecord* r = movieLine(lines, 1); r && !window.showList()) {
         warnings.push_back(
             makeWarning(r->number, WarningKind::MoviesWithoutList,
                         "two movies or more but no 'showlist': no list is shown, so only the first movie can be "

@@ -130,7 +130,7 @@ std::string startupText(CheckRun& run) {
     if (window.titleList.visible())
         return "the list of " + std::to_string(count) + " titles is shown; a movie starts when its title is clicked";
     if (count == 0) return "nothing plays: there is no movie";
-    if (count == 1 && window.showList)
+    if (count == 1 && window.showList())
         return "nothing plays by itself ('showlist' with one movie) and no list is shown";
     if (count == 1) return "nothing plays: the single movie's file is not on the disc";
     return "nothing plays by itself and no list is shown (two movies or more need 'showlist')";
@@ -138,9 +138,9 @@ std::string startupText(CheckRun& run) {
 
 std::string playerText(CheckRun& run) {
     MainWindow& window = run.window();
-    if (!window.useMicroDvd) return "the program Windows uses for their file type";
-    if (!window.playerPath.empty() && run.disc().fileExists(window.playerPath))
-        return "the MicroDVD player " + dq(window.playerPath) + " (found on the disc)";
+    if (!window.useMicroDvd()) return "the program Windows uses for their file type";
+    if (!window.playerPath().empty() && run.disc().fileExists(window.playerPath()))
+        return "the MicroDVD player " + dq(window.playerPath()) + " (found on the disc)";
     std::string text = "the MicroDVD player, found through its registry entry on the user's machine";
     if (run.startup().openFileDialogs > 0) {
         text += "; where it is missing, the program asks for it once at start-up";
@@ -210,10 +210,10 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     MainWindow& window = run.window();
     const CodePage* page = findCodePage(run.settings().codePage);
     out << "Movies, in list order:";
-    if (window.movies.empty()) out << " none";
+    if (window.movies().empty()) out << " none";
     out << "\n";
     int number = 0;
-    for (const Movie& movie : window.movies) {
+    for (const Movie& movie : window.movies()) {
         const bool present = run.disc().fileExists(movie.path);
         out << "    " << ++number << ". " << dq(readable(movie.title, page)) << "  " << readable(movie.path, page)
             << (present ? "" : "  (not on the disc)") << "\n";
@@ -226,10 +226,10 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     }
     out << "Movies play with: " << playerText(run) << "\n";
     out << "After a movie starts: "
-        << (window.autoTerminate ? "the program ends (autoterminate)" : "the program stays open") << "\n";
+        << (window.autoTerminate() ? "the program ends (autoterminate)" : "the program stays open") << "\n";
     out << "Small buttons: " << commandList(window, true) << "\n";
     out << "Text commands: " << commandList(window, false) << "\n";
-    out << "Colour picker on the status strip (debugmode): " << (window.debugMode ? "on" : "off") << "\n";
+    out << "Colour picker on the status strip (debugmode): " << (window.debugMode() ? "on" : "off") << "\n";
     out << "Colours: window " << colorToText(window.color) << ", texts " << colorToText(window.font.color) << ", list "
         << colorToText(window.titleList.itemsColor) << ", selected title "
         << colorToText(window.titleList.selectedItemColor) << "\n";

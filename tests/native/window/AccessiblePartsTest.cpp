@@ -292,23 +292,24 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
 // Only the first 256 titles can be selected, with the mouse or otherwise: those beyond have no
 // action and pressing them plays nothing.
 TEST(AccessibleParts, TitlesBeyondTheSelectableOnesHaveNoAction) {
-    Window w("showlist\r\n");
-    MainWindow& window = *w.window;
-    window.titleList.clearItems();
-    window.movies.clear();
-    for (int i = 0; i < 258; ++i) {
-        window.titleList.addItem("t" + std::to_string(i));
-        window.movies.add("t" + std::to_string(i), "E:\\1.avi");
-    }
+    StandInSystem sys;
+    std::string movies = "[Movies]\r\n";
+    for (int i = 0; i < 258; ++i) movies += "t" + std::to_string(i) + "=E:\\1.avi\r\n";
+    sys.configuration(movies + "[Options]\r\nshowlist\r\n");
+    sys.file("E:\\1.avi");
+    MainWindow window(sys.services);
+    window.loadConfiguration("Configuration.ini");
+    ASSERT_EQ(window.titleList.count(), 258);
+    sys.log.clear();
     const std::vector<AccessiblePart> titles = accessibleTitles(window);
     EXPECT_EQ(titles[255].defaultAction, "Play");
     EXPECT_TRUE(titles[255].selectable);
     EXPECT_EQ(titles[256].defaultAction, "");
     EXPECT_FALSE(titles[256].selectable);
     pressPart(window, &window.titleList, 256);
-    EXPECT_TRUE(w.sys.log.empty());
+    EXPECT_TRUE(sys.log.empty());
     pressPart(window, &window.titleList, 255);
-    EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
+    EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
 }
 
 // The list's selection and focus as read: the selected title is said to be, the list's own action

@@ -119,7 +119,9 @@ TEST_F(Frame, KeysAndCommands) {
 }
 
 TEST_F(Frame, DebugMenuAndColourPicker) {
-    window->debugMode = true;
+    sys.configuration("[Options]\r\ndebugmode\r\n");
+    window->loadConfiguration("Configuration.ini");
+    sys.log.clear();
     sys.dialogs.menuAnswer = 0;  // "Color Selector..."
     window->statusStrip.click();
     EXPECT_EQ(sys.log, (EventLog{"menu at 100,50: Color Selector...", "color dialog",

@@ -32,7 +32,7 @@ TEST(LoadConfiguration, SampleDisc) {
     t.load();
     MainWindow& window = *t.window;
     EXPECT_EQ(window.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(std::vector<Movie>(window.movies.begin(), window.movies.end()),
+    EXPECT_EQ(std::vector<Movie>(window.movies().begin(), window.movies().end()),
               (std::vector<Movie>{{"Film one", "E:\\movies\\one.avi"}, {"Film two", "E:\\movies\\two.avi"}}));
     EXPECT_TRUE(window.titleList.visible());
     EXPECT_EQ(window.coverPicture.width(), 400);
@@ -178,10 +178,10 @@ TEST(LoadConfiguration, StateIsResetOnEveryLoad) {
     Loaded t("[Options]\nautoterminate\ndebugmode\n[Player]\nuse microdvd\n[TextPos]\nleft=7\n");
     t.sys.dialogs.openFileAnswer.reset();
     t.load();
-    EXPECT_TRUE(t.window->autoTerminate && t.window->debugMode && t.window->useMicroDvd);
+    EXPECT_TRUE(t.window->autoTerminate() && t.window->debugMode() && t.window->useMicroDvd());
     t.sys.configuration("");
     t.load();
-    EXPECT_FALSE(t.window->autoTerminate || t.window->debugMode || t.window->useMicroDvd);
+    EXPECT_FALSE(t.window->autoTerminate() || t.window->debugMode() || t.window->useMicroDvd());
     EXPECT_EQ(t.window->configuredTextLeft(), -1);
 }
 

@@ -10,9 +10,11 @@ namespace {
 using MovieCommands = MainWindowFixture;
 
 TEST_F(MovieCommands, ListClickPlaysTheSelectedTitleAndClearsTheSelection) {
-    for (const char* t : {"one", "two", "three"}) window->titleList.addItem(t);
-    for (const char* path : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi"}) window->movies.add("", path);
+    sys.app.path = "E:\\Reelstart.exe";
+    sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\nthree=E:\\3.avi\r\n");
+    window->loadConfiguration("Configuration.ini");
     sys.files.existing = {"E:\\2.avi"};
+    sys.log.clear();
 
     window->titleListClick(-1);  // nothing selected: nothing happens
     EXPECT_TRUE(sys.log.empty());
@@ -51,7 +53,10 @@ TEST_F(MovieCommands, ClickOnATitleOfTheListPlaysThatTitle) {
 }
 
 TEST_F(MovieCommands, PlayCommand) {
-    for (const char* path : {"E:\\1.avi", "E:\\2.avi"}) window->movies.add("", path);
+    sys.app.path = "E:\\Reelstart.exe";
+    sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\n");
+    window->loadConfiguration("Configuration.ini");
+    sys.log.clear();
     window->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\1.avi\" does not exist!"}));
     sys.log.clear();
@@ -59,7 +64,8 @@ TEST_F(MovieCommands, PlayCommand) {
     window->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
 
-    window->movies.clear();
+    sys.configuration("[Movies]\r\n");
+    window->loadConfiguration("Configuration.ini");
     try {
         window->playCommandClick();
         ADD_FAILURE() << "no error";

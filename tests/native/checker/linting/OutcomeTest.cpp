@@ -16,7 +16,7 @@ TEST(Outcome, SampleDisc) {
     EXPECT_FALSE(run.readError());
     EXPECT_FALSE(run.loadError());
     EXPECT_EQ(window.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(std::vector<Movie>(window.movies.begin(), window.movies.end()),
+    EXPECT_EQ(std::vector<Movie>(window.movies().begin(), window.movies().end()),
               (std::vector<Movie>{{"Film one", "E:\\movies\\Film one.wmv"}, {"Film two", "E:\\movies\\Film two.wmv"}}));
     EXPECT_TRUE(window.titleList.visible());
     EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
@@ -115,7 +115,7 @@ TEST(Outcome, PictureErrorStopsTheReading) {
     EXPECT_FALSE(run.lines()[1].afterStop);
     EXPECT_TRUE(run.lines()[3].afterStop);
     EXPECT_EQ(describeLine(run.lines()[3], 2).rfind("not read (the program stopped at line 2)", 0), 0u);
-    EXPECT_FALSE(run.window().showList) << "the program never read 'showlist'";
+    EXPECT_FALSE(run.window().showList()) << "the program never read 'showlist'";
 }
 
 // Each colour line is explained by what its key sets; the colour in force is that of the last line
