@@ -48,6 +48,16 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
            "title list and the status strip are partly or wholly off the screen; scale 'cover.jpg' down to at most "
            "621 x 465 pixels"}},
          {}},
+        {"big-photo-commands",  // the parts off the screen named top to bottom
+         1252,
+         {{5,
+           "only 1024 x 680 of it can be seen, and the picture, the \"X\" button, the title list, \"Play\", \"Exit\" "
+           "and the status strip are partly or wholly off the screen"},
+          {9,
+           "the text command \"Play\" (x 1502 to 1536, y 1303 to 1324) cannot be clicked: it lies under the title "
+           "list"},
+          {10, "the text command \"Exit\" (x 1502 to 1534, y 1323 to 1344) cannot be clicked"}},
+         {}},
         {"white-on-white",
          1252,
          {{2, "'clGrey' is not a colour, so the line does nothing; write 'background=clGray'"},
