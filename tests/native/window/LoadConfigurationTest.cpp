@@ -144,6 +144,9 @@ TEST(LoadConfiguration, MissingFileAppliesNothing) {
         AppError);
     EXPECT_EQ(t.window->titleList.count(), 1) << "the items are not even cleared";
     EXPECT_EQ(t.window->clientWidth(), 524) << "no layout";
+    EXPECT_EQ(t.window->clientHeight(), 380);
+    EXPECT_TRUE(t.window->titleList.visible()) << "the empty window shows the list where it was designed";
+    EXPECT_EQ(t.window->titleList.bounds(), Rect::fromSize(8, 160, 345, 119));
 }
 
 TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
