@@ -400,10 +400,10 @@ TEST(AccessibleParts, NothingIsPressedOrSelectedWhileABoxIsUp) {
         int item;
     };
     const Press presses[] = {
-        {"a title", [](MainWindow& m) -> const Control* { return &m.titleList; }, 1},
-        {"the list, a title selected", [](MainWindow& m) -> const Control* { return &m.titleList; }, -1},
-        {"Close", [](MainWindow& m) -> const Control* { return &m.closeButton; }, -1},
-        {"Play", [](MainWindow& m) -> const Control* { return &m.playCommand; }, -1},
+        {"a title", [](MainWindow& window) -> const Control* { return &window.titleList; }, 1},
+        {"the list, a title selected", [](MainWindow& window) -> const Control* { return &window.titleList; }, -1},
+        {"Close", [](MainWindow& window) -> const Control* { return &window.closeButton; }, -1},
+        {"Play", [](MainWindow& window) -> const Control* { return &window.playCommand; }, -1},
     };
     window.titleList.setSelected(0, true);
     window.surface().setFocus(nullptr);
