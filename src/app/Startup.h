@@ -9,15 +9,15 @@ namespace reelstart {
 
 class MainWindow;
 
-// What start-up needs from the system's side beyond the services: showing the form, reporting
+// What start-up needs from the system's side beyond the services: showing the main window, reporting
 // errors that escape a handler, and the message loop.
 class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
-    // The form exists: route the window's messages to it, and the system's questions about its
+    // The main window exists: route the system window's messages to it, and the system's questions about its
     // parts (a screen reader's), from now on.
-    virtual void attach(MainWindow& form) = 0;
-    // The form is about to be destroyed: no more messages reach it.
+    virtual void attach(MainWindow& window) = 0;
+    // The main window is about to be destroyed: no more messages reach it.
     virtual void detach() = 0;
     // Runs f; whatever it throws is shown in the error box and the program carries on.
     virtual void guarded(const std::function<void()>& f) = 0;

@@ -140,14 +140,14 @@ int checkFolder(const CheckerOptions& options, std::ostream& out, std::ostream& 
         }
     }
     if (options.preview) {
-        const std::string problem = platform.writePreview(run.form(), *options.preview, options.codePage);
+        const std::string problem = platform.writePreview(run.window(), *options.preview, options.codePage);
         if (!problem.empty()) {
             err << "ReelstartCheck: the preview was not written: " << problem << "\n";
             return kExitUsage;
         }
         if (!options.quiet) {
-            out << "\nPreview: " << *options.preview << " (" << run.form().clientWidth() << " x "
-                << run.form().clientHeight() << "), " << platform.previewNote() << "\n";
+            out << "\nPreview: " << *options.preview << " (" << run.window().clientWidth() << " x "
+                << run.window().clientHeight() << "), " << platform.previewNote() << "\n";
         }
     }
     if (options.image) {

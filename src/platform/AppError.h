@@ -19,6 +19,9 @@ private:
     std::string message_;
 };
 
+// A file that cannot be read (missing, a directory or locked): "Cannot open file <name>".
+inline AppError cannotOpenFile(const std::string& name) { return AppError("Cannot open file " + name); }
+
 // The error box text: a period is appended when the message is not empty and its last character
 // sorts after '.' in byte order ("Cannot open file x.ini" gets one, "... (.gif)" does not).
 std::string errorBoxText(const std::string& message);

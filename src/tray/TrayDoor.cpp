@@ -14,15 +14,18 @@ void sendQuietly(MediaControl& media, const char* command) {
 }
 }  // namespace
 
-std::string toggleTray(MediaControl& media, const std::string& state) {
+const char* trayButtonCaption(TrayState state) { return state == TrayState::Closed ? "e" : "c"; }
+
+const char* trayActionName(TrayState state) { return state == TrayState::Closed ? "Eject" : "Close tray"; }
+
+TrayState toggleTray(MediaControl& media, TrayState state) {
     const unsigned previous = media.setErrorMode(kFailCriticalErrors);
-    std::string next = state;
-    if (state == "e") {
+    TrayState next = TrayState::Closed;
+    if (state == TrayState::Closed) {
         sendQuietly(media, "SET CDAUDIO DOOR OPEN WAIT");
-        next = "c";
-    } else if (state == "c") {
+        next = TrayState::Open;
+    } else {
         sendQuietly(media, "SET CDAUDIO DOOR CLOSED WAIT");
-        next = "e";
     }
     media.setErrorMode(previous);
     return next;

@@ -6,12 +6,11 @@ namespace reelstart {
 
 namespace {
 
-// The small tray button shows the tray's state as one letter; read aloud, it is named by what
-// pressing it does.
-std::string trayButtonName(const std::string& caption) {
-    if (caption == "e") return "Eject";
-    if (caption == "c") return "Close tray";
-    return caption;
+// A small button read aloud is named by what pressing it does.
+std::string smallButtonName(const MainWindow& window, const FlatButton& button) {
+    if (&button == &window.trayButton) return trayActionName(window.trayState());
+    if (&button == &window.closeButton) return "Close";
+    return "Minimize";
 }
 
 bool outsideWindow(const MainWindow& window, const Rect& r) {
@@ -37,19 +36,13 @@ std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
     std::vector<AccessiblePart> parts;
     if (window.coverPicture.visible() && window.coverPicture.hasPicture())
         parts.push_back(partOf(window, window.coverPicture, PartRole::Graphic, "Cover picture", ""));
-    struct ButtonName {
-        FlatButton& button;
-        std::string name;
-    };
-    for (const ButtonName& b : {ButtonName{window.minimizeButton, "Minimize"},
-                                ButtonName{window.trayButton, trayButtonName(window.trayButton.caption())},
-                                ButtonName{window.closeButton, "Close"}}) {
-        if (!b.button.visible()) continue;
-        parts.push_back(partOf(window, b.button, PartRole::PushButton, b.name, "Press"));
-        parts.back().hot = b.button.look() == FlatButton::Look::Hover;
-        parts.back().pressed = b.button.look() == FlatButton::Look::Pressed;
+    for (FlatButton* button : window.smallButtons()) {
+        if (!button->visible()) continue;
+        parts.push_back(partOf(window, *button, PartRole::PushButton, smallButtonName(window, *button), "Press"));
+        parts.back().hot = button->look() == FlatButton::Look::Hover;
+        parts.back().pressed = button->look() == FlatButton::Look::Pressed;
     }
-    for (TextLabel* label : {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand}) {
+    for (TextLabel* label : window.textCommands()) {
         if (label->visible()) parts.push_back(partOf(window, *label, PartRole::PushButton, label->caption(), "Press"));
     }
     FlatListBox& list = window.titleList;
@@ -60,7 +53,7 @@ std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
     }
     if (window.statusStrip.visible()) {
         parts.push_back(partOf(window, window.statusStrip, PartRole::StaticText, window.statusStrip.caption(),
-                               window.debugMode ? "Show menu" : ""));
+                               window.debugMode() ? "Show menu" : ""));
     }
     return parts;
 }

@@ -9,9 +9,9 @@ namespace reelstart {
 void MainWindow::setOutline() { services_.frame.setRoundRegion(clientWidth_, clientHeight_, design::kCornerEllipse); }
 
 Rect MainWindow::commandColumn() const {
-    return Rect{minimizeCommand.left(), minimizeCommand.top(),
-                wrappingAdd(minimizeCommand.left(), minimizeCommand.width()),
-                wrappingAdd(exitCommand.top(), design::kCommandColumnBelowExit)};
+    const TextLabel& first = *textCommands().front();
+    return Rect{first.left(), first.top(), wrappingAdd(first.left(), first.width()),
+                wrappingAdd(textCommands().back()->top(), design::kCommandColumnBelowExit)};
 }
 
 int MainWindow::hitTest(int defaultResult) {
@@ -43,7 +43,7 @@ void MainWindow::minimizeCommandClick() { minimizeButton.click(); }
 void MainWindow::exitCommandClick() { closeButton.click(); }
 
 void MainWindow::statusStripClick() {
-    if (!debugMode) return;
+    if (!debugMode_) return;
     const Rect window = services_.frame.screenRect();
     debugMenu.popup(Point{window.left, window.top});
 }

@@ -11,28 +11,43 @@ void MainWindow::layOut() {
     if (w < design::kMinimumWidth) w = design::kMinimumWidth;
     coverPicture.setLeft(coverPicture.width() != w ? w / 2 - coverPicture.width() / 2 : 0);
     coverPicture.setTop(trayButton.height());
-    if (!trayButton.visible() && !closeButton.visible() && !minimizeButton.visible()) {
+    if (!buttonRowShown()) {
         // Without the button row the picture moves to the top, so the strip never covers it.
         h = coverPicture.height() + statusStrip.height();
         coverPicture.setTop(0);
     }
-    if (titleList.visible()) h += 180;
+    if (titleList.visible()) h += design::kListAllowance;
     closeButton.setLeft(w - closeButton.width() - 1);
     titleList.setWidth(w - 2 * titleList.left());
 
-    const int textLeft = configuredTextLeft != -1 ? configuredTextLeft : w - minimizeCommand.width() - 20;
-    const int textTop = configuredTextTop != -1 ? configuredTextTop : h - 140;
+    const std::array<TextLabel*, 4> commands = textCommands();
+    const int textLeft =
+        configuredTextLeft_ != -1 ? configuredTextLeft_ : w - commands.front()->width() - design::kCommandsRightMargin;
+    const int textTop = configuredTextTop_ != -1 ? configuredTextTop_ : h - design::kCommandsAboveBottom;
     int step = 0;
-    for (TextLabel* label : {&minimizeCommand, &trayCommand, &playCommand, &exitCommand}) {
-        // Each visible command below "Minimize" moves itself and those after it down a step.
-        if (label != &minimizeCommand && label->visible()) step += 20;
+    for (TextLabel* label : commands) {
+        // Each visible command below the first moves itself and those after it down a step.
+        if (label != commands.front() && label->visible()) step += design::kCommandStep;
         label->setLeft(textLeft);
         label->setTop(wrappingAdd(textTop, step));
     }
 
-    titleList.setTop(coverPicture.height() + coverPicture.top() + 10);
-    if (titleList.visible()) h = titleList.top() + titleList.height() + 20;
+    titleList.setTop(coverPicture.height() + coverPicture.top() + design::kListBelowPicture);
+    if (titleList.visible()) h = titleList.top() + titleList.height() + design::kListAboveBottom;
     setClientSize(w, h);
+}
+
+bool MainWindow::buttonRowShown() const {
+    for (const FlatButton* button : smallButtons()) {
+        if (button->visible()) return true;
+    }
+    return false;
+}
+
+void MainWindow::setTextPosition(int top, int left) {
+    configuredTextTop_ = top;
+    configuredTextLeft_ = left;
+    layOut();
 }
 
 }  // namespace reelstart

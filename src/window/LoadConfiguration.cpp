@@ -3,53 +3,49 @@
 
 namespace reelstart {
 
-namespace {
-
 // Carries out what each configuration line asks of the window, at once.
 class WindowTarget : public ConfigurationTarget {
 public:
-    explicit WindowTarget(MainWindow& form) : form_(form) {}
+    explicit WindowTarget(MainWindow& window) : window_(window) {}
 
     void addMovie(const std::string& title, const std::string& path) override {
-        form_.titleList.addItem(title);
-        form_.movies.add(title, form_.resolvedMoviePath(path));
+        window_.titleList.addItem(title);
+        window_.movies_.add(title, window_.resolvedMoviePath(path));
     }
-    void setUseMicroDvd() override { form_.useMicroDvd = true; }
-    void setTextTop(int value) override { form_.configuredTextTop = value; }
-    void setTextLeft(int value) override { form_.configuredTextLeft = value; }
-    bool fileExists(const std::string& name) override { return form_.services().files.fileExists(name); }
+    void setUseMicroDvd() override { window_.useMicroDvd_ = true; }
+    void setTextTop(int value) override { window_.configuredTextTop_ = value; }
+    void setTextLeft(int value) override { window_.configuredTextLeft_ = value; }
+    bool fileExists(const std::string& name) override { return window_.services().files.fileExists(name); }
     void loadPicture(const std::string& fileName) override {
         // Decoding throws on a bad file before the shown picture is touched.
-        form_.coverPicture.setPicture(form_.services().pictures.load(fileName));
+        window_.coverPicture.setPicture(window_.services().pictures.load(fileName));
     }
-    void setColor(Setting setting, Color c) override { form_.setColor(setting, c); }
+    void setColor(Setting setting, Color c) override { window_.setColor(setting, c); }
     void setOption(Option option) override {
-        if (Control* shown = form_.part(entryOf(option).shows)) {
+        if (Control* shown = window_.part(entryOf(option).shows)) {
             shown->setVisible(true);
             return;
         }
         switch (option) {
-            case Option::ShowList: form_.showList = true; break;
-            case Option::DebugMode: form_.debugMode = true; break;
-            case Option::AutoTerminate: form_.autoTerminate = true; break;
+            case Option::ShowList: window_.showList_ = true; break;
+            case Option::DebugMode: window_.debugMode_ = true; break;
+            case Option::AutoTerminate: window_.autoTerminate_ = true; break;
             default: break;
         }
     }
 
 private:
-    MainWindow& form_;
+    MainWindow& window_;
 };
 
-}  // namespace
-
 void MainWindow::loadConfiguration(const std::string& fileName) {
-    movies.clear();
-    showList = false;
-    configuredTextTop = -1;
-    configuredTextLeft = -1;
-    useMicroDvd = false;
-    autoTerminate = false;
-    debugMode = false;
+    movies_.clear();
+    showList_ = false;
+    configuredTextTop_ = -1;
+    configuredTextLeft_ = -1;
+    useMicroDvd_ = false;
+    autoTerminate_ = false;
+    debugMode_ = false;
 
     // A file that cannot be read ends the load here, with nothing applied.
     const std::string text = services_.files.readTextFile(fileName);
@@ -57,9 +53,9 @@ void MainWindow::loadConfiguration(const std::string& fileName) {
     WindowTarget target(*this);
     readConfiguration(text, target);
 
-    if (titleList.count() < 2 || !showList) titleList.setVisible(false);
-    if (useMicroDvd) choosePlayerPath();
-    if (!showList && movies.count() == 1 && fileExists(movies.pathAt(0))) playMovie(0);
+    if (titleList.count() < 2 || !showList_) titleList.setVisible(false);
+    if (useMicroDvd_) choosePlayerPath();
+    if (!showList_ && movies_.count() == 1 && fileExists(movies_.pathAt(0))) playMovie(0);
     layOut();
 }
 

@@ -15,7 +15,7 @@ const Font kControlFont{"MS Sans Serif", 11, colors::WindowText};
 MainWindow::MainWindow(Services& services)
     : services_(services),
       coverPicture(*this),
-      trayButton(*this, "e"),
+      trayButton(*this, trayButtonCaption(TrayState::Closed)),
       closeButton(*this, "X"),
       minimizeButton(*this, "_"),
       titleList(*this),
@@ -51,7 +51,7 @@ MainWindow::MainWindow(Services& services)
         d.label.setVisible(false);
         d.label.autoSize();
     }
-    titleList.setBounds(8, 160, 345, 119);
+    titleList.setBounds(design::kListLeft, design::kListTop, design::kListWidth, design::kListHeight);
     titleList.font = kControlFont;
     titleList.itemsColor = kFlatFaceColor;
     statusStrip.setHeight(design::kStatusStripHeight);
@@ -116,9 +116,9 @@ void MainWindow::setColor(Setting setting, Color c) {
 
 void MainWindow::setFontColor(Color c) {
     font.color = c;
-    for (TextLabel* label : {&minimizeCommand, &trayCommand, &playCommand, &exitCommand}) label->invalidate();
+    for (TextLabel* label : textCommands()) label->invalidate();
     statusStrip.font.color = c;
-    for (FlatButton* b : {&trayButton, &closeButton, &minimizeButton}) b->font.color = c;
+    for (FlatButton* b : smallButtons()) b->font.color = c;
 }
 
 Control* MainWindow::part(WindowPart part) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/WindowEvents.h"
 #include "playback/Launch.h"
+#include "tray/TrayDoor.h"
 
 namespace reelstart {
 
@@ -29,6 +31,15 @@ constexpr int kEscapeKey = 27;
 class MainWindow : public ControlHost, public WindowEvents {
     // Declared first: the controls below use them while they are built.
     Services& services_;
+    // The orders of the parts, written once; the const and the changing face share them.
+    template <class Window>
+    static auto textCommandsOf(Window& w) {
+        return std::array{&w.minimizeCommand, &w.trayCommand, &w.playCommand, &w.exitCommand};
+    }
+    template <class Window>
+    static auto smallButtonsOf(Window& w) {
+        return std::array{&w.minimizeButton, &w.trayButton, &w.closeButton};
+    }
 
 public:
     explicit MainWindow(Services& services);
@@ -53,20 +64,36 @@ public:
     MenuItem* colorSelectorItem = nullptr;
     std::unique_ptr<SingleInstance> singleInstance;
 
+    // The text commands top to bottom, as the layout stacks them, the hit test's column spans them
+    // and a screen reader reads them: "Minimize", the tray's, "Play", "Exit".
+    std::array<TextLabel*, 4> textCommands() { return textCommandsOf(*this); }
+    std::array<const TextLabel*, 4> textCommands() const { return textCommandsOf(*this); }
+    // The small buttons left to right, as a screen reader reads them: "_", the tray's, "X".
+    std::array<FlatButton*, 3> smallButtons() { return smallButtonsOf(*this); }
+    std::array<const FlatButton*, 3> smallButtons() const { return smallButtonsOf(*this); }
+    // Any small button shown: the row of them takes the window's top.
+    bool buttonRowShown() const;
+
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
     void setClientSize(int width, int height);
 
-    // State kept from the configuration for the handlers. The title list shows the movies' titles,
-    // row for row.
-    MovieList movies;
-    std::string playerPath;
-    bool useMicroDvd = false;
-    bool autoTerminate = false;
-    bool debugMode = false;
-    bool showList = false;
-    int configuredTextTop = -1;
-    int configuredTextLeft = -1;
+    // State kept from the configuration for the handlers, read-only from outside: the
+    // configuration sets it. The title list shows the movies' titles, row for row.
+    const MovieList& movies() const { return movies_; }
+    const std::string& playerPath() const { return playerPath_; }
+    bool useMicroDvd() const { return useMicroDvd_; }
+    bool autoTerminate() const { return autoTerminate_; }
+    bool debugMode() const { return debugMode_; }
+    bool showList() const { return showList_; }
+
+    // Where the configuration places the text commands; -1 where the layout computes it.
+    int configuredTextTop() const { return configuredTextTop_; }
+    int configuredTextLeft() const { return configuredTextLeft_; }
+    // Places the text commands (-1: where the layout computes) and lays the window out again.
+    void setTextPosition(int top, int left);
+    // The tray's state, which the small tray button shows as its caption.
+    TrayState trayState() const { return trayState_; }
 
     // Start-up and configuration.
     void create();
@@ -104,7 +131,7 @@ public:
     ControlSurface& surface() { return surface_; }
     Services& services() { return services_; }
 
-    // WindowEvents: the system window's messages, as the form's handlers and its controls' events.
+    // WindowEvents: the system window's messages, as the handlers' and the controls' events.
     void paint(Canvas& canvas, const Rect& clip) override;
     void mouseDown(const MouseEvent& e) override { surface_.mouseDown(e); }
     void mouseMove(Point p) override { surface_.mouseMove(p); }
@@ -146,11 +173,22 @@ public:
     Control* part(WindowPart part);
 
 private:
-    PlaySettings playSettings() const { return PlaySettings{useMicroDvd, autoTerminate, playerPath}; }
+    friend class WindowTarget;  // the configuration's lines, applied as they are read
+
+    PlaySettings playSettings() const { return PlaySettings{useMicroDvd_, autoTerminate_, playerPath_}; }
     bool fileExists(const std::string& name);
 
     MovieLauncher launcher_;
     ControlSurface surface_;
+    MovieList movies_;
+    std::string playerPath_;
+    bool useMicroDvd_ = false;
+    bool autoTerminate_ = false;
+    bool debugMode_ = false;
+    bool showList_ = false;
+    int configuredTextTop_ = -1;
+    int configuredTextLeft_ = -1;
+    TrayState trayState_ = TrayState::Closed;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool enabled_ = true;

@@ -10,19 +10,19 @@ std::string MainWindow::resolvedMoviePath(const std::string& path) {
 }
 
 void MainWindow::choosePlayerPath() {
-    playerPath = resolvePlayerPath(services_.registry, services_.dialogs, services_.files);
+    playerPath_ = resolvePlayerPath(services_.registry, services_.dialogs, services_.files);
 }
 
-void MainWindow::playMovie(int index) { launcher_.play(movies.pathAt(index), playSettings()); }
+void MainWindow::playMovie(int index) { launcher_.play(movies_.pathAt(index), playSettings()); }
 
 // A click anywhere in the list: the title its press selected, if any, plays; the list is left
 // without a selection.
 void MainWindow::titleListClick(int index) {
     if (index == -1) return;
     titleList.setSelected(index, false);
-    launcher_.playIfPresent(movies.pathAt(index), playSettings());
+    launcher_.playIfPresent(movies_.pathAt(index), playSettings());
 }
 
-void MainWindow::playCommandClick() { launcher_.playIfPresent(movies.pathAt(0), playSettings()); }
+void MainWindow::playCommandClick() { launcher_.playIfPresent(movies_.pathAt(0), playSettings()); }
 
 }  // namespace reelstart

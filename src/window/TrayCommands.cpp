@@ -1,11 +1,14 @@
 #include "tray/TrayDoor.h"
 #include "window/MainWindow.h"
 
-// The tray's two faces on the window: the small button holds the tray's state in its caption,
-// and the text command, with wording of its own, presses the button.
+// The tray's two faces on the window: the small button shows the tray's state as its caption, and
+// the text command, with wording of its own, presses the button.
 namespace reelstart {
 
-void MainWindow::trayButtonClick() { trayButton.setCaption(toggleTray(services_.media, trayButton.caption())); }
+void MainWindow::trayButtonClick() {
+    trayState_ = toggleTray(services_.media, trayState_);
+    trayButton.setCaption(trayButtonCaption(trayState_));
+}
 
 void MainWindow::trayCommandClick() {
     trayCommand.setCaption(toggledEjectCaption(trayCommand.caption()));

@@ -58,15 +58,16 @@ LONG roleOf(PartRole role) {
 }  // namespace
 
 // One accessible object: the client area, or the title list. Both answer from the window's parts
-// as they are at the moment of the question; once the window is gone (form_ null) every question
+// as they are at the moment of the question; once the window is gone (window_ null) every question
 // fails, while a screen reader may still hold the object.
 class AccessibleNode final : public IAccessible {
 public:
-    AccessibleNode(HWND hwnd, MainWindow* form, AccessibleNode* client) : hwnd_(hwnd), form_(form), client_(client) {
+    AccessibleNode(HWND hwnd, MainWindow* window, AccessibleNode* client)
+        : hwnd_(hwnd), window_(window), client_(client) {
         if (client_) client_->AddRef();
     }
     void disconnect() {
-        form_ = nullptr;
+        window_ = nullptr;
         if (list_) {
             list_->disconnect();
             list_->Release();
@@ -111,7 +112,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
         if (!parent) return E_POINTER;
         *parent = nullptr;
-        if (!form_) return E_FAIL;
+        if (!window_) return E_FAIL;
         if (client_) {
             client_->AddRef();
             *parent = client_;
@@ -123,8 +124,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         if (!count) return E_POINTER;
-        if (!form_) return E_FAIL;
-        *count = static_cast<LONG>(client_ ? form_->titleList.count() : accessibleParts(*form_).size());
+        if (!window_) return E_FAIL;
+        *count = static_cast<LONG>(client_ ? window_->titleList.count() : accessibleParts(*window_).size());
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
@@ -160,7 +161,7 @@ public:
         LONG s = 0;
         if (t.part < 0) {
             s = STATE_SYSTEM_FOCUSABLE | (windowFocused ? STATE_SYSTEM_FOCUSED : 0);
-            if (!form_->enabled()) s |= STATE_SYSTEM_UNAVAILABLE;
+            if (!window_->enabled()) s |= STATE_SYSTEM_UNAVAILABLE;
         } else {
             if (p.focusable) s |= STATE_SYSTEM_FOCUSABLE;
             if (p.focused && windowFocused) s |= STATE_SYSTEM_FOCUSED;
@@ -187,9 +188,9 @@ public:
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         if (!focus) return E_POINTER;
         focus->vt = VT_EMPTY;
-        if (!form_) return E_FAIL;
+        if (!window_) return E_FAIL;
         if (GetFocus() != hwnd_) return S_FALSE;
-        const std::vector<AccessiblePart> parts = accessibleParts(*form_);
+        const std::vector<AccessiblePart> parts = accessibleParts(*window_);
         for (size_t i = 0; i < parts.size(); ++i) {
             if (!parts[i].focused) continue;
             if (client_) {
@@ -206,9 +207,9 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
         if (!selection) return E_POINTER;
         selection->vt = VT_EMPTY;
-        if (!form_) return E_FAIL;
-        if (!client_ || form_->titleList.selectedIndex() < 0) return S_FALSE;
-        setI4(selection, form_->titleList.selectedIndex() + 1);
+        if (!window_) return E_FAIL;
+        if (!client_ || window_->titleList.selectedIndex() < 0) return S_FALSE;
+        setI4(selection, window_->titleList.selectedIndex() + 1);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
@@ -223,7 +224,7 @@ public:
                               : (flags & (SELFLAG_TAKESELECTION | SELFLAG_ADDSELECTION)) ? 1
                                                                                          : 0;
         // While a modal box is up the part is unavailable: nothing changes, and the reader is told.
-        return selectPart(*form_, p, (flags & SELFLAG_TAKEFOCUS) != 0, selection) ? S_OK : E_FAIL;
+        return selectPart(*window_, p, (flags & SELFLAG_TAKEFOCUS) != 0, selection) ? S_OK : E_FAIL;
     }
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
         if (!left || !top || !width || !height) return E_POINTER;
@@ -232,7 +233,7 @@ public:
         AccessiblePart p;
         if (!resolve(child, t, &p)) return E_INVALIDARG;
         Rect r = p.bounds;
-        if (t.part < 0) r = Rect{0, 0, form_->clientWidth(), form_->clientHeight()};
+        if (t.part < 0) r = Rect{0, 0, window_->clientWidth(), window_->clientHeight()};
         if (r.empty()) return S_FALSE;
         POINT origin{0, 0};
         ClientToScreen(hwnd_, &origin);
@@ -249,7 +250,7 @@ public:
         if (!resolve(start, t)) return E_INVALIDARG;
         const bool self = client_ ? t.item < 0 : t.part < 0;
         const LONG at = client_ ? t.item : t.item >= 0 ? kTitleIds + t.item : t.part;
-        const LONG count = client_ ? form_->titleList.count() : static_cast<LONG>(accessibleParts(*form_).size());
+        const LONG count = client_ ? window_->titleList.count() : static_cast<LONG>(accessibleParts(*window_).size());
         LONG to = -1;  // the child's index among its siblings
         if (self && direction == NAVDIR_FIRSTCHILD) to = 0;
         if (self && direction == NAVDIR_LASTCHILD) to = count - 1;
@@ -257,7 +258,7 @@ public:
         if (!self && direction == NAVDIR_PREVIOUS) to = at - 1;
         if (!self && t.item >= 0 && !client_) {
             // A title named through the client: its siblings are titles too.
-            if (to < kTitleIds || to - kTitleIds >= form_->titleList.count()) return S_FALSE;
+            if (to < kTitleIds || to - kTitleIds >= window_->titleList.count()) return S_FALSE;
             setI4(end, to);
             return S_OK;
         }
@@ -272,13 +273,14 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* found) override {
         if (!found) return E_POINTER;
         found->vt = VT_EMPTY;
-        if (!form_) return E_FAIL;
+        if (!window_) return E_FAIL;
         POINT p{x, y};
         ScreenToClient(hwnd_, &p);
         const Point at{p.x, p.y};
-        const Rect area = client_ ? form_->titleList.bounds() : Rect{0, 0, form_->clientWidth(), form_->clientHeight()};
+        const Rect area =
+            client_ ? window_->titleList.bounds() : Rect{0, 0, window_->clientWidth(), window_->clientHeight()};
         if (!area.contains(at)) return S_FALSE;
-        const PartPlace place = accessiblePartAt(*form_, at);
+        const PartPlace place = accessiblePartAt(*window_, at);
         if (client_) {
             setI4(found, place.item >= 0 ? place.item + 1 : CHILDID_SELF);
         } else if (place.part < 0) {
@@ -306,12 +308,12 @@ private:
     ~AccessibleNode() = default;
 
     bool isList(int part) {
-        const std::vector<AccessiblePart> parts = accessibleParts(*form_);
-        return part < static_cast<int>(parts.size()) && parts[static_cast<size_t>(part)].control == &form_->titleList;
+        const std::vector<AccessiblePart> parts = accessibleParts(*window_);
+        return part < static_cast<int>(parts.size()) && parts[static_cast<size_t>(part)].control == &window_->titleList;
     }
     // The list's object, made when first asked for; the client keeps it while the window lasts.
     IDispatch* list() {
-        if (!list_) list_ = new AccessibleNode(hwnd_, form_, this);
+        if (!list_) list_ = new AccessibleNode(hwnd_, window_, this);
         list_->AddRef();
         return list_;
     }
@@ -328,13 +330,13 @@ private:
     // What a child id names, with that part's description when `part` is given; false for an id
     // that names nothing shown, and always once the window is gone.
     bool resolve(const VARIANT& v, Target& t, AccessiblePart* part = nullptr) {
-        if (!form_ || v.vt != VT_I4) return false;
+        if (!window_ || v.vt != VT_I4) return false;
         const LONG id = v.lVal;
-        const std::vector<AccessiblePart> parts = accessibleParts(*form_);
+        const std::vector<AccessiblePart> parts = accessibleParts(*window_);
         int listPart = -1;
         for (size_t i = 0; i < parts.size(); ++i)
-            if (parts[i].control == &form_->titleList) listPart = static_cast<int>(i);
-        const int titles = form_->titleList.count();
+            if (parts[i].control == &window_->titleList) listPart = static_cast<int>(i);
+        const int titles = window_->titleList.count();
         if (client_) {
             if (listPart < 0 || id < 0 || id > titles) return false;
             t = Target{listPart, id - 1};
@@ -345,7 +347,7 @@ private:
             if (id < 0 || id > static_cast<LONG>(parts.size())) return false;
             t = Target{id - 1, -1};
         }
-        if (part && t.item >= 0) *part = accessibleTitles(*form_)[static_cast<size_t>(t.item)];
+        if (part && t.item >= 0) *part = accessibleTitles(*window_)[static_cast<size_t>(t.item)];
         if (part && t.item < 0 && t.part >= 0) *part = parts[static_cast<size_t>(t.part)];
         return true;
     }
@@ -372,17 +374,17 @@ private:
 
     ULONG refs_ = 1;
     HWND hwnd_;
-    MainWindow* form_;
+    MainWindow* window_;
     AccessibleNode* client_;          // the list's parent; null for the client area itself
     AccessibleNode* list_ = nullptr;  // the client area's list object, once made
 };
 
-AccessibleWindow::AccessibleWindow(HWND hwnd, MainWindow& form) : hwnd_(hwnd), form_(form) {
-    form_.onControlChanged = [this](const Control& c, ControlChange what) { changed(c, what); };
+AccessibleWindow::AccessibleWindow(HWND hwnd, MainWindow& window) : hwnd_(hwnd), window_(window) {
+    window_.onControlChanged = [this](const Control& c, ControlChange what) { changed(c, what); };
 }
 
 AccessibleWindow::~AccessibleWindow() {
-    form_.onControlChanged = nullptr;
+    window_.onControlChanged = nullptr;
     if (client_) {
         client_->disconnect();
         client_->Release();
@@ -401,14 +403,14 @@ LRESULT AccessibleWindow::getObject(WPARAM wp, LPARAM lp) {
         const auto initialize = SYSTEM_FUNCTION(ole32.dll, CoInitializeEx);
         comEntered_ = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) &&
                       SYSTEM_FUNCTION(ole32.dll, CoUninitialize);
-        client_ = new AccessibleNode(hwnd_, &form_, nullptr);
+        client_ = new AccessibleNode(hwnd_, &window_, nullptr);
     }
     const LRESULT result = answer(kAccessibleIid, wp, client_);
     return result > 0 ? result : 0;
 }
 
 void AccessibleWindow::focusGained() {
-    const std::vector<AccessiblePart> parts = accessibleParts(form_);
+    const std::vector<AccessiblePart> parts = accessibleParts(window_);
     LONG id = CHILDID_SELF;
     for (size_t i = 0; i < parts.size(); ++i)
         if (parts[i].focused) id = static_cast<LONG>(i) + 1;
@@ -416,7 +418,7 @@ void AccessibleWindow::focusGained() {
 }
 
 void AccessibleWindow::press(WPARAM wp, LPARAM lp) {
-    pressPart(form_, reinterpret_cast<const Control*>(wp), static_cast<int>(lp));
+    pressPart(window_, reinterpret_cast<const Control*>(wp), static_cast<int>(lp));
 }
 
 void AccessibleWindow::enabledChanged() {
@@ -425,11 +427,11 @@ void AccessibleWindow::enabledChanged() {
 
 void AccessibleWindow::changed(const Control& control, ControlChange what) {
     if (what == ControlChange::Selection) {
-        const int selected = form_.titleList.selectedIndex();
+        const int selected = window_.titleList.selectedIndex();
         if (selected >= 0) NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd_, OBJID_CLIENT, kTitleIds + selected);
         return;
     }
-    const std::vector<AccessiblePart> parts = accessibleParts(form_);
+    const std::vector<AccessiblePart> parts = accessibleParts(window_);
     for (size_t i = 0; i < parts.size(); ++i)
         if (parts[i].control == &control)
             NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd_, OBJID_CLIENT, static_cast<LONG>(i) + 1);

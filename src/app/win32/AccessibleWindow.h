@@ -21,7 +21,7 @@ constexpr UINT kPressPartMessage = WM_APP + 1;
 // screen reader loads nothing more than before.
 class AccessibleWindow {
 public:
-    AccessibleWindow(HWND hwnd, MainWindow& form);
+    AccessibleWindow(HWND hwnd, MainWindow& window);
     ~AccessibleWindow();
     AccessibleWindow(const AccessibleWindow&) = delete;
     AccessibleWindow& operator=(const AccessibleWindow&) = delete;
@@ -39,7 +39,7 @@ private:
     void changed(const Control& control, ControlChange what);
 
     HWND hwnd_;
-    MainWindow& form_;
+    MainWindow& window_;
     AccessibleNode* client_ = nullptr;  // made at the first question
     bool comEntered_ = false;
 };

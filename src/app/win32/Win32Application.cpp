@@ -5,9 +5,9 @@ namespace reelstart {
 Win32Application::Win32Application(HINSTANCE instance, Dialogs& dialogs, GdiFontCache& fonts)
     : dialogs_(dialogs), window_(instance, *this, dialogs, fonts) {}
 
-void Win32Application::attach(MainWindow& form) {
-    window_.attach(&form);
-    accessible_ = std::make_unique<AccessibleWindow>(window_.hwnd(), form);
+void Win32Application::attach(MainWindow& window) {
+    window_.attach(&window);
+    accessible_ = std::make_unique<AccessibleWindow>(window_.hwnd(), window);
     window_.setAccessible(accessible_.get());
 }
 

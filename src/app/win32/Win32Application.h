@@ -31,7 +31,7 @@ public:
     std::string programPath() override;
 
     // ProgramHost
-    void attach(MainWindow& form) override;
+    void attach(MainWindow& window) override;
     void detach() override;
     void guarded(const std::function<void()>& f) override { reportErrors(dialogs_, f); }
     void run() override;

@@ -11,7 +11,7 @@ namespace reelstart {
 
 namespace {
 
-// Checks that the cursor is still in the client area; the form's timers are numbered from 1.
+// Checks that the cursor is still in the client area; the main window's timers are numbered from 1.
 constexpr UINT_PTR kLeaveCheckTimer = 0x7FFF;
 constexpr UINT kLeaveCheckMs = 50;
 
@@ -37,7 +37,7 @@ WindowHost::WindowHost(HINSTANCE instance, Application& app, Dialogs& dialogs, G
     wc.lpszClassName = kMainWindowClass;
     RegisterClassExA(&wc);
     // Borderless and without a title bar; a taskbar button so that it can be minimized and restored.
-    // The form gives the window its size while it reads its design.
+    // The main window gives the system window its size while it reads its design.
     hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kMainWindowClass, "Reelstart", WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                             0, 0, 0, nullptr, nullptr, instance, this);
 }

@@ -11,9 +11,9 @@
 
 namespace reelstart {
 
-// The system window that shows the main form. One window procedure binds the window to its
-// host when the window is created and turns the window's messages into the form's events;
-// painting is double-buffered, and the host is the form's view of its own frame. Anything an
+// The system window that shows the main window. One window procedure binds the window to its
+// host when the window is created and turns the window's messages into the main window's events;
+// painting is double-buffered, and the host is the main window's view of its own frame. Anything an
 // event handler throws is shown in the error box and the program carries on.
 class WindowHost : public WindowFrame {
 public:

@@ -42,7 +42,7 @@ public:
     virtual std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) = 0;
     // Draws the window as the program does, clipped by its rounded outline, into a PNG file, its
     // texts read in the code page given. Empty on success, else what went wrong.
-    virtual std::string writePreview(MainWindow& form, const std::string& pngPath, int codePage) = 0;
+    virtual std::string writePreview(MainWindow& window, const std::string& pngPath, int codePage) = 0;
     // How the preview draws text and pictures, for the report.
     virtual std::string previewNote() const = 0;
     // A picture decoded once, handed to one more window; it must draw as the picture itself does.

@@ -278,7 +278,7 @@ std::optional<std::string> DiscFiles::readBytes(const std::string& name) const {
 
 std::string DiscFiles::readTextFile(const std::string& name) {
     auto bytes = readBytes(name);
-    if (!bytes) throw AppError("Cannot open file " + name);
+    if (!bytes) throw cannotOpenFile(name);
     return *bytes;
 }
 

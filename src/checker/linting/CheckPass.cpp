@@ -27,12 +27,12 @@ CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& meas
       pixels_(std::move(pixels)),
       shown_(pictures),
       system_(disc_, shown_, measure, settings.drive),
-      form_(std::make_unique<MainWindow>(system_.services)) {
+      window_(std::make_unique<MainWindow>(system_.services)) {
     if (resize) shown_.resize(resize->name, resize->width, resize->height);
     try {
         text_ = disc_.readTextFile(kConfiguration);
         lines_ = explainLines(text_, disc_, pictures_,
-                              [this](const std::string& path) { return form_->resolvedMoviePath(path); });
+                              [this](const std::string& path) { return window_->resolvedMoviePath(path); });
     } catch (const AppError& error) {
         readError_ = errorBoxText(error.what());
     }
@@ -45,19 +45,19 @@ CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& meas
 // The program's own start: create handler (which loads the configuration), then the outline.
 void CheckPass::load() {
     try {
-        form_->create();
+        window_->create();
     } catch (const std::exception& error) {
         loadError_ = errorBoxText(error.what());
     }
-    form_->setOutline();
+    window_->setOutline();
     startup_ = system_.happenings;
 }
 
 // A click on "Play", when it is shown, to learn whether it ends in an error box.
 void CheckPass::tryPlay() {
-    if (!form_->playCommand.visible()) return;
+    if (!window_->playCommand.visible()) return;
     try {
-        form_->playCommandClick();
+        window_->playCommandClick();
     } catch (const std::exception& error) {
         playError_ = errorBoxText(error.what());
     }
@@ -70,8 +70,8 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
     if (!shown_.shown() || !pixels_ || area.empty()) return std::nullopt;
     if (!seenDrawn_) {
         seenDrawn_ = true;
-        const Rect image = form_->coverPicture.bounds();
-        const Rect seen = SmallestScreen::seen(form_->clientWidth(), form_->clientHeight());
+        const Rect image = window_->coverPicture.bounds();
+        const Rect seen = SmallestScreen::seen(window_->clientWidth(), window_->clientHeight());
         seenArea_ =
             Rect{0, 0, std::min(image.right, seen.right) - image.left, std::min(image.bottom, seen.bottom) - image.top};
         if (!seenArea_.empty()) {
@@ -140,7 +140,7 @@ std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
 
 void CheckPass::warn() {
     warnings_ = lineWarnings(lines_, disc_);
-    for (Warning& w : outcomeWarnings(*form_, system_.frame, lines_, loadError_.has_value(), playError_, startup_,
+    for (Warning& w : outcomeWarnings(*window_, system_.frame, lines_, loadError_.has_value(), playError_, startup_,
                                       [this] { return commandsReadable(*this); })) {
         warnings_.push_back(std::move(w));
     }

@@ -40,7 +40,7 @@ public:
     const std::string& text() const { return text_; }
     const std::vector<LineRecord>& lines() const { return lines_; }
     std::vector<Warning>& warnings() { return warnings_; }
-    MainWindow& form() { return *form_; }
+    MainWindow& window() { return *window_; }
     OffscreenFrame& frame() { return system_.frame; }
     DiscFiles& disc() { return disc_; }
     const CheckSettings& settings() const { return settings_; }
@@ -66,7 +66,7 @@ private:
     PicturePixels pixels_;
     ShownPicture shown_;
     InertSystem system_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> window_;
     std::string text_;
     std::optional<std::string> readError_;
     std::vector<LineRecord> lines_;

@@ -10,6 +10,7 @@
 #include "checker/linting/DiscWarnings.h"
 #include "checker/linting/LineEdits.h"
 #include "config/LineSplitter.h"
+#include "platform/AppError.h"
 
 namespace reelstart::checker {
 
@@ -108,7 +109,7 @@ void CheckRun::findMisnamed() {
     if (!name) return;
     const auto bytes = disc_.readBytes(*name);
     if (!bytes) return;
-    readError_ = "Cannot open file Configuration.ini.";
+    readError_ = errorBoxText(cannotOpenFile(kConfiguration).what());
     misnamed_ = *name;
     disc_.substitute(kConfiguration, *bytes);
 }

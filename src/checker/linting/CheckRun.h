@@ -40,7 +40,7 @@ public:
     // Warnings that are mistakes (notes left out).
     int mistakeCount() const;
 
-    MainWindow& form() { return pass_->form(); }
+    MainWindow& window() { return pass_->window(); }
     OffscreenFrame& frame() { return pass_->frame(); }
     DiscFiles& disc() { return disc_; }
     const CheckSettings& settings() const { return settings_; }

@@ -24,8 +24,8 @@ struct CommandReach {
 };
 
 // The visible text commands, top to bottom: "Minimize", "Eject", "Play", "Exit".
-std::vector<const TextLabel*> visibleCommands(const MainWindow& form);
-std::vector<CommandReach> commandReach(MainWindow& form, OffscreenFrame& frame);
+std::vector<const TextLabel*> visibleCommands(const MainWindow& window);
+std::vector<CommandReach> commandReach(MainWindow& window, OffscreenFrame& frame);
 
 // [TextPos] tops (and lefts, or -1 to leave it computed) at which every visible command can be
 // clicked, found by laying the window out again, top first; at most `most`, each a stack of
@@ -37,7 +37,7 @@ struct TextPlace {
 // `wanted`, when given, is asked of each place too (the window laid out there): the commands must
 // also be readable there. Lefts are tried from the one written (or computed) across the window,
 // as far as the smallest screen shows it.
-std::vector<TextPlace> clickableTextPlaces(MainWindow& form, OffscreenFrame& frame, std::size_t most,
+std::vector<TextPlace> clickableTextPlaces(MainWindow& window, OffscreenFrame& frame, std::size_t most,
                                            const std::function<bool()>& wanted = {});
 
 }  // namespace reelstart::checker

@@ -50,13 +50,13 @@ struct Coverage {
 };
 
 std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label) {
-    MainWindow& f = pass.form();
-    const Rect window{0, 0, f.clientWidth(), f.clientHeight()};
+    MainWindow& window = pass.window();
+    const Rect client{0, 0, window.clientWidth(), window.clientHeight()};
     const Rect b = label.bounds();
-    const Rect box{std::max(b.left, window.left), std::max(b.top, window.top), std::min(b.right, window.right),
-                   std::min(b.bottom, window.bottom)};
+    const Rect box{std::max(b.left, client.left), std::max(b.top, client.top), std::min(b.right, client.right),
+                   std::min(b.bottom, client.bottom)};
     if (box.empty()) return std::nullopt;
-    const Rect image = f.coverPicture.bounds();
+    const Rect image = window.coverPicture.bounds();
     const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
                          std::min(box.bottom, image.bottom)};
     std::optional<RgbaImage> picture;
@@ -64,8 +64,8 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
         picture = pass.shownPixels(Rect{overImage.left - image.left, overImage.top - image.top,
                                         overImage.right - image.left, overImage.bottom - image.top});
     }
-    const std::uint32_t text = rgbOf(f.font.color);
-    const double windowRatio = contrastRatio(text, rgbOf(f.color));
+    const std::uint32_t text = rgbOf(window.font.color);
+    const double windowRatio = contrastRatio(text, rgbOf(window.color));
     Coverage c;
     int counted = 0, falling = 0;
     for (int y = box.top; y < box.bottom; ++y) {
@@ -98,10 +98,10 @@ const std::uint32_t kTextColors[] = {0x000000, 0xFFFFFF, 0x000080, 0x800000, 0x0
 
 // The share of the commands' pixels over the picture that a text colour can be read on.
 double readableShare(CheckPass& pass, std::uint32_t text) {
-    MainWindow& f = pass.form();
-    const Rect image = f.coverPicture.bounds();
+    MainWindow& window = pass.window();
+    const Rect image = window.coverPicture.bounds();
     int counted = 0, readable = 0;
-    for (const TextLabel* label : visibleCommands(f)) {
+    for (const TextLabel* label : visibleCommands(window)) {
         const Rect b = label->bounds();
         const Rect box{std::max(b.left, image.left), std::max(b.top, image.top), std::min(b.right, image.right),
                        std::min(b.bottom, image.bottom)};
@@ -125,7 +125,7 @@ double readableShare(CheckPass& pass, std::uint32_t text) {
 std::vector<Fix> overPictureFixes(CheckPass& pass) {
     std::vector<Fix> fixes;
     for (const TextPlace& place :
-         clickableTextPlaces(pass.form(), pass.frame(), 4, [&pass] { return commandsReadable(pass); })) {
+         clickableTextPlaces(pass.window(), pass.frame(), 4, [&pass] { return commandsReadable(pass); })) {
         fixes.push_back(textPlaceFix(pass.lines(), place, "over a part of the picture where they can be read"));
     }
     const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
@@ -135,9 +135,9 @@ std::vector<Fix> overPictureFixes(CheckPass& pass) {
     std::stable_sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [share, text] : colours) {
         if (share < 0.6 || fixes.size() >= 8) break;
-        const std::string window =
+        const std::string windowColour =
             contrastRatio(text, 0xFFFFFF) >= contrastRatio(text, 0x000000) ? "clWhite" : "clBlack";
-        const std::string foreground = "foreground=" + nameOrValue(text), background = "background=" + window;
+        const std::string foreground = "foreground=" + nameOrValue(text), background = "background=" + windowColour;
         Fix fix;
         for (const auto& [line, written] : {std::pair{fore, foreground}, std::pair{back, background}}) {
             if (line) fix.edits.push_back(LineEdit{LineEdit::Op::Replace, line->number, {written}});
@@ -158,8 +158,8 @@ std::vector<Fix> overPictureFixes(CheckPass& pass) {
 }
 
 // What would make room when nothing can be changed in Configuration.ini alone.
-std::string noReadablePlaceAdvice(const MainWindow& f) {
-    const std::vector<const TextLabel*> commands = visibleCommands(f);
+std::string noReadablePlaceAdvice(const MainWindow& window) {
+    const std::vector<const TextLabel*> commands = visibleCommands(window);
     int width = 0, height = 0;
     for (const TextLabel* l : commands) width = std::max(width, l->width());
     if (!commands.empty()) height = commands.back()->bounds().bottom - commands.front()->top();
@@ -173,7 +173,7 @@ std::string noReadablePlaceAdvice(const MainWindow& f) {
 // The text colour changed to black or white, whichever stands out more from the window's colour.
 std::vector<Fix> textColorFixes(CheckPass& pass) {
     const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
-    const std::uint32_t back = rgbOf(pass.form().color);
+    const std::uint32_t back = rgbOf(pass.window().color);
     std::vector<std::string> names{"clBlack", "clWhite"};
     if (contrastRatio(0xFFFFFF, back) > contrastRatio(0x000000, back)) std::swap(names[0], names[1]);
     std::vector<Fix> fixes;
@@ -186,8 +186,8 @@ std::vector<Fix> textColorFixes(CheckPass& pass) {
 }
 
 std::optional<Warning> textColorWarning(CheckPass& pass) {
-    MainWindow& f = pass.form();
-    const std::uint32_t back = rgbOf(f.color);
+    MainWindow& window = pass.window();
+    const std::uint32_t back = rgbOf(window.color);
     std::vector<std::string> unreadable;
     double worst = 21;
     auto against = [&](const std::string& what, Color textColor) {
@@ -196,12 +196,12 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
         unreadable.push_back(what);
         worst = std::min(worst, ratio);
     };
-    against("the status strip's \"" + f.statusStrip.caption() + "\"", f.statusStrip.font.color);
-    for (const FlatButton* b : {&f.minimizeButton, &f.trayButton, &f.closeButton}) {
+    against("the status strip's \"" + window.statusStrip.caption() + "\"", window.statusStrip.font.color);
+    for (const FlatButton* b : {&window.minimizeButton, &window.trayButton, &window.closeButton}) {
         if (b->visible()) against("the \"" + b->caption() + "\" button", b->font.color);
     }
     std::vector<std::string> overPicture;
-    for (const TextLabel* label : visibleCommands(f)) {
+    for (const TextLabel* label : visibleCommands(window)) {
         const auto c = commandCoverage(pass, *label);
         if (!c || c->shortShare <= 0.5) continue;
         (c->overPicture ? overPicture : unreadable).push_back("\"" + label->caption() + "\"");
@@ -211,10 +211,10 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
     const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
     const LineRecord* backLine = lastWithColor(pass.lines(), Setting::WindowColor);
     const LineRecord* line = fore ? fore : backLine;
-    std::string problem = "the text colour " + colorToText(f.font.color) + " stands out too little";
+    std::string problem = "the text colour " + colorToText(window.font.color) + " stands out too little";
     std::vector<std::string> parts;
     if (!unreadable.empty()) {
-        parts.push_back(listed(unreadable) + " on the window's colour " + colorToText(f.color));
+        parts.push_back(listed(unreadable) + " on the window's colour " + colorToText(window.color));
     }
     if (!overPicture.empty()) parts.push_back(listed(overPicture) + " over the picture, for more than half of it");
     problem += ": " + listed(parts) + " fall below WCAG 2's contrast ratio of 4.5:1 for text (down to " +
@@ -224,7 +224,7 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
         "choose a text colour ('foreground=') that stands out from the window's colour and the picture";
     if (!overPicture.empty()) {
         for (Fix& fix : overPictureFixes(pass)) fixes.push_back(std::move(fix));
-        if (fixes.size() == 2) advice = noReadablePlaceAdvice(f);
+        if (fixes.size() == 2) advice = noReadablePlaceAdvice(window);
     }
     return makeWarning(line ? line->number : 0, WarningKind::LowContrast, problem, std::move(fixes), advice);
 }
@@ -232,10 +232,10 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
 // The titles are drawn in the list's own black; a list or selected-title colour too dark hides them.
 std::optional<Warning> listColorWarning(CheckPass& pass, Setting setting, Color listColor, const char* what,
                                         const char* defaultText) {
-    MainWindow& f = pass.form();
+    MainWindow& window = pass.window();
     const LineRecord* line = lastWithColor(pass.lines(), setting);
-    if (!line || !f.titleList.visible()) return std::nullopt;
-    const double ratio = contrastRatio(rgbOf(f.titleList.font.color), rgbOf(listColor));
+    if (!line || !window.titleList.visible()) return std::nullopt;
+    const double ratio = contrastRatio(rgbOf(window.titleList.font.color), rgbOf(listColor));
     if (ratio >= kMinimumContrast) return std::nullopt;
     return makeWarning(
         line->number, WarningKind::LowContrast,
@@ -247,7 +247,7 @@ std::optional<Warning> listColorWarning(CheckPass& pass, Setting setting, Color 
 }  // namespace
 
 bool commandsReadable(CheckPass& pass) {
-    for (const TextLabel* label : visibleCommands(pass.form())) {
+    for (const TextLabel* label : visibleCommands(pass.window())) {
         const auto c = commandCoverage(pass, *label);
         if (c && c->shortShare > 0.5) return false;
     }
@@ -263,12 +263,12 @@ std::vector<Warning> contrastWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
     if (pass.loadError()) return warnings;
     if (auto w = textColorWarning(pass)) warnings.push_back(std::move(*w));
-    MainWindow& f = pass.form();
-    if (auto w =
-            listColorWarning(pass, Setting::ListColor, f.titleList.itemsColor, "the titles", "the list's light grey")) {
+    MainWindow& window = pass.window();
+    if (auto w = listColorWarning(pass, Setting::ListColor, window.titleList.itemsColor, "the titles",
+                                  "the list's light grey")) {
         warnings.push_back(std::move(*w));
     }
-    if (auto w = listColorWarning(pass, Setting::SelectedColor, f.titleList.selectedItemColor,
+    if (auto w = listColorWarning(pass, Setting::SelectedColor, window.titleList.selectedItemColor,
                                   "the selected title's letters", "the light orange of a selected title")) {
         warnings.push_back(std::move(*w));
     }

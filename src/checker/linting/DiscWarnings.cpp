@@ -11,6 +11,7 @@
 #include "checker/linting/ListWarnings.h"
 #include "checker/linting/Vocabulary.h"
 #include "platform/AnsiText.h"
+#include "platform/AppError.h"
 #include "window/WindowDesign.h"
 
 namespace reelstart::checker {
@@ -61,28 +62,32 @@ const LineRecord* pictureLine(const CheckPass& pass) {
     return found;
 }
 
-std::string controlName(const MainWindow& f, const Control* c) {
-    if (c == &f.coverPicture) return "the picture";
-    if (c == &f.titleList) return "the title list";
-    if (c == &f.statusStrip) return "the status strip";
+std::string controlName(const MainWindow& window, const Control* c) {
+    if (c == &window.coverPicture) return "the picture";
+    if (c == &window.titleList) return "the title list";
+    if (c == &window.statusStrip) return "the status strip";
     if (const auto* b = dynamic_cast<const FlatButton*>(c)) return "the \"" + b->caption() + "\" button";
     if (const auto* l = dynamic_cast<const TextLabel*>(c)) return "\"" + l->caption() + "\"";
     return "a part";
 }
 
 std::optional<Warning> windowSize(CheckPass& pass) {
-    MainWindow& f = pass.form();
-    const int w = f.clientWidth(), h = f.clientHeight();
+    MainWindow& window = pass.window();
+    const int w = window.clientWidth(), h = window.clientHeight();
     if (pass.loadError() || (w <= SmallestScreen::width && h <= SmallestScreen::windowHeight)) return std::nullopt;
     // What of the window the smallest screen shows, the window centred on it, above the taskbar.
     const Rect seen = SmallestScreen::seen(w, h);
     std::vector<std::string> hidden;
-    const Control* parts[] = {&f.coverPicture,    &f.minimizeButton, &f.trayButton,  &f.closeButton, &f.titleList,
-                              &f.minimizeCommand, &f.trayCommand,    &f.playCommand, &f.exitCommand, &f.statusStrip};
+    // Named top to bottom: the picture, the small buttons, the list, the text commands, the strip.
+    std::vector<const Control*> parts{&window.coverPicture};
+    for (const FlatButton* b : window.smallButtons()) parts.push_back(b);
+    parts.push_back(&window.titleList);
+    for (const TextLabel* l : window.textCommands()) parts.push_back(l);
+    parts.push_back(&window.statusStrip);
     for (const Control* c : parts) {
         const Rect b = c->bounds();
         if (!c->visible() || b.empty()) continue;
-        if (b.right > seen.right || b.bottom > seen.bottom) hidden.push_back(controlName(f, c));
+        if (b.right > seen.right || b.bottom > seen.bottom) hidden.push_back(controlName(window, c));
     }
     std::string problem = "the window is " + size(w, h) + " pixels: on a " +
                           size(SmallestScreen::width, SmallestScreen::height) +
@@ -93,7 +98,7 @@ std::optional<Warning> windowSize(CheckPass& pass) {
             ", and " + listed(hidden) + (hidden.size() == 1 ? " is" : " are") + " partly or wholly off the screen";
     std::vector<Fix> fixes;
     const LineRecord* line = pictureLine(pass);
-    const int pw = f.coverPicture.width(), ph = f.coverPicture.height();
+    const int pw = window.coverPicture.width(), ph = window.coverPicture.height();
     const int maxHeight = SmallestScreen::windowHeight - (h - ph);
     if (line && pass.shownPicture() && pw > 0 && ph > 0 && maxHeight > 0) {
         const double scale = std::min({1.0, double(SmallestScreen::width) / pw, double(maxHeight) / ph});
@@ -147,9 +152,9 @@ Warning misnamedWarning(const std::string& name, const std::string& text) {
                   "' to Configuration.ini (in Explorer, tick View > File name extensions to see "
                   "whole names); this report reads it as if it were renamed";
     return makeWarning(0, WarningKind::MisnamedFile,
-                       "there is no Configuration.ini, so the program shows the error box 'Cannot open file "
-                       "Configuration.ini.' and an empty window; but '" +
-                           name +
+                       "there is no Configuration.ini, so the program shows the error box '" +
+                           errorBoxText(cannotOpenFile(REELSTART_CONFIGURATION_FILE).what()) +
+                           "' and an empty window; but '" + name +
                            "' is here: Windows hides known extensions, so it looks like Configuration.ini in Explorer",
                        {fix});
 }

@@ -34,7 +34,7 @@ long colorDistance(std::uint32_t a, std::uint32_t b) {
 // with the text colour (black or white) that reads on it, since the status strip takes the
 // window's colour too. Reading the disc again keeps the first that brings no other warning.
 std::vector<Fix> arrowFixes(CheckPass& pass, const LineRecord& backLine, std::uint32_t arrow) {
-    const std::uint32_t back = rgbOf(pass.form().color);
+    const std::uint32_t back = rgbOf(pass.window().color);
     std::vector<std::pair<std::string, std::uint32_t>> names;
     for (const ColorName* n = colorNamesBegin(); n != colorNamesEnd(); ++n) {
         if (isSystemColor(n->value) || n->value > 0xFFFFFF) continue;
@@ -72,11 +72,11 @@ std::vector<Fix> arrowFixes(CheckPass& pass, const LineRecord& backLine, std::ui
 }
 
 std::optional<Warning> arrowWarning(CheckPass& pass) {
-    const MainWindow& f = pass.form();
-    const FlatListBox& list = f.titleList;
+    const MainWindow& window = pass.window();
+    const FlatListBox& list = window.titleList;
     if (!list.visible() || list.count() <= list.visibleRows()) return std::nullopt;
     const std::uint32_t arrow = rgbOf(list.arrowColor);
-    const double ratio = contrastRatio(arrow, rgbOf(f.color));
+    const double ratio = contrastRatio(arrow, rgbOf(window.color));
     if (ratio >= kMinimumGraphicContrast) return std::nullopt;
     const LineRecord* backLine = lastWithColor(pass.lines(), Setting::WindowColor);
     std::vector<Fix> fixes;
@@ -84,8 +84,8 @@ std::optional<Warning> arrowWarning(CheckPass& pass) {
     return makeWarning(
         backLine ? backLine->number : 0, WarningKind::ArrowsUnseen,
         "the list shows " + std::to_string(list.visibleRows()) + " of its " + std::to_string(list.count()) +
-            " titles, and its scroll arrows are drawn in black on the window's colour " + colorToText(f.color) + " (" +
-            ratioText(ratio) + ", below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles",
+            " titles, and its scroll arrows are drawn in black on the window's colour " + colorToText(window.color) +
+            " (" + ratioText(ratio) + ", below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles",
         std::move(fixes), "choose a lighter window colour ('background='), such as clGray or clSilver");
 }
 
@@ -115,10 +115,10 @@ std::optional<std::string> shortenedTitle(TextMeasure& measure, const Font& font
 
 std::vector<Warning> cutTitleWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
-    MainWindow& f = pass.form();
-    const FlatListBox& list = f.titleList;
+    MainWindow& window = pass.window();
+    const FlatListBox& list = window.titleList;
     if (!list.visible()) return warnings;
-    TextMeasure& measure = f.measure();
+    TextMeasure& measure = window.measure();
     // A row's text starts 3 pixels in from its sides and is clipped 3 pixels before its end.
     const int room = list.rowRect(0).width() - 6;
     int index = 0;
@@ -138,7 +138,7 @@ std::vector<Warning> cutTitleWarnings(CheckPass& pass) {
                 fixes.push_back(replaceLine(r.number, *shorter + r.text.substr(equals)));
             }
             // The list is as wide as the window less its margins, and the window as its picture.
-            const int windowWidth = f.clientWidth() + (width - room);
+            const int windowWidth = window.clientWidth() + (width - room);
             std::string advice = "shorten the title";
             if (windowWidth <= 1024) {
                 advice += ", or use a picture at least " + std::to_string(windowWidth) + " pixels wide";

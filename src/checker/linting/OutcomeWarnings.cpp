@@ -40,9 +40,9 @@ const LineRecord* headerLine(const std::vector<LineRecord>& lines, Section secti
 }
 
 // The option that shows a text command.
-Option optionShowing(MainWindow& form, const TextLabel* label) {
+Option optionShowing(MainWindow& window, const TextLabel* label) {
     for (const LanguageWord* w : wordsOfKind(WordKind::Option)) {
-        if (form.part(w->shows) == label) return w->option;
+        if (window.part(w->shows) == label) return w->option;
     }
     return Option::ShowClose2;
 }
@@ -67,14 +67,14 @@ std::string blockerText(Blocker b, const Rect& column) {
 // 'showlist' with fewer than two movies shows no list; with one movie the window stays up and
 // "Play" starts it, which is a sound design, so only a disc where nothing can start the movie is
 // warned about.
-std::optional<Warning> showListWarning(const MainWindow& form, const std::vector<LineRecord>& lines,
+std::optional<Warning> showListWarning(const MainWindow& window, const std::vector<LineRecord>& lines,
                                        const LineRecord& r) {
-    const int count = form.titleList.count();
+    const int count = window.titleList.count();
     if (count == 0) {
         return makeWarning(r.number, WarningKind::ShowListFewMovies, "'showlist' but no movie: no list is shown", {},
                            "add movies under [Movies]");
     }
-    if (count != 1 || form.playCommand.visible()) return std::nullopt;
+    if (count != 1 || window.playCommand.visible()) return std::nullopt;
     return makeWarning(r.number, WarningKind::ShowListFewMovies,
                        "one movie and 'showlist': the list is shown only for two movies or more, so the window "
                        "shows no title, and without the \"Play\" command nothing starts the movie",
@@ -85,18 +85,18 @@ std::optional<Warning> showListWarning(const MainWindow& form, const std::vector
 
 // One movie and no 'showlist': the program starts the movie as it opens and goes to the taskbar,
 // so the window is never seen: a mistake when the window has something to show.
-std::optional<Warning> singleMovieWarning(const MainWindow& form, const std::vector<LineRecord>& lines,
+std::optional<Warning> singleMovieWarning(const MainWindow& window, const std::vector<LineRecord>& lines,
                                           const Happenings& startup) {
-    if (form.titleList.count() != 1 || form.showList || startup.launches.empty()) return std::nullopt;
+    if (window.titleList.count() != 1 || window.showList() || startup.launches.empty()) return std::nullopt;
     const LineRecord* movie = movieLine(lines, 0);
     if (!movie) return std::nullopt;
     // A disc that shows nothing but the strip may be made to play at once: nothing to say.
-    const bool commands = !visibleCommands(form).empty() || form.trayButton.visible() || form.closeButton.visible() ||
-                          form.minimizeButton.visible();
-    if (!commands && !form.coverPicture.hasPicture()) return std::nullopt;
+    const bool commands = !visibleCommands(window).empty() || window.trayButton.visible() ||
+                          window.closeButton.visible() || window.minimizeButton.visible();
+    if (!commands && !window.coverPicture.hasPicture()) return std::nullopt;
     Fix fix = addUnder(lines, Section::Options, "showlist", "");
     std::string added = "'showlist'";
-    if (!form.playCommand.visible()) {
+    if (!window.playCommand.visible()) {
         fix.edits.back().lines.insert(fix.edits.back().lines.end(), "showplay2");
         added += " and 'showplay2'";
     }
@@ -105,7 +105,7 @@ std::optional<Warning> singleMovieWarning(const MainWindow& form, const std::vec
         movie->number, WarningKind::SingleMovieStarts,
         std::string("one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the "
                     "taskbar") +
-            (form.autoTerminate ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
+            (window.autoTerminate() ? " (and ends, with 'autoterminate')" : "") + ", so the window" +
             (commands ? " and its commands are" : " is") + " never seen",
         {fix}, "add " + added + " under [Options]");
 }
@@ -133,26 +133,22 @@ Warning microDvdNote(const LineRecord& r, const Happenings& startup) {
 
 // The [TextPos] line a command's place comes from: the one whose setting, put back to the
 // computed place, lets the command be clicked; else the first of them.
-const LineRecord* placeLine(MainWindow& form, OffscreenFrame& frame, const TextLabel& label, const LineRecord* top,
+const LineRecord* placeLine(MainWindow& window, OffscreenFrame& frame, const TextLabel& label, const LineRecord* top,
                             const LineRecord* left) {
     if (!top || !left) return top ? top : left;
     // A command beside or beyond the window: the setting of that direction put it there.
     const Rect b = label.bounds();
-    if ((b.right <= 0 || b.left >= form.clientWidth()) && form.configuredTextLeft != -1) return left;
-    if ((b.bottom <= 0 || b.top >= form.clientHeight()) && form.configuredTextTop != -1) return top;
-    const int savedTop = form.configuredTextTop, savedLeft = form.configuredTextLeft;
+    if ((b.right <= 0 || b.left >= window.clientWidth()) && window.configuredTextLeft() != -1) return left;
+    if ((b.bottom <= 0 || b.top >= window.clientHeight()) && window.configuredTextTop() != -1) return top;
+    const int savedTop = window.configuredTextTop(), savedLeft = window.configuredTextLeft();
     const LineRecord* found = nullptr;
     for (const LineRecord* candidate : {left, top}) {
-        form.configuredTextTop = candidate == top ? -1 : savedTop;
-        form.configuredTextLeft = candidate == left ? -1 : savedLeft;
-        form.layOut();
-        for (const CommandReach& r : commandReach(form, frame)) {
+        window.setTextPosition(candidate == top ? -1 : savedTop, candidate == left ? -1 : savedLeft);
+        for (const CommandReach& r : commandReach(window, frame)) {
             if (r.label == &label && r.blocked == 0 && !found) found = candidate;
         }
     }
-    form.configuredTextTop = savedTop;
-    form.configuredTextLeft = savedLeft;
-    form.layOut();
+    window.setTextPosition(savedTop, savedLeft);
     if (found) return found;
     return top->number < left->number ? top : left;
 }
@@ -190,8 +186,8 @@ const char kMoveCommands[] = "move the commands with [TextPos] 'top=' and 'left=
 
 // When no place clear of the small buttons, the list and the strip lets every command be
 // clicked, moving them is no advice.
-std::string noPlaceAdvice(const MainWindow& form) {
-    const std::string room = form.coverPicture.hasPicture()
+std::string noPlaceAdvice(const MainWindow& window) {
+    const std::string room = window.coverPicture.hasPicture()
                                  ? "the picture leaves the commands no room clear of the title list and the status "
                                    "strip; use a larger picture"
                                  : "without a picture, the title list and the status strip fill the window below the "
@@ -200,10 +196,10 @@ std::string noPlaceAdvice(const MainWindow& form) {
            ", or leave the command out";
 }
 
-void commandWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+void commandWarnings(MainWindow& window, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                      const std::function<bool()>& readable, std::vector<Warning>& warnings) {
-    const std::vector<CommandReach> reach = commandReach(form, frame);
-    const Rect column = form.commandColumn();
+    const std::vector<CommandReach> reach = commandReach(window, frame);
+    const Rect column = window.commandColumn();
     const LineRecord* top = lastWithEffect(lines, EffectKind::TextTop);
     const LineRecord* left = lastWithEffect(lines, EffectKind::TextLeft);
     // The first place may put the commands over a part of the picture they cannot be read on:
@@ -213,11 +209,11 @@ void commandWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<
         if (r.blocked == 0) continue;
         if (!places) {
             // Where they can be read as well, if there is such a place; else where they can be clicked.
-            places = clickableTextPlaces(form, frame, 6, readable);
-            if (places->empty()) places = clickableTextPlaces(form, frame, 6);
+            places = clickableTextPlaces(window, frame, 6, readable);
+            if (places->empty()) places = clickableTextPlaces(window, frame, 6);
         }
-        const LineRecord* line = placeLine(form, frame, *r.label, top, left);
-        if (!line) line = firstWithOption(lines, optionShowing(form, r.label));
+        const LineRecord* line = placeLine(window, frame, *r.label, top, left);
+        if (!line) line = firstWithOption(lines, optionShowing(window, r.label));
         std::vector<std::string> why;
         for (Blocker b : r.blockers) why.push_back(blockerText(b, column));
         const Rect& b = r.label->bounds();
@@ -229,28 +225,28 @@ void commandWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<
                             range(b.top, b.bottom - 1) + ") " +
                             (r.blocked == r.pixels ? "cannot be clicked" : "can be clicked only in part") +
                             ": it lies " + listed(why),
-                        std::move(fixes), !places->empty() ? kMoveCommands : noPlaceAdvice(form)));
+                        std::move(fixes), !places->empty() ? kMoveCommands : noPlaceAdvice(window)));
     }
 }
 
 }  // namespace
 
-std::vector<Warning> outcomeWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+std::vector<Warning> outcomeWarnings(MainWindow& window, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                                      bool loadEndedEarly, const std::optional<std::string>& playError,
                                      const Happenings& startup, const std::function<bool()>& readable) {
     std::vector<Warning> warnings;
     if (loadEndedEarly) return warnings;
-    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && form.titleList.count() < 2) {
-        if (auto w = showListWarning(form, lines, *r)) warnings.push_back(std::move(*w));
+    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && window.titleList.count() < 2) {
+        if (auto w = showListWarning(window, lines, *r)) warnings.push_back(std::move(*w));
     }
-    if (auto w = singleMovieWarning(form, lines, startup)) warnings.push_back(std::move(*w));
+    if (auto w = singleMovieWarning(window, lines, startup)) warnings.push_back(std::move(*w));
     if (const LineRecord* r = firstWithOption(lines, Option::ShowPlay2); r && playError) {
         warnings.push_back(
             makeWarning(r->number, WarningKind::PlayWithoutMovie,
                         "'showplay2' shows \"Play\", but a click on it shows the error box '" + *playError + "'", {},
                         "add a movie under [Movies] or remove 'showplay2'"));
     }
-    if (const LineRecord* r = movieLine(lines, 1); r && !form.showList) {
+    if (const LineRecord* r = movieLine(lines, 1); r && !window.showList()) {
         warnings.push_back(
             makeWarning(r->number, WarningKind::MoviesWithoutList,
                         "two movies or more but no 'showlist': no list is shown, so only the first movie can be "
@@ -258,7 +254,7 @@ std::vector<Warning> outcomeWarnings(MainWindow& form, OffscreenFrame& frame, co
                         {addUnder(lines, Section::Options, "showlist", "add 'showlist' under [Options]")},
                         "add 'showlist' under [Options]"));
     }
-    if (const LineRecord* r = movieLine(lines, FlatListBox::kMaxSelectable + 1); r && form.titleList.visible()) {
+    if (const LineRecord* r = movieLine(lines, FlatListBox::kMaxSelectable + 1); r && window.titleList.visible()) {
         warnings.push_back(makeWarning(r->number, WarningKind::TooManyTitles,
                                        "the list can select only its first " +
                                            std::to_string(FlatListBox::kMaxSelectable + 1) +
@@ -276,7 +272,7 @@ std::vector<Warning> outcomeWarnings(MainWindow& form, OffscreenFrame& frame, co
     if (const LineRecord* r = lastWithEffect(lines, EffectKind::UseMicroDvd)) {
         warnings.push_back(microDvdNote(*r, startup));
     }
-    commandWarnings(form, frame, lines, readable, warnings);
+    commandWarnings(window, frame, lines, readable, warnings);
     return warnings;
 }
 

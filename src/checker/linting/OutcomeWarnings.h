@@ -19,7 +19,7 @@ namespace reelstart::checker {
 // reported against the line that caused it. Nothing is said about the window when the loading ended early.
 // `readable` tells whether the visible commands can be read where the window has them now; places
 // offered for commands that cannot be clicked are places where they can also be read.
-std::vector<Warning> outcomeWarnings(MainWindow& form, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
+std::vector<Warning> outcomeWarnings(MainWindow& window, OffscreenFrame& frame, const std::vector<LineRecord>& lines,
                                      bool loadEndedEarly, const std::optional<std::string>& playError,
                                      const Happenings& startup, const std::function<bool()>& readable);
 

@@ -78,14 +78,14 @@ std::string effectText(const Effect& e) {
     return "";
 }
 
-std::string commandList(const MainWindow& f, bool buttons) {
+std::string commandList(const MainWindow& window, bool buttons) {
     std::vector<std::string> names;
     if (buttons) {
-        if (f.minimizeButton.visible()) names.push_back("\"_\" (minimize)");
-        if (f.trayButton.visible()) names.push_back("\"" + f.trayButton.caption() + "\" (tray)");
-        if (f.closeButton.visible()) names.push_back("\"X\" (close)");
+        if (window.minimizeButton.visible()) names.push_back("\"_\" (minimize)");
+        if (window.trayButton.visible()) names.push_back("\"" + window.trayButton.caption() + "\" (tray)");
+        if (window.closeButton.visible()) names.push_back("\"X\" (close)");
     } else {
-        for (const TextLabel* label : visibleCommands(f)) names.push_back(dq(label->caption()));
+        for (const TextLabel* label : visibleCommands(window)) names.push_back(dq(label->caption()));
     }
     if (names.empty()) return "none";
     std::string text;
@@ -102,44 +102,45 @@ void printPlace(std::ostream& out, const std::string& name, const Rect& r, const
 
 // What a screen reader says for each part the window shows, in the order it reads them, with
 // the list's titles below the list.
-void printSpokenParts(std::ostream& out, MainWindow& f, const CodePage* page) {
+void printSpokenParts(std::ostream& out, MainWindow& window, const CodePage* page) {
     out << "What a screen reader says, part by part:\n";
-    const int titles = f.titleList.count();
-    for (const AccessiblePart& part : accessibleParts(f)) {
+    const int titles = window.titleList.count();
+    for (const AccessiblePart& part : accessibleParts(window)) {
         out << "    " << readable(spokenPart(part, titles), page) << "\n";
         if (part.role != PartRole::List) continue;
-        for (const AccessiblePart& title : accessibleTitles(f))
+        for (const AccessiblePart& title : accessibleTitles(window))
             out << "        " << readable(spokenPart(title, titles), page) << "\n";
     }
 }
 
 std::string startupText(CheckRun& run) {
-    MainWindow& f = run.form();
+    MainWindow& window = run.window();
     const Happenings& h = run.startup();
     if (!h.launches.empty()) {
         const Launch& l = h.launches.front();
         std::string text =
-            "movie 1, " + dq(f.titleList.items().empty() ? "" : f.titleList.items()[0]) + ", plays at once ";
+            "movie 1, " + dq(window.titleList.items().empty() ? "" : window.titleList.items()[0]) + ", plays at once ";
         text += l.throughPlayer ? "with the MicroDVD player (" + l.commandLine + ")"
                                 : "with the program Windows uses for its file type (" + l.file + ")";
         text += "; the window is minimized";
         if (h.terminated) text += ", and the program then ends (autoterminate)";
         return text;
     }
-    const int count = f.titleList.count();
-    if (f.titleList.visible())
+    const int count = window.titleList.count();
+    if (window.titleList.visible())
         return "the list of " + std::to_string(count) + " titles is shown; a movie starts when its title is clicked";
     if (count == 0) return "nothing plays: there is no movie";
-    if (count == 1 && f.showList) return "nothing plays by itself ('showlist' with one movie) and no list is shown";
+    if (count == 1 && window.showList())
+        return "nothing plays by itself ('showlist' with one movie) and no list is shown";
     if (count == 1) return "nothing plays: the single movie's file is not on the disc";
     return "nothing plays by itself and no list is shown (two movies or more need 'showlist')";
 }
 
 std::string playerText(CheckRun& run) {
-    MainWindow& f = run.form();
-    if (!f.useMicroDvd) return "the program Windows uses for their file type";
-    if (!f.playerPath.empty() && run.disc().fileExists(f.playerPath))
-        return "the MicroDVD player " + dq(f.playerPath) + " (found on the disc)";
+    MainWindow& window = run.window();
+    if (!window.useMicroDvd()) return "the program Windows uses for their file type";
+    if (!window.playerPath().empty() && run.disc().fileExists(window.playerPath()))
+        return "the MicroDVD player " + dq(window.playerPath()) + " (found on the disc)";
     std::string text = "the MicroDVD player, found through its registry entry on the user's machine";
     if (run.startup().openFileDialogs > 0) {
         text += "; where it is missing, the program asks for it once at start-up";
@@ -206,13 +207,13 @@ void printWarnings(std::ostream& out, const std::vector<Warning>& warnings, cons
 }
 
 void printOutcome(std::ostream& out, CheckRun& run) {
-    MainWindow& f = run.form();
+    MainWindow& window = run.window();
     const CodePage* page = findCodePage(run.settings().codePage);
     out << "Movies, in list order:";
-    if (f.movies.empty()) out << " none";
+    if (window.movies().empty()) out << " none";
     out << "\n";
     int number = 0;
-    for (const Movie& movie : f.movies) {
+    for (const Movie& movie : window.movies()) {
         const bool present = run.disc().fileExists(movie.path);
         out << "    " << ++number << ". " << dq(readable(movie.title, page)) << "  " << readable(movie.path, page)
             << (present ? "" : "  (not on the disc)") << "\n";
@@ -224,32 +225,33 @@ void printOutcome(std::ostream& out, CheckRun& run) {
         out << "At start-up: " << startupText(run) << "\n";
     }
     out << "Movies play with: " << playerText(run) << "\n";
-    out << "After a movie starts: " << (f.autoTerminate ? "the program ends (autoterminate)" : "the program stays open")
-        << "\n";
-    out << "Small buttons: " << commandList(f, true) << "\n";
-    out << "Text commands: " << commandList(f, false) << "\n";
-    out << "Colour picker on the status strip (debugmode): " << (f.debugMode ? "on" : "off") << "\n";
-    out << "Colours: window " << colorToText(f.color) << ", texts " << colorToText(f.font.color) << ", list "
-        << colorToText(f.titleList.itemsColor) << ", selected title " << colorToText(f.titleList.selectedItemColor)
-        << "\n";
-    out << "Window: " << size(f.clientWidth(), f.clientHeight()) << " pixels, rounded corners, centred on the screen\n";
+    out << "After a movie starts: "
+        << (window.autoTerminate() ? "the program ends (autoterminate)" : "the program stays open") << "\n";
+    out << "Small buttons: " << commandList(window, true) << "\n";
+    out << "Text commands: " << commandList(window, false) << "\n";
+    out << "Colour picker on the status strip (debugmode): " << (window.debugMode() ? "on" : "off") << "\n";
+    out << "Colours: window " << colorToText(window.color) << ", texts " << colorToText(window.font.color) << ", list "
+        << colorToText(window.titleList.itemsColor) << ", selected title "
+        << colorToText(window.titleList.selectedItemColor) << "\n";
+    out << "Window: " << size(window.clientWidth(), window.clientHeight())
+        << " pixels, rounded corners, centred on the screen\n";
     out << "Places in the window (left, top, width x height):\n";
-    printPlace(out, "picture", f.coverPicture.bounds(), f.coverPicture.hasPicture() ? "" : "(no picture)");
-    if (f.titleList.visible()) {
-        printPlace(out, "title list", f.titleList.bounds(),
-                   std::to_string(f.titleList.visibleRows()) + " rows visible");
+    printPlace(out, "picture", window.coverPicture.bounds(), window.coverPicture.hasPicture() ? "" : "(no picture)");
+    if (window.titleList.visible()) {
+        printPlace(out, "title list", window.titleList.bounds(),
+                   std::to_string(window.titleList.visibleRows()) + " rows visible");
     }
-    for (const FlatButton* b : {&f.minimizeButton, &f.trayButton, &f.closeButton}) {
+    for (const FlatButton* b : {&window.minimizeButton, &window.trayButton, &window.closeButton}) {
         if (b->visible()) printPlace(out, dq(b->caption()) + " button", b->bounds());
     }
-    for (const TextLabel* label : visibleCommands(f)) printPlace(out, dq(label->caption()), label->bounds());
-    printPlace(out, "status strip", f.statusStrip.bounds(), dq(f.statusStrip.caption()));
-    if (!visibleCommands(f).empty()) {
-        const Rect c = f.commandColumn();
+    for (const TextLabel* label : visibleCommands(window)) printPlace(out, dq(label->caption()), label->bounds());
+    printPlace(out, "status strip", window.statusStrip.bounds(), dq(window.statusStrip.caption()));
+    if (!visibleCommands(window).empty()) {
+        const Rect c = window.commandColumn();
         out << "    text commands are clickable in x " << c.left + 1 << " to " << c.right - 1 << ", y " << c.top + 1
             << " to " << c.bottom - 1 << "\n";
     }
-    printSpokenParts(out, f, page);
+    printSpokenParts(out, window, page);
     const Happenings& h = run.startup();
     for (const std::string& m : h.messages) out << "Message box at start-up: " << dq(m) << "\n";
     for (const std::string& e : h.errors) out << "Error box at start-up: " << dq(e) << "\n";

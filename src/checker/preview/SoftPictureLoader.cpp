@@ -27,7 +27,7 @@ public:
 
     std::string readFile(const std::string& fileName) override {
         auto bytes = disc_.readBytes(fileName);
-        if (!bytes) throw AppError("Cannot open file " + fileName);
+        if (!bytes) throw cannotOpenFile(fileName);
         return std::move(*bytes);
     }
     std::unique_ptr<Picture> bitmap(const std::string& bytes) override {

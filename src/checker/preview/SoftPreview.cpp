@@ -13,12 +13,12 @@
 
 namespace reelstart::checker {
 
-RgbaImage renderSoftPreview(MainWindow& form, CodePageText& text) {
-    const int w = form.clientWidth();
-    const int h = form.clientHeight();
+RgbaImage renderSoftPreview(MainWindow& window, CodePageText& text) {
+    const int w = window.clientWidth();
+    const int h = window.clientHeight();
     RgbaImage image(w, h);
     SoftwareCanvas canvas(image, text);
-    form.paint(canvas, Rect{0, 0, w, h});
+    window.paint(canvas, Rect{0, 0, w, h});
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (!roundOutlineContains(w, h, Point{x, y})) image.set(x, y, 0);
@@ -31,9 +31,9 @@ std::unique_ptr<PictureLoader> SoftPlatform::pictureLoader(DiscFiles& disc) {
     return std::make_unique<SoftPictureLoader>(disc, jpeg_);
 }
 
-std::string SoftPlatform::writePreview(MainWindow& form, const std::string& pngPath, int codePage) {
-    if (auto tooLarge = previewTooLarge(form.clientWidth(), form.clientHeight())) return *tooLarge;
-    return writeBinaryFile(pngPath, encodePng(render(form, codePage)));
+std::string SoftPlatform::writePreview(MainWindow& window, const std::string& pngPath, int codePage) {
+    if (auto tooLarge = previewTooLarge(window.clientWidth(), window.clientHeight())) return *tooLarge;
+    return writeBinaryFile(pngPath, encodePng(render(window, codePage)));
 }
 
 std::string SoftPlatform::previewNote() const {

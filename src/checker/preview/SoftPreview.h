@@ -15,7 +15,7 @@ namespace reelstart::checker {
 // The window drawn as the program draws it (its own paint code) on the software canvas, at its
 // current size, its texts measured and drawn by `text`; pixels outside the rounded outline are
 // transparent.
-RgbaImage renderSoftPreview(MainWindow& form, CodePageText& text);
+RgbaImage renderSoftPreview(MainWindow& window, CodePageText& text);
 
 // The checker's platform where there is no system to draw with: text by a font library, the
 // software canvas, and pictures decoded by SoftPictureLoader.
@@ -26,12 +26,12 @@ public:
         : jpeg_(jpeg), raster_(std::move(text)), fontNote_(std::move(fontNote)) {}
     TextMeasure& measure(int codePage) override { return text(codePage); }
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
-    std::string writePreview(MainWindow& form, const std::string& pngPath, int codePage) override;
+    std::string writePreview(MainWindow& window, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override;
     std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override;
 
     // The preview's image, its texts read in the code page.
-    RgbaImage render(MainWindow& form, int codePage) { return renderSoftPreview(form, text(codePage)); }
+    RgbaImage render(MainWindow& window, int codePage) { return renderSoftPreview(window, text(codePage)); }
     TextRaster& raster() { return *raster_; }
 
 private:

@@ -32,7 +32,7 @@ public:
     explicit DiscPictureMaker(DiscFiles& disc) : disc_(disc) {}
     std::string readFile(const std::string& fileName) override {
         auto bytes = disc_.readBytes(fileName);
-        if (!bytes) throw AppError("Cannot open file " + fileName);
+        if (!bytes) throw cannotOpenFile(fileName);
         return std::move(*bytes);
     }
 
@@ -79,7 +79,7 @@ public:
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override {
         return std::make_unique<DiscPictureLoader>(disc);
     }
-    std::string writePreview(MainWindow& form, const std::string& pngPath, int codePage) override;
+    std::string writePreview(MainWindow& window, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override {
         return "drawn with the program's own GDI code and the system's fonts and picture decoders";
     }
@@ -104,13 +104,13 @@ private:
     std::map<int, std::unique_ptr<CodePageMeasure>> otherCodePages_;
 };
 
-std::string GdiPlatform::writePreview(MainWindow& form, const std::string& pngPath, int codePage) {
-    if (auto tooLarge = previewTooLarge(form.clientWidth(), form.clientHeight())) return *tooLarge;
+std::string GdiPlatform::writePreview(MainWindow& window, const std::string& pngPath, int codePage) {
+    if (auto tooLarge = previewTooLarge(window.clientWidth(), window.clientHeight())) return *tooLarge;
     const auto page = static_cast<UINT>(codePage);
-    const RgbaImage image = systemCodePage(page) ? renderGdiPreview(form, fonts_)
-                                                 : renderGdiPreview(form, inCodePage(codePage).fonts(), page);
-    if (image.width != form.clientWidth() || image.height != form.clientHeight() || image.pixels.empty()) {
-        return "no bitmap of " + std::to_string(form.clientWidth()) + " x " + std::to_string(form.clientHeight()) +
+    const RgbaImage image = systemCodePage(page) ? renderGdiPreview(window, fonts_)
+                                                 : renderGdiPreview(window, inCodePage(codePage).fonts(), page);
+    if (image.width != window.clientWidth() || image.height != window.clientHeight() || image.pixels.empty()) {
+        return "no bitmap of " + std::to_string(window.clientWidth()) + " x " + std::to_string(window.clientHeight()) +
                " pixels could be made";
     }
     return writeBinaryFile(pngPath, encodePng(image));

@@ -10,6 +10,7 @@
 #include "platform/win32/TrueColorBitmap.h"
 #include "platform/win32/Win32Picture.h"
 #include "window/MainWindow.h"
+#include "window/WindowDesign.h"
 
 namespace reelstart::checker {
 
@@ -46,21 +47,21 @@ private:
 
 // Paints the whole client area as the window's paint handler does, then keeps what the window's
 // region (made as the program makes it) lets show.
-RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts, unsigned codePage) {
-    const int w = form.clientWidth();
-    const int h = form.clientHeight();
+RgbaImage renderGdiPreview(MainWindow& window, GdiFontCache& fonts, unsigned codePage) {
+    const int w = window.clientWidth();
+    const int h = window.clientHeight();
     if (w <= 0 || h <= 0) return RgbaImage();
     DibSurface surface(w, h);
     if (!surface.ready()) return RgbaImage();
     if (systemCodePage(codePage)) {
         GdiCanvas canvas(surface.dc(), fonts);
-        form.paint(canvas, Rect{0, 0, w, h});
+        window.paint(canvas, Rect{0, 0, w, h});
     } else {
         CodePageCanvas canvas(surface.dc(), fonts, codePage);
-        form.paint(canvas, Rect{0, 0, w, h});
+        window.paint(canvas, Rect{0, 0, w, h});
     }
     GdiFlush();
-    HRGN region = CreateRoundRectRgn(0, 0, w, h, 20, 20);
+    HRGN region = CreateRoundRectRgn(0, 0, w, h, design::kCornerEllipse, design::kCornerEllipse);
     RgbaImage image(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

@@ -13,7 +13,7 @@ namespace reelstart::checker {
 // current size; pixels outside the region the program gives the window are transparent. An
 // empty image when the bitmap cannot be made. The texts are read in the code page given (0: the
 // system's), in fonts made for it.
-RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts, unsigned codePage = 0);
+RgbaImage renderGdiPreview(MainWindow& window, GdiFontCache& fonts, unsigned codePage = 0);
 
 // An area of a picture (in its own coordinates) as GDI draws it; empty when it cannot be made.
 RgbaImage renderGdiPicture(const Picture& picture, const Rect& area);

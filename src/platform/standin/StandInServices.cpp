@@ -8,7 +8,7 @@ namespace reelstart::standin {
 
 std::string StandInFiles::readTextFile(const std::string& name) {
     auto it = contents.find(name);
-    if (it == contents.end()) throw AppError("Cannot open file " + name);
+    if (it == contents.end()) throw cannotOpenFile(name);
     return it->second;
 }
 

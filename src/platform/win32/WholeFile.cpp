@@ -29,7 +29,7 @@ std::string readWholeFile(const std::string& name) {
     // A directory cannot be opened this way (that would need backup semantics), so it fails too.
     FileHandle file(CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid()) throw AppError("Cannot open file " + name);
+    if (!file.valid()) throw cannotOpenFile(name);
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {

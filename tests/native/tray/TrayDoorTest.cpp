@@ -11,19 +11,30 @@ namespace {
 
 TEST(TrayDoor, EachPressMovesTheTrayFromTheStateShown) {
     struct Case {
-        const char* state;
-        const char* next;
-        EventLog expected;  // with the error mode 7 before the press
+        TrayState state;
+        TrayState next;
+        const char* caption;     // the button's while in the state
+        const char* actionName;  // pressing the button then, read aloud
+        EventLog expected;       // with the error mode 7 before the press
     };
     const Case cases[] = {
-        {"e", "c", {"error mode 1", "mci: SET CDAUDIO DOOR OPEN WAIT", "error mode 7"}},
-        {"c", "e", {"error mode 1", "mci: SET CDAUDIO DOOR CLOSED WAIT", "error mode 7"}},
-        {"E", "E", {"error mode 1", "error mode 7"}},  // not a state the button shows: nothing moves
+        {TrayState::Closed,
+         TrayState::Open,
+         "e",
+         "Eject",
+         {"error mode 1", "mci: SET CDAUDIO DOOR OPEN WAIT", "error mode 7"}},
+        {TrayState::Open,
+         TrayState::Closed,
+         "c",
+         "Close tray",
+         {"error mode 1", "mci: SET CDAUDIO DOOR CLOSED WAIT", "error mode 7"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.state);
+        SCOPED_TRACE(c.caption);
         StandInSystem sys;
         sys.media.mode = 7;
+        EXPECT_STREQ(trayButtonCaption(c.state), c.caption);
+        EXPECT_STREQ(trayActionName(c.state), c.actionName);
         EXPECT_EQ(toggleTray(sys.media, c.state), c.next);
         EXPECT_EQ(sys.log, c.expected);
     }
@@ -33,7 +44,7 @@ TEST(TrayDoor, WithoutADriveTheStateStillToggles) {
     StandInSystem sys;
     sys.media.throwOnSend = true;
     sys.media.mode = 3;
-    EXPECT_EQ(toggleTray(sys.media, "e"), "c");
+    EXPECT_EQ(toggleTray(sys.media, TrayState::Closed), TrayState::Open);
     EXPECT_EQ(sys.media.mode, 3u) << "error mode restored after a failure";
 }
 

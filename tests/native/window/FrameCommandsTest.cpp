@@ -11,16 +11,16 @@ protected:
     // Lays out a 400 x 300 picture with the button row, the window at (100, 50).
     void layOutSampleWindow(bool list) {
         sys.pictures.files["p.bmp"] = {400, 300, ""};
-        form->coverPicture.setPicture(sys.pictures.load("p.bmp"));
-        form->titleList.addItem("a");
-        form->titleList.addItem("b");
-        form->titleList.setVisible(list);
-        form->closeButton.setVisible(true);
-        form->layOut();
+        window->coverPicture.setPicture(sys.pictures.load("p.bmp"));
+        window->titleList.addItem("a");
+        window->titleList.addItem("b");
+        window->titleList.setVisible(list);
+        window->closeButton.setVisible(true);
+        window->layOut();
     }
     int hitAt(int x, int y, int defaultResult = kHitClient) {
         sys.frame.cursor = Point{x, y};
-        return form->hitTest(defaultResult);
+        return window->hitTest(defaultResult);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(Frame, HitTestZones) {
 TEST_F(Frame, ListAnswersForItselfOnlyWhileShown) {
     layOutSampleWindow(true);  // list at (8, 335), 384 x 119
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitClient);
-    form->titleList.setVisible(false);
+    window->titleList.setVisible(false);
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitCaption);
 }
 
@@ -95,26 +95,35 @@ TEST_F(Frame, KeysAndCommands) {
         EventLog expected;
     };
     const Case cases[] = {
-        {"Escape closes even with the button hidden", [](MainWindow& f) { f.windowKeyDown(kEscapeKey); }, {"terminate"}},
-        {"other keys do nothing", [](MainWindow& f) { f.windowKeyDown(13); f.windowKeyDown(88); }, {}},
-        {"X", [](MainWindow& f) { f.closeButton.click(); }, {"terminate"}},
-        {"_", [](MainWindow& f) { f.minimizeButton.click(); }, {"minimize"}},
-        {"Minimize", [](MainWindow& f) { f.minimizeCommand.click(); }, {"minimize"}},
-        {"Exit", [](MainWindow& f) { f.exitCommand.click(); }, {"terminate"}},
-        {"strip without debug mode", [](MainWindow& f) { f.statusStrip.click(); }, {}},
+        {"Escape closes even with the button hidden",
+         [](MainWindow& window) { window.windowKeyDown(kEscapeKey); },
+         {"terminate"}},
+        {"other keys do nothing",
+         [](MainWindow& window) {
+             window.windowKeyDown(13);
+             window.windowKeyDown(88);
+         },
+         {}},
+        {"X", [](MainWindow& window) { window.closeButton.click(); }, {"terminate"}},
+        {"_", [](MainWindow& window) { window.minimizeButton.click(); }, {"minimize"}},
+        {"Minimize", [](MainWindow& window) { window.minimizeCommand.click(); }, {"minimize"}},
+        {"Exit", [](MainWindow& window) { window.exitCommand.click(); }, {"terminate"}},
+        {"strip without debug mode", [](MainWindow& window) { window.statusStrip.click(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         sys.log.clear();
-        c.act(*form);
+        c.act(*window);
         EXPECT_EQ(sys.log, c.expected);
     }
 }
 
 TEST_F(Frame, DebugMenuAndColourPicker) {
-    form->debugMode = true;
+    sys.configuration("[Options]\r\ndebugmode\r\n");
+    window->loadConfiguration("Configuration.ini");
+    sys.log.clear();
     sys.dialogs.menuAnswer = 0;  // "Color Selector..."
-    form->statusStrip.click();
+    window->statusStrip.click();
     EXPECT_EQ(sys.log, (EventLog{"menu at 100,50: Color Selector...", "color dialog",
                                  "message: The color code for selected color is: clBlack"}));
 
@@ -123,13 +132,13 @@ TEST_F(Frame, DebugMenuAndColourPicker) {
         Color chosen;
         const char* text;
     };
-    for (const Case& c : {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"},
-                          Case{true, 0x0080FF80, "$0080FF80"}}) {
+    for (const Case& c :
+         {Case{false, 0x123456, "clBlack"}, Case{true, 0x0000FF, "clRed"}, Case{true, 0x0080FF80, "$0080FF80"}}) {
         SCOPED_TRACE(c.text);
         sys.log.clear();
         sys.dialogs.colorConfirmed = c.confirmed;
         sys.dialogs.colorAnswer = c.chosen;
-        form->colorSelectorClick();
+        window->colorSelectorClick();
         EXPECT_EQ(sys.log.back(), std::string("message: The color code for selected color is: ") + c.text);
     }
 }
@@ -155,13 +164,13 @@ TEST_F(Frame, TrayToggle) {
         SCOPED_TRACE(std::string(s.press) + " -> " + s.buttonAfter);
         sys.log.clear();
         if (std::string(s.press) == "label") {
-            form->trayCommand.click();
+            window->trayCommand.click();
         } else {
-            form->trayButton.click();
+            window->trayButton.click();
         }
         EXPECT_EQ(sys.log, (EventLog{"error mode 1", std::string("mci: ") + s.mci, "error mode 7"}));
-        EXPECT_EQ(form->trayButton.caption(), s.buttonAfter);
-        EXPECT_EQ(form->trayCommand.caption(), s.labelAfter);
+        EXPECT_EQ(window->trayButton.caption(), s.buttonAfter);
+        EXPECT_EQ(window->trayCommand.caption(), s.labelAfter);
     }
 }
 

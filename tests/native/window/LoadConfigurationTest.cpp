@@ -12,14 +12,14 @@ namespace {
 
 struct Loaded {
     StandInSystem sys;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
     explicit Loaded(const std::string& text, const std::vector<std::string>& files = {}) {
         sys.configuration(text);
-        for (const auto& f : files) sys.file(f);
-        form = std::make_unique<MainWindow>(sys.services);
+        for (const auto& window : files) sys.file(window);
+        window = std::make_unique<MainWindow>(sys.services);
         sys.log.clear();
     }
-    void load() { form->loadConfiguration("Configuration.ini"); }
+    void load() { window->loadConfiguration("Configuration.ini"); }
 };
 
 TEST(LoadConfiguration, SampleDisc) {
@@ -30,22 +30,22 @@ TEST(LoadConfiguration, SampleDisc) {
         {"E:\\movies\\one.avi", "E:\\movies\\two.avi", "cover.jpg"});
     t.sys.pictures.files["cover.jpg"] = {400, 300, ""};
     t.load();
-    MainWindow& f = *t.form;
-    EXPECT_EQ(f.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(std::vector<Movie>(f.movies.begin(), f.movies.end()),
+    MainWindow& window = *t.window;
+    EXPECT_EQ(window.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(std::vector<Movie>(window.movies().begin(), window.movies().end()),
               (std::vector<Movie>{{"Film one", "E:\\movies\\one.avi"}, {"Film two", "E:\\movies\\two.avi"}}));
-    EXPECT_TRUE(f.titleList.visible());
-    EXPECT_EQ(f.coverPicture.width(), 400);
-    EXPECT_EQ(f.color, 0);
-    EXPECT_EQ(f.font.color, 0xFFFFFF);
-    EXPECT_EQ(f.statusStrip.font.color, 0xFFFFFF);
-    EXPECT_EQ(f.trayButton.font.color, 0xFFFFFF);
-    EXPECT_EQ(f.titleList.font.color, colors::WindowText);  // the list keeps its own font colour
-    EXPECT_TRUE(f.closeButton.visible());
-    EXPECT_TRUE(f.playCommand.visible());
-    EXPECT_FALSE(f.minimizeCommand.visible());
-    EXPECT_EQ(f.configuredTextTop, 20);
-    EXPECT_EQ(f.playCommand.top(), 40);  // "Play" one step below the configured base
+    EXPECT_TRUE(window.titleList.visible());
+    EXPECT_EQ(window.coverPicture.width(), 400);
+    EXPECT_EQ(window.color, 0);
+    EXPECT_EQ(window.font.color, 0xFFFFFF);
+    EXPECT_EQ(window.statusStrip.font.color, 0xFFFFFF);
+    EXPECT_EQ(window.trayButton.font.color, 0xFFFFFF);
+    EXPECT_EQ(window.titleList.font.color, colors::WindowText);  // the list keeps its own font colour
+    EXPECT_TRUE(window.closeButton.visible());
+    EXPECT_TRUE(window.playCommand.visible());
+    EXPECT_FALSE(window.minimizeCommand.visible());
+    EXPECT_EQ(window.configuredTextTop(), 20);
+    EXPECT_EQ(window.playCommand.top(), 40);  // "Play" one step below the configured base
     EXPECT_EQ(t.sys.log, (EventLog{"region 400x474 20"})) << "nothing plays with a list";
 }
 
@@ -56,20 +56,20 @@ TEST(LoadConfiguration, EachShowOptionShowsItsOwnControl) {
         const char* shown;
     };
     const Case cases[] = {
-        {"showebutton1", "e"},          {"showclose1", "X"},          {"showminimize1", "_"},
-        {"showebutton2", "Eject"},      {"showminimize2", "Minimize"}, {"showclose2", "Exit"},
-        {"showplay2", "Play"},
+        {"showebutton1", "e"},         {"showclose1", "X"},    {"showminimize1", "_"}, {"showebutton2", "Eject"},
+        {"showminimize2", "Minimize"}, {"showclose2", "Exit"}, {"showplay2", "Play"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         Loaded t(std::string("[Movies]\na=a.avi\n[Options]\n") + c.option + "\n", {"a.avi"});
         t.load();
-        MainWindow& f = *t.form;
+        MainWindow& window = *t.window;
         std::vector<std::string> shown;
-        for (const FlatButton* b : {&f.trayButton, &f.closeButton, &f.minimizeButton}) {
+        for (const FlatButton* b : {&window.trayButton, &window.closeButton, &window.minimizeButton}) {
             if (b->visible()) shown.push_back(b->caption());
         }
-        for (const TextLabel* label : {&f.minimizeCommand, &f.trayCommand, &f.playCommand, &f.exitCommand}) {
+        for (const TextLabel* label :
+             {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand}) {
             if (label->visible()) shown.push_back(label->caption());
         }
         EXPECT_EQ(shown, std::vector<std::string>{c.shown});
@@ -91,7 +91,7 @@ TEST(LoadConfiguration, ListNeedsTwoMoviesAndShowList) {
         SCOPED_TRACE(c.text);
         Loaded t(c.text);
         t.load();
-        EXPECT_EQ(t.form->titleList.visible(), c.listVisible);
+        EXPECT_EQ(t.window->titleList.visible(), c.listVisible);
     }
 }
 
@@ -111,7 +111,8 @@ TEST(LoadConfiguration, SingleMoviePlaysAtStartUpOnlyWithoutListAndWhenItExists)
         SCOPED_TRACE(c.text);
         Loaded t(c.text, c.exists ? std::vector<std::string>{"E:\\a.avi"} : std::vector<std::string>{});
         t.load();
-        const bool played = std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
+        const bool played =
+            std::find(t.sys.log.begin(), t.sys.log.end(), "shell: E:\\a.avi [] [] 5") != t.sys.log.end();
         EXPECT_EQ(played, c.plays);
     }
 }
@@ -124,13 +125,13 @@ TEST(LoadConfiguration, AfterLoadStepsRunInOrder) {
               (EventLog{"message: Error! MicroDVD not found, please show me where it is so I can find it next time "
                         "myself.",
                         "open-file dialog", "minimize", "shell: E:\\a.avi [] [] 5", "region 345x18 20"}));
-    EXPECT_EQ(t.form->clientWidth(), 345) << "the layout ran";
+    EXPECT_EQ(t.window->clientWidth(), 345) << "the layout ran";
 }
 
 TEST(LoadConfiguration, MissingFileAppliesNothing) {
     Loaded t("");
     t.sys.files.contents.clear();
-    t.form->titleList.addItem("left over");
+    t.window->titleList.addItem("left over");
     EXPECT_THROW(
         {
             try {
@@ -141,8 +142,11 @@ TEST(LoadConfiguration, MissingFileAppliesNothing) {
             }
         },
         AppError);
-    EXPECT_EQ(t.form->titleList.count(), 1) << "the items are not even cleared";
-    EXPECT_EQ(t.form->clientWidth(), 524) << "no layout";
+    EXPECT_EQ(t.window->titleList.count(), 1) << "the items are not even cleared";
+    EXPECT_EQ(t.window->clientWidth(), 524) << "no layout";
+    EXPECT_EQ(t.window->clientHeight(), 380);
+    EXPECT_TRUE(t.window->titleList.visible()) << "the empty window shows the list where it was designed";
+    EXPECT_EQ(t.window->titleList.bounds(), Rect::fromSize(8, 160, 345, 119));
 }
 
 TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
@@ -150,9 +154,9 @@ TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
     t.sys.pictures.files["good.bmp"] = {120, 80, ""};
     t.sys.pictures.files["bad.gif"] = {0, 0, "Unknown picture file extension (.gif)"};
     EXPECT_THROW(t.load(), AppError);
-    EXPECT_EQ(t.form->coverPicture.width(), 120);
-    EXPECT_FALSE(t.form->closeButton.visible()) << "lines after the bad picture are not applied";
-    EXPECT_EQ(t.form->clientWidth(), 524) << "no layout";
+    EXPECT_EQ(t.window->coverPicture.width(), 120);
+    EXPECT_FALSE(t.window->closeButton.visible()) << "lines after the bad picture are not applied";
+    EXPECT_EQ(t.window->clientWidth(), 524) << "no layout";
 }
 
 TEST(LoadConfiguration, LastExistingPictureWins) {
@@ -160,28 +164,28 @@ TEST(LoadConfiguration, LastExistingPictureWins) {
     t.sys.pictures.files["one.bmp"] = {100, 50, ""};
     t.sys.pictures.files["two.jpg"] = {360, 240, ""};
     t.load();
-    EXPECT_EQ(t.form->coverPicture.width(), 360);
-    EXPECT_EQ(t.form->clientWidth(), 360);
+    EXPECT_EQ(t.window->coverPicture.width(), 360);
+    EXPECT_EQ(t.window->clientWidth(), 360);
 }
 
 TEST(LoadConfiguration, ColorsReachTheirTargets) {
     Loaded t("[Colors]\nlistbox=clRed\nselcolor=$00FF00\nbackground= 255\nforeground=clnone\n");
     t.load();
-    EXPECT_EQ(t.form->titleList.itemsColor, 0x0000FF);
-    EXPECT_EQ(t.form->titleList.selectedItemColor, 0x00FF00);
-    EXPECT_EQ(t.form->color, 255);
-    EXPECT_EQ(t.form->font.color, 0x1FFFFFFF);
+    EXPECT_EQ(t.window->titleList.itemsColor, 0x0000FF);
+    EXPECT_EQ(t.window->titleList.selectedItemColor, 0x00FF00);
+    EXPECT_EQ(t.window->color, 255);
+    EXPECT_EQ(t.window->font.color, 0x1FFFFFFF);
 }
 
 TEST(LoadConfiguration, StateIsResetOnEveryLoad) {
     Loaded t("[Options]\nautoterminate\ndebugmode\n[Player]\nuse microdvd\n[TextPos]\nleft=7\n");
     t.sys.dialogs.openFileAnswer.reset();
     t.load();
-    EXPECT_TRUE(t.form->autoTerminate && t.form->debugMode && t.form->useMicroDvd);
+    EXPECT_TRUE(t.window->autoTerminate() && t.window->debugMode() && t.window->useMicroDvd());
     t.sys.configuration("");
     t.load();
-    EXPECT_FALSE(t.form->autoTerminate || t.form->debugMode || t.form->useMicroDvd);
-    EXPECT_EQ(t.form->configuredTextLeft, -1);
+    EXPECT_FALSE(t.window->autoTerminate() || t.window->debugMode() || t.window->useMicroDvd());
+    EXPECT_EQ(t.window->configuredTextLeft(), -1);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ using namespace standin;
 class MainWindowFixture : public ::testing::Test {
 protected:
     StandInSystem sys;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
     void SetUp() override {
-        form = std::make_unique<MainWindow>(sys.services);
+        window = std::make_unique<MainWindow>(sys.services);
         sys.log.clear();
     }
 };

@@ -10,23 +10,25 @@ namespace {
 using MovieCommands = MainWindowFixture;
 
 TEST_F(MovieCommands, ListClickPlaysTheSelectedTitleAndClearsTheSelection) {
-    for (const char* t : {"one", "two", "three"}) form->titleList.addItem(t);
-    for (const char* path : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi"}) form->movies.add("", path);
+    sys.app.path = "E:\\Reelstart.exe";
+    sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\nthree=E:\\3.avi\r\n");
+    window->loadConfiguration("Configuration.ini");
     sys.files.existing = {"E:\\2.avi"};
+    sys.log.clear();
 
-    form->titleListClick(-1);  // nothing selected: nothing happens
+    window->titleListClick(-1);  // nothing selected: nothing happens
     EXPECT_TRUE(sys.log.empty());
 
-    form->titleList.setSelected(1, true);
-    form->titleListClick(1);
+    window->titleList.setSelected(1, true);
+    window->titleListClick(1);
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\2.avi [] [] 5"}));
-    EXPECT_FALSE(form->titleList.selected(1));
+    EXPECT_FALSE(window->titleList.selected(1));
 
     sys.log.clear();
-    form->titleList.setSelected(2, true);
-    form->titleListClick(2);
+    window->titleList.setSelected(2, true);
+    window->titleListClick(2);
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\3.avi\" does not exist!"}));
-    EXPECT_FALSE(form->titleList.selected(2));
+    EXPECT_FALSE(window->titleList.selected(2));
 }
 
 // A press and release on a title of the laid-out list plays that title: the first as well as the
@@ -35,33 +37,37 @@ TEST_F(MovieCommands, ClickOnATitleOfTheListPlaysThatTitle) {
     sys.app.path = "E:\\Reelstart.exe";
     sys.configuration("[Movies]\r\nFilm one=E:\\1.avi\r\nFilm two=E:\\2.avi\r\n[Options]\r\nshowlist\r\n");
     sys.files.existing = {"E:\\1.avi", "E:\\2.avi"};
-    form->loadConfiguration("Configuration.ini");
-    ASSERT_TRUE(form->titleList.visible());
+    window->loadConfiguration("Configuration.ini");
+    ASSERT_TRUE(window->titleList.visible());
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         sys.log.clear();
-        const Rect r = form->titleList.rowRect(row).offset(form->titleList.left(), form->titleList.top());
+        const Rect r = window->titleList.rowRect(row).offset(window->titleList.left(), window->titleList.top());
         MouseEvent press;
         press.pos = Point{r.left + 5, r.top + r.height() / 2};
-        form->mouseDown(press);
-        form->mouseUp(press);
+        window->mouseDown(press);
+        window->mouseUp(press);
         EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\" + std::to_string(row + 1) + ".avi [] [] 5"}));
-        EXPECT_FALSE(form->titleList.selected(row));
+        EXPECT_FALSE(window->titleList.selected(row));
     }
 }
 
 TEST_F(MovieCommands, PlayCommand) {
-    for (const char* path : {"E:\\1.avi", "E:\\2.avi"}) form->movies.add("", path);
-    form->playCommandClick();
+    sys.app.path = "E:\\Reelstart.exe";
+    sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\n");
+    window->loadConfiguration("Configuration.ini");
+    sys.log.clear();
+    window->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\1.avi\" does not exist!"}));
     sys.log.clear();
     sys.file("E:\\1.avi");
-    form->playCommandClick();
+    window->playCommandClick();
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
 
-    form->movies.clear();
+    sys.configuration("[Movies]\r\n");
+    window->loadConfiguration("Configuration.ini");
     try {
-        form->playCommandClick();
+        window->playCommandClick();
         ADD_FAILURE() << "no error";
     } catch (const AppError& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds (0)");

@@ -159,8 +159,8 @@ std::string rowsRunningToTheEdge(const std::string& text, int columns) {
     std::u16string wide;  // the text in cells: one UTF-16 unit a cell for these letters
     const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     wide.resize(static_cast<std::size_t>(length));
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                        reinterpret_cast<wchar_t*>(wide.data()), length);
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), reinterpret_cast<wchar_t*>(wide.data()),
+                        length);
     for (std::size_t row = 0; columns > 0 && (row + 1) * columns <= wide.size(); ++row) {
         if (wide[(row + 1) * columns - 1] != u' ') rows += std::to_string(row) + " ";
     }
@@ -230,7 +230,7 @@ TEST(OwnConsoleOnWindows, ExplorerStartWaitsForAKeyAndDrawsThePreviewBesideTheFo
     ASSERT_TRUE(size) << disc.previewBeside() << " is missing or no PNG";
     auto platform = makeCheckerPlatform();
     reelstart::checker::CheckRun run(disc.folder(), 'E', *platform);
-    EXPECT_EQ(*size, std::make_pair(run.form().clientWidth(), run.form().clientHeight())) << "the disc's window";
+    EXPECT_EQ(*size, std::make_pair(run.window().clientWidth(), run.window().clientHeight())) << "the disc's window";
 
     ASSERT_TRUE(pressKey());
     const auto status = checker.waitForExit(30000);
@@ -263,8 +263,9 @@ TEST(OwnConsoleOnWindows, ExplorerStartKeepsTheAuthorsFileAndNamesThePreviewInAn
     ASSERT_NE(text.find(kPressAnyKey), std::string::npos) << "the checker's console shows:\n" << text;
     EXPECT_FALSE(std::filesystem::exists(disc.imageBeside())) << "an image written though the author said no";
     EXPECT_NE(joinedRows(text).find("Preview: " + second.u8string()), std::string::npos) << text;
-    EXPECT_NE(joinedRows(text).find("'" + disc.previewBeside().filename().u8string() + "' was there already and is kept"),
-              std::string::npos)
+    EXPECT_NE(
+        joinedRows(text).find("'" + disc.previewBeside().filename().u8string() + "' was there already and is kept"),
+        std::string::npos)
         << text;
     EXPECT_TRUE(pngSize(second)) << second << " is missing or no PNG";
     std::ifstream kept(disc.previewBeside(), std::ios::binary);

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "native/checker/TempDisc.h"
 #include "checker/CheckerCommand.h"
 #include "checker/linting/ReportText.h"
+#include "native/checker/TempDisc.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -12,23 +12,24 @@ namespace {
 // The bundled sample disc, as the program lays it out.
 TEST(Outcome, SampleDisc) {
     CheckRun run(SAMPLE_DISC, 'E', testPlatform());
-    MainWindow& f = run.form();
+    MainWindow& window = run.window();
     EXPECT_FALSE(run.readError());
     EXPECT_FALSE(run.loadError());
-    EXPECT_EQ(f.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
-    EXPECT_EQ(std::vector<Movie>(f.movies.begin(), f.movies.end()),
+    EXPECT_EQ(window.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(std::vector<Movie>(window.movies().begin(), window.movies().end()),
               (std::vector<Movie>{{"Film one", "E:\\movies\\Film one.wmv"}, {"Film two", "E:\\movies\\Film two.wmv"}}));
-    EXPECT_TRUE(f.titleList.visible());
+    EXPECT_TRUE(window.titleList.visible());
     EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
-    EXPECT_EQ(f.clientWidth(), 400);
-    EXPECT_EQ(f.clientHeight(), 434);
-    EXPECT_EQ(f.coverPicture.bounds(), Rect::fromSize(0, 25, 400, 260));
-    EXPECT_EQ(f.titleList.bounds(), Rect::fromSize(8, 295, 384, 119));
-    EXPECT_EQ(f.statusStrip.bounds(), Rect::fromSize(0, 416, 400, 18));
+    EXPECT_EQ(window.clientWidth(), 400);
+    EXPECT_EQ(window.clientHeight(), 434);
+    EXPECT_EQ(window.coverPicture.bounds(), Rect::fromSize(0, 25, 400, 260));
+    EXPECT_EQ(window.titleList.bounds(), Rect::fromSize(8, 295, 384, 119));
+    EXPECT_EQ(window.statusStrip.bounds(), Rect::fromSize(0, 416, 400, 18));
     EXPECT_EQ(run.frame().regionWidth, 400);
     EXPECT_EQ(run.frame().regionHeight, 434);
     ASSERT_GE(run.lines().size(), 3u);
-    EXPECT_EQ(describeLine(run.lines()[1], 0), "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (found at the root of the disc's drive)");
+    EXPECT_EQ(describeLine(run.lines()[1], 0),
+              "title \"Film one\", path \"E:\\movies\\Film one.wmv\" (found at the root of the disc's drive)");
     EXPECT_EQ(describeLine(run.lines()[2], 0),
               "title \"Film two\", path \"E:\\movies\\Film two.wmv\" (found at the root of the disc's drive)");
     EXPECT_EQ(describeLine(run.lines()[0], 0), "section [Movies] begins");
@@ -108,21 +109,22 @@ TEST(Outcome, PictureErrorStopsTheReading) {
     CheckRun run(disc.path(), 'E', testPlatform());
     ASSERT_TRUE(run.loadError());
     EXPECT_EQ(*run.loadError(), "Unknown picture file extension (.gif)");
-    EXPECT_EQ(run.form().clientWidth(), 524);
-    EXPECT_EQ(run.form().clientHeight(), 380);
+    EXPECT_EQ(run.window().clientWidth(), 524);
+    EXPECT_EQ(run.window().clientHeight(), 380);
     ASSERT_EQ(run.lines().size(), 4u);
     EXPECT_FALSE(run.lines()[1].afterStop);
     EXPECT_TRUE(run.lines()[3].afterStop);
     EXPECT_EQ(describeLine(run.lines()[3], 2).rfind("not read (the program stopped at line 2)", 0), 0u);
-    EXPECT_FALSE(run.form().showList) << "the program never read 'showlist'";
+    EXPECT_FALSE(run.window().showList()) << "the program never read 'showlist'";
 }
 
 // Each colour line is explained by what its key sets; the colour in force is that of the last line
 // the program read, not of a line below the one where it stopped.
 TEST(Outcome, ColourLines) {
     TempDisc disc;
-    disc.configuration("[Colors]\nbackground=clBlack\nforeground=$00FFFFFF\nlistbox=clRed\nselcolor=clLime\n"
-                       "[Picture]\ncover.gif\n[Colors]\nforeground=clBlack\n");
+    disc.configuration(
+        "[Colors]\nbackground=clBlack\nforeground=$00FFFFFF\nlistbox=clRed\nselcolor=clLime\n"
+        "[Picture]\ncover.gif\n[Colors]\nforeground=clBlack\n");
     disc.file("cover.gif", "GIF89a");
     CheckRun run(disc.path(), 'E', testPlatform());
     const std::vector<LineRecord>& lines = run.lines();

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "native/checker/TempDisc.h"
 #include "checker/common/DiscFiles.h"
 #include "checker/preview/SoftPictureLoader.h"
 #include "checker/preview/SoftwareCanvas.h"
+#include "native/checker/TempDisc.h"
 #include "picture/Jpeg.h"
 #include "platform/AppError.h"
 #include "shared/PictureBytes.h"
@@ -79,12 +79,12 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
             ASSERT_NE(line.find(EffectKind::PictureError), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureError)->error, "JPEG error #68");
             EXPECT_EQ(run.loadError().value_or(""), "JPEG error #68.");
-            EXPECT_FALSE(run.form().coverPicture.hasPicture());
+            EXPECT_FALSE(run.window().coverPicture.hasPicture());
         } else {
             ASSERT_NE(line.find(EffectKind::PictureLoaded), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureLoaded)->width, 400);
-            EXPECT_TRUE(run.form().coverPicture.hasPicture());
-            EXPECT_EQ(run.form().coverPicture.bounds().width(), 400);
+            EXPECT_TRUE(run.window().coverPicture.hasPicture());
+            EXPECT_EQ(run.window().coverPicture.bounds().width(), 400);
         }
     }
 }
@@ -199,7 +199,7 @@ TEST(PictureLoading, AWindowBeyondTheLargestPictureIsNotDrawn) {
         disc.file("cover.bmp", runLengthBitmap(8, c.width, c.height));
         CheckRun run(disc.path(), 'E', testPlatform());
         const std::string png = (disc.path() / "preview.png").string();
-        const std::string problem = testPlatform().writePreview(run.form(), png, 1252);
+        const std::string problem = testPlatform().writePreview(run.window(), png, 1252);
         EXPECT_EQ(problem.empty(), c.drawn) << problem;
         EXPECT_EQ(std::filesystem::exists(png), c.drawn);
         if (!c.drawn) {

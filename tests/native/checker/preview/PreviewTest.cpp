@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "native/checker/TempDisc.h"
 #include "checker/common/RoundOutline.h"
 #include "checker/preview/SoftwareCanvas.h"
+#include "native/checker/TempDisc.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -21,19 +21,19 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
     disc.file("two.avi");
     disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
     CheckRun run(disc.path(), 'E', testPlatform());
-    MainWindow& f = run.form();
-    ASSERT_EQ(f.clientWidth(), 360);
-    const RgbaImage image = testPlatform().render(f, 1252);
+    MainWindow& window = run.window();
+    ASSERT_EQ(window.clientWidth(), 360);
+    const RgbaImage image = testPlatform().render(window, 1252);
     ASSERT_EQ(image.width, 360);
-    ASSERT_EQ(image.height, f.clientHeight());
+    ASSERT_EQ(image.height, window.clientHeight());
     const int h = image.height;
     struct Sample {
         const char* what;
         int x, y;
         std::uint32_t pixel;
     };
-    const Rect list = f.titleList.bounds();
-    const Rect button = f.closeButton.bounds();
+    const Rect list = window.titleList.bounds();
+    const Rect button = window.closeButton.bounds();
     const Sample samples[] = {
         {"top-left corner, outside the outline", 0, 0, kTransparent},
         {"bottom-right corner, outside the outline", 358, h - 2, kTransparent},

@@ -80,8 +80,8 @@ Ink previewInk(const RgbaImage& image, const Rect& area) {
 // Pixel by pixel, allowing for the rounding of the blend.
 ::testing::AssertionResult sameInk(const Ink& drawn, const Ink& expected) {
     if (drawn.width != expected.width || drawn.height != expected.height) {
-        return ::testing::AssertionFailure() << "ink of " << drawn.width << " x " << drawn.height << " pixels, expected "
-                                             << expected.width << " x " << expected.height;
+        return ::testing::AssertionFailure() << "ink of " << drawn.width << " x " << drawn.height
+                                             << " pixels, expected " << expected.width << " x " << expected.height;
     }
     for (std::size_t i = 0; i < drawn.coverage.size(); ++i) {
         if (std::abs(drawn.coverage[i] - expected.coverage[i]) > 2) {
@@ -105,8 +105,16 @@ TEST(PreviewText, TitlesAreDrawnInTheCodePageNamed) {
         bool shows;  // whether the preview shows the characters meant
     } cases[] = {
         {"Western titles in 1252", {"Am\xE9lie", "G\xE4nsehaut"}, 1252, {U"Amélie", U"Gänsehaut"}, true},
-        {"Cyrillic titles in 1251", {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"}, 1251, {U"Солярис", U"Брат"}, true},
-        {"Cyrillic titles read as 1252", {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"}, 1252, {U"Солярис", U"Брат"}, false},
+        {"Cyrillic titles in 1251",
+         {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"},
+         1251,
+         {U"Солярис", U"Брат"},
+         true},
+        {"Cyrillic titles read as 1252",
+         {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"},
+         1252,
+         {U"Солярис", U"Брат"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,16 +124,16 @@ TEST(PreviewText, TitlesAreDrawnInTheCodePageNamed) {
         disc.file("one.avi");
         disc.file("two.avi");
         CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, testPlatform());
-        MainWindow& f = run.form();
-        ASSERT_TRUE(f.titleList.visible());
-        const RgbaImage image = testPlatform().render(f, c.codePage);
-        const Rect list = f.titleList.bounds();
+        MainWindow& window = run.window();
+        ASSERT_TRUE(window.titleList.visible());
+        const RgbaImage image = testPlatform().render(window, c.codePage);
+        const Rect list = window.titleList.bounds();
         for (int row = 0; row < 2; ++row) {
             SCOPED_TRACE("row " + std::to_string(row));
             const Rect area{list.left + 3, list.top + 13 + 19 * row, list.right - 3, list.top + 13 + 19 * row + 17};
             const Ink drawn = previewInk(image, area);
             ASSERT_GT(drawn.width, 0) << "no ink in the row";
-            EXPECT_EQ(sameInk(drawn, libraryInk(c.meant[row], f.titleList.font.height)), c.shows);
+            EXPECT_EQ(sameInk(drawn, libraryInk(c.meant[row], window.titleList.font.height)), c.shows);
         }
     }
 }
