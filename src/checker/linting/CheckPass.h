@@ -31,8 +31,10 @@ using PicturePixels = std::function<std::optional<RgbaImage>(const std::string& 
 // yet tried).
 class CheckPass {
 public:
+    // `busy`, when given, is told now and then while the pass works, so that long work can be said.
     CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,
-              PicturePixels pixels, const std::optional<PictureResize>& resize = std::nullopt);
+              PicturePixels pixels, const std::optional<PictureResize>& resize = std::nullopt,
+              std::function<void()> busy = {});
     CheckPass(const CheckPass&) = delete;
     CheckPass& operator=(const CheckPass&) = delete;
 
@@ -52,6 +54,13 @@ public:
     // The pixels of an area of the shown picture, in the coordinates it is shown at (scaled as the
     // fix being tried scales it); nothing when there is no picture or this build cannot tell.
     std::optional<RgbaImage> shownPixels(const Rect& area) const;
+    // The shown picture under the part of the window the smallest screen shows (and a margin), from its top left
+    // corner, drawn once; nothing when there is no picture or it could not be drawn whole.
+    const RgbaImage* seenPixels() const;
+    // Work that may take long tells it, now and then.
+    void busy() const {
+        if (busy_) busy_();
+    }
 
 private:
     void load();
@@ -64,6 +73,7 @@ private:
     PictureLoader& pictures_;
     CheckSettings settings_;
     PicturePixels pixels_;
+    std::function<void()> busy_;
     ShownPicture shown_;
     InertSystem system_;
     std::unique_ptr<MainWindow> form_;
@@ -77,7 +87,7 @@ private:
     // The shown picture's pixels under the part of the window the smallest screen shows, drawn
     // on the first ask.
     mutable bool seenDrawn_ = false;
-    mutable Rect seenArea_;
+    mutable Rect seenArea_;  // in the picture's coordinates, from (0, 0)
     mutable std::optional<RgbaImage> seenPixels_;
 };
 
