@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/TrueColorBitmap.h"
@@ -33,7 +35,7 @@ public:
 
     bool ready() const { return bits_ != nullptr; }
     HDC dc() const { return dc_; }
-    const std::uint32_t* bits() const { return bits_; }
+    std::uint32_t* bits() const { return bits_; }
 
 private:
     HDC dc_ = nullptr;
@@ -45,30 +47,50 @@ private:
 }  // namespace
 
 // Paints the whole client area as the window's paint handler does, then keeps what the window's
-// region (made as the program makes it) lets show.
+// region (made as the program makes it) lets show. The window is painted a band of rows at a
+// time into one small surface, moved down the window: a large window then costs its image once,
+// not twice.
 RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts, unsigned codePage) {
     const int w = form.clientWidth();
     const int h = form.clientHeight();
     if (w <= 0 || h <= 0) return RgbaImage();
-    DibSurface surface(w, h);
+    constexpr int kBand = 256;
+    const int bandHeight = std::min(h, kBand);
+    DibSurface surface(w, bandHeight);
     if (!surface.ready()) return RgbaImage();
-    if (systemCodePage(codePage)) {
-        GdiCanvas canvas(surface.dc(), fonts);
-        form.paint(canvas, Rect{0, 0, w, h});
+    // The region's rectangles, once: a pixel shows when one of them holds it.
+    std::vector<RECT> shown;
+    if (HRGN region = CreateRoundRectRgn(0, 0, w, h, 20, 20)) {
+        const DWORD size = GetRegionData(region, 0, nullptr);
+        std::vector<unsigned char> data(size);
+        auto* header = reinterpret_cast<RGNDATA*>(data.data());
+        if (size > 0 && GetRegionData(region, size, header) == size) {
+            const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);
+            shown.assign(rects, rects + header->rdh.nCount);
+        }
+        DeleteObject(region);
     } else {
-        CodePageCanvas canvas(surface.dc(), fonts, codePage);
-        form.paint(canvas, Rect{0, 0, w, h});
+        shown.push_back(RECT{0, 0, w, h});
     }
-    GdiFlush();
-    HRGN region = CreateRoundRectRgn(0, 0, w, h, 20, 20);
+    GdiCanvas systemCanvas(surface.dc(), fonts);
+    CodePageCanvas pageCanvas(surface.dc(), fonts, codePage);
+    Canvas& canvas = systemCodePage(codePage) ? static_cast<Canvas&>(systemCanvas) : pageCanvas;
     RgbaImage image(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t bgrx = surface.bits()[static_cast<std::size_t>(y) * w + x];
-            if (region == nullptr || PtInRegion(region, x, y)) image.set(x, y, kOpaque | (bgrx & 0xFFFFFF));
+    for (int top = 0; top < h; top += bandHeight) {
+        const int bottom = std::min(h, top + bandHeight);
+        std::fill(surface.bits(), surface.bits() + static_cast<std::size_t>(w) * bandHeight, 0u);
+        SetWindowOrgEx(surface.dc(), 0, top, nullptr);
+        form.paint(canvas, Rect{0, 0, w, h});
+        GdiFlush();
+        for (const RECT& r : shown) {
+            for (int y = std::max<int>(r.top, top); y < std::min<int>(r.bottom, bottom); ++y) {
+                const std::uint32_t* row = surface.bits() + static_cast<std::size_t>(y - top) * w;
+                for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, w); ++x) {
+                    image.set(x, y, kOpaque | (row[x] & 0xFFFFFF));
+                }
+            }
         }
     }
-    if (region != nullptr) DeleteObject(region);
     return image;
 }
 
