@@ -15,7 +15,7 @@ section_wine_checker() {
   source scripts/wine-prefix.sh
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
   prepare_wine_prefix "$PWD/build/windows"
-  wineserver -p && { wine cmd /c exit >/dev/null 2>&1 || true; }
+  wineserver -p10 </dev/null >/dev/null 2>&1 && { wine cmd /c exit >/dev/null 2>&1 || true; }
   echo
   echo "== ReelstartCheck.exe under Wine against the native ReelstartCheck (processor time, best of $jpeg_repetitions)"
   printf '  %-34s %9s %9s %6s\n' "" "Wine" "native" "ratio"

@@ -111,7 +111,8 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
 }
 
 std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
-    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area);
+    const std::uint32_t background = pixelOf(form_->color) & 0xFFFFFF;
+    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area, background);
     // The picture as if the author had scaled it: each pixel the average of the part of the
     // picture it stands for, as an image editor scales a picture down.
     const ShownPicture::Size own = shown_.ownSize(), shown = shown_.shownSize();
@@ -120,7 +121,7 @@ std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
     auto ownY = [&](long long y) { return static_cast<int>(y * own.height / shown.height); };
     const Rect source{ownX(area.left), ownY(area.top), std::max(ownX(area.right), ownX(area.left) + 1),
                       std::max(ownY(area.bottom), ownY(area.top) + 1)};
-    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source);
+    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source, background);
     if (!from) return std::nullopt;
     RgbaImage scaled(area.width(), area.height());
     for (int y = 0; y < scaled.height; ++y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,9 +23,10 @@ struct CheckSettings {
     int codePage = 1252;  // the code page Configuration.ini was saved in
 };
 
-// The pixels of an area of a picture the disc names, as the window shows them; nothing when
-// unknown.
-using PicturePixels = std::function<std::optional<RgbaImage>(const std::string& name, const Rect& area)>;
+// The pixels of an area of a picture the disc names, as the window shows them over its colour
+// (0xRRGGBB); nothing when unknown.
+using PicturePixels =
+    std::function<std::optional<RgbaImage>(const std::string& name, const Rect& area, std::uint32_t background)>;
 
 // One reading of a disc, as it is or with a fix made: the lines explained by the program's
 // reader, the program's main window loaded on inert services, and the warnings (their fixes not

@@ -98,10 +98,10 @@ int CheckRun::mistakeCount() const {
 }
 
 PicturePixels CheckRun::picturePixels() {
-    return [this](const std::string& name, const Rect& area) -> std::optional<RgbaImage> {
+    return [this](const std::string& name, const Rect& area, std::uint32_t background) -> std::optional<RgbaImage> {
         const std::shared_ptr<const Picture> picture = log_.picture(name);
         if (!picture) return std::nullopt;
-        return platform_.pixels(*picture, area);
+        return platform_.pixels(*picture, area, background);
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/win32/GdiCanvas.h"
@@ -20,7 +21,7 @@ namespace {
 // A 32-bit top-down DIB section selected into a memory DC for the time of one drawing.
 class DibSurface {
 public:
-    DibSurface(int width, int height) {
+    DibSurface(int width, int height) : width_(width), height_(height) {
         dc_ = CreateCompatibleDC(nullptr);
         bitmap_ = createTrueColorBitmap(width, height, &bits_);
         if (bitmap_ != nullptr) old_ = SelectObject(dc_, bitmap_);
@@ -34,10 +35,13 @@ public:
     DibSurface& operator=(const DibSurface&) = delete;
 
     bool ready() const { return bits_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     HDC dc() const { return dc_; }
     std::uint32_t* bits() const { return bits_; }
 
 private:
+    int width_, height_;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ old_ = nullptr;
@@ -94,13 +98,22 @@ RgbaImage renderGdiPreview(MainWindow& form, GdiFontCache& fonts, unsigned codeP
     return image;
 }
 
-RgbaImage renderGdiPicture(const Picture& picture, const Rect& area) {
+RgbaImage renderGdiPicture(const Picture& picture, const Rect& area, std::uint32_t background) {
     const int w = area.width();
     const int h = area.height();
     const auto* drawable = dynamic_cast<const Win32Picture*>(&picture);
     if (w <= 0 || h <= 0 || drawable == nullptr) return RgbaImage();
-    DibSurface surface(w, h);
+    // The surface of the last area is kept for the next of the same size, cleared: the checker asks
+    // for many areas of one size (bands of a picture), and a new surface is new memory each time.
+    static std::unique_ptr<DibSurface> kept;
+    if (!kept || kept->width() != w || kept->height() != h) {
+        kept.reset();
+        kept = std::make_unique<DibSurface>(w, h);
+    }
+    DibSurface& surface = *kept;
     if (!surface.ready()) return RgbaImage();
+    // A 32-bit DIB's pixel is 0x00RRGGBB, the background as given.
+    std::fill(surface.bits(), surface.bits() + static_cast<std::size_t>(w) * h, background & 0xFFFFFF);
     drawable->draw(surface.dc(), -area.left, -area.top);
     GdiFlush();
     RgbaImage image(w, h);
