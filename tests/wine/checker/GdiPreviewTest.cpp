@@ -99,7 +99,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
         "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
     disc.file("one.avi", "x");
     disc.file("two.avi", "x");
-    disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
+    disc.bitmap("cover.bmp", 360, 400, 0x00FF00);  // a window taller than a band of the preview's painting
 
     auto gdi = makeCheckerPlatform();
     CheckRun gdiRun(disc.path(), 'E', *gdi);
