@@ -28,7 +28,7 @@ section_wine_checker() {
     wine_ms=$(best_processor_ms "$jpeg_repetitions" sh -c 'exec wine "$0" --quiet "$1" >"$2"' \
       "$exe" "$(winepath -w "$discs/$name")" "$build/wine-checker.txt")
     whole=$(awk -v a="$wine_ms" -v b="$native_ms" 'BEGIN { printf "%.2f", a / b }')
-    net=$(awk -v a="$wine_ms" -v s="$start" 'BEGIN { printf "%.1f", a > s ? a - s : 0 }')
+    net=$(awk -v a="$wine_ms" -v s="$start" 'BEGIN { printf "%.1f", (a > s ? a - s : 0) }')
     ratio=$(awk -v a="$net" -v b="$native_ms" 'BEGIN { printf "%.2f", a / b }')
     printf '  %-34s %6.0f ms %6.0f ms %5sx   (%.0f ms less the start: %sx)\n' \
       "$label" "$wine_ms" "$native_ms" "$whole" "$net" "$ratio"
