@@ -24,8 +24,7 @@ namespace {
 // A disc folder of its own, removed afterwards.
 class Disc {
 public:
-    Disc()
-        : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
+    Disc() : path_(std::filesystem::temp_directory_path() / ("reelstart-check-" + std::to_string(GetCurrentProcessId()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         // Ready to burn but for Configuration.ini: the program and an autorun.inf that starts it.
@@ -36,30 +35,14 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-    void file(const std::string& name, const std::string& bytes) {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
+    void file(const std::string& name, const std::string& bytes) { std::ofstream(path_ / name, std::ios::binary) << bytes; }
     // A 24-bit bitmap of one colour (0xRRGGBB).
     void bitmap(const std::string& name, int w, int h, std::uint32_t rgb) {
         const int stride = (w * 3 + 3) / 4 * 4;
         std::string b = "BM";
-        auto put = [&](std::uint32_t v, int n) {
-            for (int i = 0; i < n; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF);
-        };
-        put(54 + stride * h, 4);
-        put(0, 4);
-        put(54, 4);
-        put(40, 4);
-        put(w, 4);
-        put(h, 4);
-        put(1, 2);
-        put(24, 2);
-        put(0, 4);
-        put(stride * h, 4);
-        put(0, 4);
-        put(0, 4);
-        put(0, 4);
-        put(0, 4);
+        auto put = [&](std::uint32_t v, int n) { for (int i = 0; i < n; ++i) b += static_cast<char>(v >> (8 * i) & 0xFF); };
+        put(54 + stride * h, 4); put(0, 4); put(54, 4);
+        put(40, 4); put(w, 4); put(h, 4); put(1, 2); put(24, 2); put(0, 4); put(stride * h, 4); put(0, 4); put(0, 4); put(0, 4); put(0, 4);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) put(rgb, 3);
             b += std::string(stride - 3 * w, '\0');
@@ -93,10 +76,9 @@ bool inText(const MainWindow& f, int x, int y) {
 // arrows, the picture and the outline agree everywhere but in the text.
 TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
     Disc disc;
-    disc.file(
-        "Configuration.ini",
-        "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
-        "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
+    disc.file("Configuration.ini",
+              "[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.bmp\r\n[Colors]\r\nbackground=clRed\r\n"
+              "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
     disc.file("one.avi", "x");
     disc.file("two.avi", "x");
     disc.bitmap("cover.bmp", 360, 400, 0x00FF00);  // a window taller than a band of the preview's painting
@@ -150,8 +132,7 @@ RgbaImage drawn(const std::string& text, MakeCanvas makeCanvas) {
         canvas->text(Rect{0, 0, 200, 30}, 2, 2, text, Font{"MS Sans Serif", 19, 0});
     }
     GdiFlush();
-    for (int i = 0; i < 200 * 30; ++i)
-        image.set(i % 200, i / 200, static_cast<const std::uint32_t*>(bits)[i] & 0xFFFFFF);
+    for (int i = 0; i < 200 * 30; ++i) image.set(i % 200, i / 200, static_cast<const std::uint32_t*>(bits)[i] & 0xFFFFFF);
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
@@ -180,16 +161,14 @@ TEST(GdiPreview, TextsAreReadInTheCodePageGiven) {
         drawn(kGreek1253, [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, greek, 1253); });
     const RgbaImage unicode = drawn("\xCE\x97 \xCE\x9F\xCE\xB4\xCF\x8D\xCF\x83\xCF\x83\xCE\xB5\xCE\xB9\xCE\xB1",
                                     [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, greek, CP_UTF8); });
-    const RgbaImage asProgramHere = drawn(kGreek1253, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
+    const RgbaImage asProgramHere =
+        drawn(kGreek1253, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
     ASSERT_TRUE(inked(asGreek));
     EXPECT_TRUE(asGreek.pixels == unicode.pixels) << "the Greek letters";
     EXPECT_FALSE(asGreek.pixels == asProgramHere.pixels) << "not this system's letters for the bytes";
 
-    const std::string western =
-        "Am\xe9lie \x8c"
-        "dipe";
-    const RgbaImage viaCodePage =
-        drawn(western, [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, own, GetACP()); });
+    const std::string western = "Am\xe9lie \x8c" "dipe";
+    const RgbaImage viaCodePage = drawn(western, [&](HDC dc) { return std::make_unique<CodePageCanvas>(dc, own, GetACP()); });
     const RgbaImage viaProgram = drawn(western, [&](HDC dc) { return std::make_unique<GdiCanvas>(dc, system); });
     ASSERT_TRUE(inked(viaProgram));
     EXPECT_TRUE(viaCodePage.pixels == viaProgram.pixels) << "in this system's code page, as the program draws";
@@ -205,9 +184,8 @@ TEST(GdiPreview, TextsAreReadInTheCodePageGiven) {
 // in 1253; with 1252 it is another.
 TEST(GdiPreview, ThePreviewFileIsDrawnInTheCodePageGiven) {
     Disc disc;
-    disc.file("Configuration.ini", "[Movies]\r\n" + kGreek1253 +
-                                       "=one.avi\r\nTwo=one.avi\r\n[Colors]\r\nlistbox=clWhite\r\n"
-                                       "[Options]\r\nshowlist\r\n");
+    disc.file("Configuration.ini", "[Movies]\r\n" + kGreek1253 + "=one.avi\r\nTwo=one.avi\r\n[Colors]\r\nlistbox=clWhite\r\n"
+                                   "[Options]\r\nshowlist\r\n");
     disc.file("one.avi", "x");
     auto platform = makeCheckerPlatform();
     CheckRun run(disc.path(), CheckSettings{'E', 1253}, *platform);
