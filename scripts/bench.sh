@@ -476,6 +476,7 @@ section_native_painting
 section_jpeg
 section_checker
 section_checker_scale
+for part in bench/preview-memory.sh bench/wine-checker.sh; do source "$part"; done  # rows of their own
 section_hostile
 section_image
 build_windows_programs

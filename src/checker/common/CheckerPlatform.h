@@ -50,8 +50,9 @@ public:
         return std::make_unique<SharedPicture>(std::move(picture));
     }
     // The pixels of an area of a picture (in the picture's own coordinates) as the window shows
-    // them; nothing when this build cannot tell (a placeholder).
-    virtual std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) = 0;
+    // them, over the window's colour (0xRRGGBB), which shows where the picture draws nothing (a
+    // metafile); nothing when this build cannot tell (a placeholder).
+    virtual std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area, std::uint32_t background) = 0;
 };
 
 }  // namespace reelstart::checker

@@ -143,10 +143,14 @@ const DiscFiles::Listing& DiscFiles::listing(const fs::path& folder) const {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         Entry entry;
         entry.path = it->path();
+        // One look at each entry (on Windows each is a call to the file system): a link's target
+        // is looked at only for a link.
         std::error_code kind;
-        entry.folder = it->is_directory(kind);
-        entry.file = it->is_regular_file(kind);
-        entry.link = it->is_symlink(kind);
+        const fs::file_status own = it->symlink_status(kind);
+        entry.link = fs::is_symlink(own);
+        const fs::file_status target = entry.link ? it->status(kind) : own;
+        entry.folder = fs::is_directory(target);
+        entry.file = fs::is_regular_file(target);
         listing.entries.push_back(std::move(entry));
     }
     // All in one folder: ordered by their whole paths is ordered by their names.

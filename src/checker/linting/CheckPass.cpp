@@ -20,11 +20,12 @@ const char kConfiguration[] = REELSTART_CONFIGURATION_FILE;
 }
 
 CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,
-                     PicturePixels pixels, const std::optional<PictureResize>& resize)
+                     PicturePixels pixels, const std::optional<PictureResize>& resize, std::function<void()> busy)
     : disc_(disc),
       pictures_(pictures),
       settings_(settings),
       pixels_(std::move(pixels)),
+      busy_(std::move(busy)),
       shown_(pictures),
       system_(disc_, shown_, measure, settings.drive),
       window_(std::make_unique<MainWindow>(system_.services)) {
@@ -66,19 +67,23 @@ void CheckPass::tryPlay() {
 // The search for a readable place asks thousands of small areas: the part of the picture the
 // smallest screen shows is drawn once, in bands of a few rows (a picture scaled down a lot is
 // read a band of its own rows at a time), and areas inside it are cut from it.
-std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
-    if (!shown_.shown() || !pixels_ || area.empty()) return std::nullopt;
+const RgbaImage* CheckPass::seenPixels() const {
+    if (!shown_.shown() || !pixels_) return nullptr;
     if (!seenDrawn_) {
         seenDrawn_ = true;
         const Rect image = window_->coverPicture.bounds();
+        // With a margin beyond what the screen shows: the commands the search puts at its last
+        // places stand partly outside it.
+        constexpr int kMargin = 128;
         const Rect seen = SmallestScreen::seen(window_->clientWidth(), window_->clientHeight());
-        seenArea_ =
-            Rect{0, 0, std::min(image.right, seen.right) - image.left, std::min(image.bottom, seen.bottom) - image.top};
+        seenArea_ = Rect{0, 0, std::min(image.right, seen.right + kMargin) - image.left,
+                         std::min(image.bottom, seen.bottom + kMargin) - image.top};
         if (!seenArea_.empty()) {
             constexpr int kBand = 16;
             RgbaImage all(seenArea_.width(), seenArea_.height());
             bool whole = true;
             for (int top = 0; whole && top < seenArea_.bottom; top += kBand) {
+                busy();
                 const std::optional<RgbaImage> band =
                     drawnPixels(Rect{0, top, seenArea_.right, std::min(top + kBand, seenArea_.bottom)});
                 whole = band && band->width == all.width;
@@ -89,19 +94,25 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
             if (whole) seenPixels_ = std::move(all);
         }
     }
-    if (!seenPixels_ || area.left < 0 || area.top < 0 || area.right > seenArea_.right ||
-        area.bottom > seenArea_.bottom) {
+    return seenPixels_ ? &*seenPixels_ : nullptr;
+}
+
+std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
+    if (!shown_.shown() || !pixels_ || area.empty()) return std::nullopt;
+    const RgbaImage* seen = seenPixels();
+    if (!seen || area.left < 0 || area.top < 0 || area.right > seen->width || area.bottom > seen->height) {
         return drawnPixels(area);
     }
     RgbaImage crop(area.width(), area.height());
     for (int y = 0; y < crop.height; ++y) {
-        for (int x = 0; x < crop.width; ++x) crop.set(x, y, seenPixels_->at(area.left + x, area.top + y));
+        for (int x = 0; x < crop.width; ++x) crop.set(x, y, seen->at(area.left + x, area.top + y));
     }
     return crop;
 }
 
 std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
-    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area);
+    const std::uint32_t background = pixelOf(window_->color) & 0xFFFFFF;
+    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area, background);
     // The picture as if the author had scaled it: each pixel the average of the part of the
     // picture it stands for, as an image editor scales a picture down.
     const ShownPicture::Size own = shown_.ownSize(), shown = shown_.shownSize();
@@ -110,7 +121,7 @@ std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
     auto ownY = [&](long long y) { return static_cast<int>(y * own.height / shown.height); };
     const Rect source{ownX(area.left), ownY(area.top), std::max(ownX(area.right), ownX(area.left) + 1),
                       std::max(ownY(area.bottom), ownY(area.top) + 1)};
-    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source);
+    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source, background);
     if (!from) return std::nullopt;
     RgbaImage scaled(area.width(), area.height());
     for (int y = 0; y < scaled.height; ++y) {
@@ -141,7 +152,7 @@ std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
 void CheckPass::warn() {
     warnings_ = lineWarnings(lines_, disc_);
     for (Warning& w : outcomeWarnings(*window_, system_.frame, lines_, loadError_.has_value(), playError_, startup_,
-                                      [this] { return commandsReadable(*this); })) {
+                                      commandsReadableTest(*this))) {
         warnings_.push_back(std::move(w));
     }
     for (Warning& w : discWarnings(*this)) warnings_.push_back(std::move(w));

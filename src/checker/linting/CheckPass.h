@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,17 +23,20 @@ struct CheckSettings {
     int codePage = 1252;  // the code page Configuration.ini was saved in
 };
 
-// The pixels of an area of a picture the disc names, as the window shows them; nothing when
-// unknown.
-using PicturePixels = std::function<std::optional<RgbaImage>(const std::string& name, const Rect& area)>;
+// The pixels of an area of a picture the disc names, as the window shows them over its colour
+// (0xRRGGBB); nothing when unknown.
+using PicturePixels =
+    std::function<std::optional<RgbaImage>(const std::string& name, const Rect& area, std::uint32_t background)>;
 
 // One reading of a disc, as it is or with a fix made: the lines explained by the program's
 // reader, the program's main window loaded on inert services, and the warnings (their fixes not
 // yet tried).
 class CheckPass {
 public:
+    // `busy`, when given, is told now and then while the pass works, so that long work can be said.
     CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,
-              PicturePixels pixels, const std::optional<PictureResize>& resize = std::nullopt);
+              PicturePixels pixels, const std::optional<PictureResize>& resize = std::nullopt,
+              std::function<void()> busy = {});
     CheckPass(const CheckPass&) = delete;
     CheckPass& operator=(const CheckPass&) = delete;
 
@@ -52,6 +56,13 @@ public:
     // The pixels of an area of the shown picture, in the coordinates it is shown at (scaled as the
     // fix being tried scales it); nothing when there is no picture or this build cannot tell.
     std::optional<RgbaImage> shownPixels(const Rect& area) const;
+    // The shown picture under the part of the window the smallest screen shows (and a margin), from its top left
+    // corner, drawn once; nothing when there is no picture or it could not be drawn whole.
+    const RgbaImage* seenPixels() const;
+    // Work that may take long tells it, now and then.
+    void busy() const {
+        if (busy_) busy_();
+    }
 
 private:
     void load();
@@ -64,6 +75,7 @@ private:
     PictureLoader& pictures_;
     CheckSettings settings_;
     PicturePixels pixels_;
+    std::function<void()> busy_;
     ShownPicture shown_;
     InertSystem system_;
     std::unique_ptr<MainWindow> window_;
@@ -77,7 +89,7 @@ private:
     // The shown picture's pixels under the part of the window the smallest screen shows, drawn
     // on the first ask.
     mutable bool seenDrawn_ = false;
-    mutable Rect seenArea_;
+    mutable Rect seenArea_;  // in the picture's coordinates, from (0, 0)
     mutable std::optional<RgbaImage> seenPixels_;
 };
 

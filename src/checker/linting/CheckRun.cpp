@@ -78,7 +78,12 @@ CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& set
       log_(*loader_, [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); }),
       doing_(std::move(doing)) {
     findMisnamed();
-    pass_ = std::make_unique<CheckPass>(disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels());
+    // The disc as it is, read in one step: a long one (a readable place sought over a large
+    // picture) is told from within.
+    pass_ = std::make_unique<CheckPass>(disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels(),
+                                        std::nullopt, [this] {
+                                            if (doing_) doing_("Checking the disc");
+                                        });
     if (!readError_) readError_ = pass_->readError();
     if (pass_->readError()) return;
     warnings_ = pass_->warnings();
@@ -94,10 +99,10 @@ int CheckRun::mistakeCount() const {
 }
 
 PicturePixels CheckRun::picturePixels() {
-    return [this](const std::string& name, const Rect& area) -> std::optional<RgbaImage> {
+    return [this](const std::string& name, const Rect& area, std::uint32_t background) -> std::optional<RgbaImage> {
         const std::shared_ptr<const Picture> picture = log_.picture(name);
         if (!picture) return std::nullopt;
-        return platform_.pixels(*picture, area);
+        return platform_.pixels(*picture, area, background);
     };
 }
 

@@ -24,7 +24,8 @@ class CheckRun {
 public:
     CheckRun(const std::filesystem::path& folder, char drive, CheckerPlatform& platform);
     // `doing`, when given, is told of each step of the work as it begins ("Reading again the fixes
-    // of 12 warnings"), between steps.
+    // of 12 warnings"), between steps, and now and then while the disc is first read ("Checking
+    // the disc").
     CheckRun(const std::filesystem::path& folder, const CheckSettings& settings, CheckerPlatform& platform,
              std::function<void(const std::string&)> doing = {});
     CheckRun(const CheckRun&) = delete;

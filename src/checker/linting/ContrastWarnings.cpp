@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "checker/linting/CommandReach.h"
 #include "checker/linting/LineEdits.h"
@@ -86,6 +87,70 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
     return c;
 }
 
+// The pixels of the seen part of the picture that fall short of the ratio against one text
+// colour, counted once as sums over every rectangle from the top left corner, so that the share of
+// any box is four look-ups: the search for a readable place asks it of thousands of places.
+class ShortPixels {
+public:
+    ShortPixels(const RgbaImage& seen, std::uint32_t text)
+        : width_(seen.width), height_(seen.height), sums_(static_cast<std::size_t>(width_ + 1) * (height_ + 1)) {
+        for (int y = 0; y < height_; ++y) {
+            std::uint32_t row = 0;
+            for (int x = 0; x < width_; ++x) {
+                row += contrastRatio(text, seen.at(x, y) & 0xFFFFFF) < kMinimumContrast ? 1 : 0;
+                sum(x + 1, y + 1) = sum(x + 1, y) + row;
+            }
+        }
+    }
+    // How many pixels of an area fall short; nothing when the area reaches beyond the seen part.
+    std::optional<int> in(const Rect& area) const {
+        if (area.left < 0 || area.top < 0 || area.right > width_ || area.bottom > height_) return std::nullopt;
+        return static_cast<int>(sum(area.right, area.bottom) - sum(area.left, area.bottom) - sum(area.right, area.top) +
+                                sum(area.left, area.top));
+    }
+
+private:
+    std::uint32_t& sum(int x, int y) { return sums_[static_cast<std::size_t>(y) * (width_ + 1) + x]; }
+    std::uint32_t sum(int x, int y) const { return sums_[static_cast<std::size_t>(y) * (width_ + 1) + x]; }
+
+    int width_, height_;
+    std::vector<std::uint32_t> sums_;
+};
+
+// commandCoverage's share of short pixels without its lowest ratio, from the counts above where
+// the part over the picture lies in the seen part; worked out pixel by pixel elsewhere.
+std::optional<double> shortShare(CheckPass& pass, const TextLabel& label,
+                                 const std::function<const ShortPixels*()>& counts) {
+    MainWindow& window = pass.window();
+    const Rect client{0, 0, window.clientWidth(), window.clientHeight()};
+    const Rect b = label.bounds();
+    const Rect box{std::max(b.left, client.left), std::max(b.top, client.top), std::min(b.right, client.right),
+                   std::min(b.bottom, client.bottom)};
+    if (box.empty()) return std::nullopt;
+    const Rect image = window.coverPicture.bounds();
+    const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
+                         std::min(box.bottom, image.bottom)};
+    long long counted = static_cast<long long>(box.width()) * box.height(), falling = 0;
+    if (!overImage.empty()) {
+        const ShortPixels* seen = counts();
+        const std::optional<int> shortCount =
+            seen ? seen->in(Rect{overImage.left - image.left, overImage.top - image.top, overImage.right - image.left,
+                                 overImage.bottom - image.top})
+                 : std::nullopt;
+        if (!shortCount) {
+            const auto c = commandCoverage(pass, label);
+            if (!c) return std::nullopt;
+            return c->shortShare;
+        }
+        counted -= static_cast<long long>(overImage.width()) * overImage.height();
+        falling = *shortCount;
+    }
+    if (contrastRatio(rgbOf(window.font.color), rgbOf(window.color)) < kMinimumContrast) falling += counted;
+    if (!overImage.empty()) counted += static_cast<long long>(overImage.width()) * overImage.height();
+    if (counted == 0) return std::nullopt;
+    return double(falling) / counted;
+}
+
 std::string nameOrValue(std::uint32_t rgb) {
     const Color c = makeColor(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
     return colorToText(c);
@@ -124,8 +189,7 @@ double readableShare(CheckPass& pass, std::uint32_t text) {
 // then a text colour that suits the picture with a window colour (black or white) that suits it.
 std::vector<Fix> overPictureFixes(CheckPass& pass) {
     std::vector<Fix> fixes;
-    for (const TextPlace& place :
-         clickableTextPlaces(pass.window(), pass.frame(), 4, [&pass] { return commandsReadable(pass); })) {
+    for (const TextPlace& place : clickableTextPlaces(pass.window(), pass.frame(), 4, commandsReadableTest(pass))) {
         fixes.push_back(textPlaceFix(pass.lines(), place, "over a part of the picture where they can be read"));
     }
     const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
@@ -252,6 +316,32 @@ bool commandsReadable(CheckPass& pass) {
         if (c && c->shortShare > 0.5) return false;
     }
     return true;
+}
+
+std::function<bool()> commandsReadableTest(CheckPass& pass) {
+    struct Counts {
+        bool made = false;
+        std::uint32_t text = 0;
+        std::optional<ShortPixels> pixels;
+    };
+    return [&pass, counts = std::make_shared<Counts>()] {
+        const auto seen = [&pass, &counts]() -> const ShortPixels* {
+            const std::uint32_t text = rgbOf(pass.window().font.color);
+            if (!counts->made || counts->text != text) {
+                counts->made = true;
+                counts->text = text;
+                counts->pixels.reset();
+                if (const RgbaImage* pixels = pass.seenPixels()) counts->pixels.emplace(*pixels, text);
+            }
+            return counts->pixels ? &*counts->pixels : nullptr;
+        };
+        pass.busy();
+        for (const TextLabel* label : visibleCommands(pass.window())) {
+            const auto share = shortShare(pass, *label, seen);
+            if (share && *share > 0.5) return false;
+        }
+        return true;
+    };
 }
 
 double contrastRatio(std::uint32_t rgbA, std::uint32_t rgbB) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "checker/linting/CheckPass.h"
@@ -22,5 +23,8 @@ std::vector<Warning> contrastWarnings(CheckPass& pass);
 // The visible text commands, where the window has them now, can each be read: no more than half
 // of what lies under it falls short of the ratio.
 bool commandsReadable(CheckPass& pass);
+// The same question, asked again and again as the commands are moved over one pass's picture:
+// the picture's pixels are judged against the text colour once, on the first ask.
+std::function<bool()> commandsReadableTest(CheckPass& pass);
 
 }  // namespace reelstart::checker

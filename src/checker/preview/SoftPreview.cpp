@@ -52,7 +52,7 @@ CodePageText& SoftPlatform::text(int codePage) {
     return found->second;
 }
 
-std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect& area) {
+std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect& area, std::uint32_t /*background*/) {
     const auto* soft = dynamic_cast<const SoftPicture*>(&unshared(picture));
     if (!soft || soft->placeholder()) return std::nullopt;
     RgbaImage crop(area.width(), area.height());

@@ -28,7 +28,8 @@ public:
     std::unique_ptr<PictureLoader> pictureLoader(DiscFiles& disc) override;
     std::string writePreview(MainWindow& window, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override;
-    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area) override;
+    // Its pictures are decoded ones, which cover every pixel: the window's colour never shows.
+    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area, std::uint32_t background) override;
 
     // The preview's image, its texts read in the code page.
     RgbaImage render(MainWindow& window, int codePage) { return renderSoftPreview(window, text(codePage)); }

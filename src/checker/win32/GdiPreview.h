@@ -15,7 +15,8 @@ namespace reelstart::checker {
 // system's), in fonts made for it.
 RgbaImage renderGdiPreview(MainWindow& window, GdiFontCache& fonts, unsigned codePage = 0);
 
-// An area of a picture (in its own coordinates) as GDI draws it; empty when it cannot be made.
-RgbaImage renderGdiPicture(const Picture& picture, const Rect& area);
+// An area of a picture (in its own coordinates) as GDI draws it over the window's colour
+// (0xRRGGBB), as the window does; empty when it cannot be made.
+RgbaImage renderGdiPicture(const Picture& picture, const Rect& area, std::uint32_t background);
 
 }  // namespace reelstart::checker

@@ -113,5 +113,43 @@ TEST(ProgressLine, TheCheckTellsItsSteps) {
     }
 }
 
+// The first reading of the disc is one step, but a long one (a place sought where the commands
+// can be read, over a dark picture with black commands under the list) tells itself from within:
+// a console author sees a line during it once a second has passed, and nothing otherwise.
+TEST(ProgressLine, TheFirstReadingTellsItselfFromWithin) {
+    TempDisc disc;
+    disc.configuration("[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n");
+    disc.file("a.avi");
+    disc.file("b.avi");
+    disc.bitmap("cover.bmp", 240, 120, 0x202020);
+    std::vector<std::string> steps;
+    {
+        CheckRun run(disc.path(), CheckSettings{}, testPlatform(),
+                     [&steps](const std::string& s) { steps.push_back(s); });
+    }
+    ASSERT_GT(steps.size(), 10u);  // told at each place tried, not once
+    EXPECT_EQ(steps.front(), "Checking the disc");
+    const struct {
+        const char* name;
+        bool shown;
+        std::chrono::milliseconds tick;  // how far the clock moves at each look
+        std::string expected;
+    } cases[] = {
+        {"a console, a long first reading", true, 100ms, "Checking the disc...\n"},
+        {"a console, a quick one", true, 0ms, ""},
+        {"a pipe, a file or --quiet", false, 100ms, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::chrono::steady_clock::time_point now{};
+        std::ostringstream out;
+        ProgressLine progress(out, c.shown, [&now, &c] { return now += c.tick; });
+        CheckRun run(disc.path(), CheckSettings{}, testPlatform(), [&](const std::string& s) {
+            if (s == "Checking the disc") progress.doing(s);
+        });
+        EXPECT_EQ(out.str(), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace reelstart::checker::test

@@ -15,6 +15,7 @@
 #include "checker/preview/SoftPreview.h"
 #include "checker/win32/CodePageText.h"
 #include "checker/win32/GdiPreview.h"
+#include "native/platform/PictureBytes.h"
 #include "platform/win32/GdiTextMeasure.h"
 
 namespace reelstart::checker::test {
@@ -98,7 +99,7 @@ TEST(GdiPreview, AgreesWithTheSoftwareCanvasOutsideText) {
         "listbox=$00FFFF00\r\n[Options]\r\nshowlist\r\nshowclose1\r\n");  // a light list: black titles can be read
     disc.file("one.avi", "x");
     disc.file("two.avi", "x");
-    disc.bitmap("cover.bmp", 360, 100, 0x00FF00);
+    disc.bitmap("cover.bmp", 360, 400, 0x00FF00);  // a window taller than a band of the preview's painting
 
     auto gdi = makeCheckerPlatform();
     CheckRun gdiRun(disc.path(), 'E', *gdi);
@@ -218,6 +219,39 @@ TEST(GdiPreview, ThePreviewFileIsDrawnInTheCodePageGiven) {
     EXPECT_TRUE(written == encodePng(renderGdiPreview(run.window(), greek.fonts(), 1253))) << "drawn in 1253";
     GdiFontCache system;
     EXPECT_FALSE(written == encodePng(renderGdiPreview(run.window(), system))) << "drawn in this system's code page";
+}
+
+// A metafile draws only what it records: where it records nothing the window's colour shows,
+// as in the preview, so text commands over an empty one are judged against that colour.
+TEST(GdiPreview, AnEmptyMetafileShowsTheWindowsColour) {
+    const struct {
+        const char* colors;  // the [Colors] section
+        bool overPicture;    // "Exit" judged unreadable over the picture
+    } cases[] = {
+        {"", false},  // black text on the white window
+        {"[Colors]\r\nbackground=clYellow\r\n", false},
+        {"[Colors]\r\nbackground=clNavy\r\n", true},  // black text on navy: hard to read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colors);
+        Disc disc;
+        disc.file("cover.emf", picturebytes::emptyEnhancedMetafile(400 * 2540 / 96, 300 * 2540 / 96));
+        disc.file("one.avi", "x");
+        disc.file("Configuration.ini",
+                  std::string("[Movies]\r\nOne=one.avi\r\nTwo=one.avi\r\n[Picture]\r\ncover.emf\r\n"
+                              "[Options]\r\nshowlist\r\nshowclose2\r\n[TextPos]\r\ntop=10\r\n") +
+                      c.colors);
+        auto platform = makeCheckerPlatform();
+        CheckRun run(disc.path(), CheckSettings{}, *platform);
+        bool overPicture = false;
+        for (const Warning& w : run.warnings()) {
+            if (w.kind == WarningKind::LowContrast &&
+                w.problem.find("\"Exit\" over the picture") != std::string::npos) {
+                overPicture = true;
+            }
+        }
+        EXPECT_EQ(overPicture, c.overPicture);
+    }
 }
 
 }  // namespace

@@ -127,10 +127,14 @@ TEST(SavedCodePage, DiscsSavedInAnotherCodePage) {
             for (const char* piece : r.said) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
             EXPECT_EQ(run.mistakeCount(), r.mistakes) << text;
             for (const Warning& w : run.warnings()) {
-                if (r.savedIn == 1252) EXPECT_NE(w.kind, WarningKind::SavedCodePage) << "a Western disc:\n" << text;
+                if (r.savedIn == 1252) {
+                    EXPECT_NE(w.kind, WarningKind::SavedCodePage) << "a Western disc:\n" << text;
+                }
                 // Not the note that takes the wrong reading for the titles and gives another
                 // code page (1250 for a Greek disc) as its example.
-                if (r.savedIn != 1252) EXPECT_NE(w.kind, WarningKind::TextEncoding) << text;
+                if (r.savedIn != 1252) {
+                    EXPECT_NE(w.kind, WarningKind::TextEncoding) << text;
+                }
             }
         }
         CheckRun named(disc.path(), CheckSettings{'E', r.savedIn}, testPlatform());
