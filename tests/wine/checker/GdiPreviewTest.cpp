@@ -15,8 +15,8 @@
 #include "checker/preview/SoftPreview.h"
 #include "checker/win32/CodePageText.h"
 #include "checker/win32/GdiPreview.h"
-#include "native/platform/PictureBytes.h"
 #include "platform/win32/GdiTextMeasure.h"
+#include "shared/PictureBytes.h"
 
 namespace reelstart::checker::test {
 namespace {
