@@ -11,8 +11,8 @@ section_wine_checker() {
   cmake --preset windows >/dev/null
   cmake --build --preset windows --target ReelstartCheck >/dev/null
   # The Wine session (a private display, the build's own prefix, a running server).
-  source scripts/xvfb.sh
-  source scripts/wine-prefix.sh
+  # shellcheck source=scripts/lib/wine.sh
+  source scripts/lib/wine.sh
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
   prepare_wine_prefix "$PWD/build/windows"
   wineserver -p10 </dev/null >/dev/null 2>&1 && { wine cmd /c exit >/dev/null 2>&1 || true; }
