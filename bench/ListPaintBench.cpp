@@ -17,9 +17,9 @@ constexpr int WheelNotch = 120;  // one notch of the wheel; the list scrolls the
 void paintList(benchmark::State& state, bool scrolled) {
     const int titles = static_cast<int>(state.range(0));
     BenchDisc disc(titles);
-    MainWindow form(disc.services);
-    form.loadConfiguration("Configuration.ini");
-    FlatListBox& list = form.titleList;
+    MainWindow window(disc.services);
+    window.loadConfiguration("Configuration.ini");
+    FlatListBox& list = window.titleList;
     if (scrolled) list.mouseWheel(-WheelNotch * titles / 2 / disc.sys.frame.wheelLines);
     if (!list.visible() || (scrolled && list.topIndex() != titles / 2)) {
         state.SkipWithError("the list is not shown as expected");

@@ -14,12 +14,12 @@ namespace {
 void loadConfiguration(benchmark::State& state) {
     const int movies = static_cast<int>(state.range(0));
     BenchDisc disc(movies);
-    MainWindow form(disc.services);
+    MainWindow window(disc.services);
     for (auto _ : state) {
-        form.loadConfiguration("Configuration.ini");
-        benchmark::DoNotOptimize(&form.movies);
+        window.loadConfiguration("Configuration.ini");
+        benchmark::DoNotOptimize(&window.movies());
     }
-    if (form.titleList.count() != movies) state.SkipWithError("not every movie was loaded");
+    if (window.titleList.count() != movies) state.SkipWithError("not every movie was loaded");
     state.counters["per_line"] =
         benchmark::Counter(movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

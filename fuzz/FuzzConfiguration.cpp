@@ -63,17 +63,17 @@ public:
 
 // The window's answer for the cursor at its corners and at the corners of the text commands'
 // column, wherever the configuration placed it; the cursor itself stays on a plausible screen.
-void hitTestAround(MainWindow& form, StandInFrame& frame) {
-    const Rect window = frame.screenRect();
-    const Rect column{form.minimizeCommand.left(), form.minimizeCommand.top(), form.minimizeCommand.bounds().right,
-                      form.exitCommand.bounds().bottom};
+void hitTestAround(MainWindow& window, StandInFrame& frame) {
+    const Rect screen = frame.screenRect();
+    const Rect column{window.minimizeCommand.left(), window.minimizeCommand.top(),
+                      window.minimizeCommand.bounds().right, window.exitCommand.bounds().bottom};
     const auto onScreen = [](long long v) { return static_cast<int>(std::clamp(v, -32768LL, 32767LL)); };
-    for (const Rect& r : {Rect::fromSize(0, 0, window.width(), window.height()), column}) {
+    for (const Rect& r : {Rect::fromSize(0, 0, screen.width(), screen.height()), column}) {
         const long long xs[] = {r.left, r.right - 1LL};
         const long long ys[] = {r.top, r.bottom - 1LL};
         for (int corner = 0; corner < 2; ++corner) {
-            frame.cursor = Point{onScreen(window.left + xs[corner]), onScreen(window.top + ys[corner])};
-            form.hitTest(kHitClient);
+            frame.cursor = Point{onScreen(screen.left + xs[corner]), onScreen(screen.top + ys[corner])};
+            window.hitTest(kHitClient);
         }
     }
 }
@@ -85,16 +85,16 @@ void loadAndPaint(const std::string& text) {
     StandInSystem sys(files, pictures, measure);
     files.contents["Configuration.ini"] = text;
     sys.dialogs.openFileAnswer = "C:\\Players\\MDVDP.exe";  // "use microdvd" asks where the player is
-    MainWindow form(sys.services);
+    MainWindow window(sys.services);
     try {
-        form.create();
+        window.create();
     } catch (const AppError&) {
         // The error box would show it; the window stays as far as it was built.
     }
-    form.setOutline();
+    window.setOutline();
     NullCanvas canvas;
-    form.paint(canvas, Rect::fromSize(0, 0, form.clientWidth(), form.clientHeight()));
-    hitTestAround(form, sys.frame);
+    window.paint(canvas, Rect::fromSize(0, 0, window.clientWidth(), window.clientHeight()));
+    hitTestAround(window, sys.frame);
 }
 
 }  // namespace
