@@ -125,7 +125,7 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
         EXPECT_FALSE(p.offscreen);
     }
     for (int i = 0; i < 9; ++i) changing(window).titleList.addItem("more " + std::to_string(i));  // 12 titles, 5 rows
-    changing(window).titleList.keyDown(34);                                                       // Page Down
+    window.keyDown(34);  // Page Down, to the list, which has the focus
     ASSERT_EQ(window.titleList().topIndex(), 5);
     const std::vector<AccessiblePart> titles = accessibleTitles(window);
     ASSERT_EQ(titles.size(), 12u);
