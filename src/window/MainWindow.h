@@ -180,7 +180,8 @@ private:
     friend bool selectPart(MainWindow& window, const AccessiblePart& part, bool takeFocus, int selection);
     friend struct ChangingControls;  // the tests' setting up
 
-    // The same part, to show it.
+    // The part and the orders above, to change: the configuration shows a part, the layout moves
+    // the text commands, the text colour recolours the small buttons.
     Control* changingPart(WindowPart part) { return const_cast<Control*>(std::as_const(*this).part(part)); }
     std::array<TextLabel*, 4> changingTextCommands() { return textCommandsOf(*this); }
     std::array<FlatButton*, 3> changingSmallButtons() { return smallButtonsOf(*this); }
