@@ -8,8 +8,8 @@ namespace {
 
 // A small button read aloud is named by what pressing it does.
 std::string smallButtonName(const MainWindow& window, const FlatButton& button) {
-    if (&button == &window.trayButton) return trayActionName(window.trayState());
-    if (&button == &window.closeButton) return "Close";
+    if (&button == &window.trayButton()) return trayActionName(window.trayState());
+    if (&button == &window.closeButton()) return "Close";
     return "Minimize";
 }
 
@@ -34,32 +34,32 @@ AccessiblePart partOf(const MainWindow& window, Control& control, PartRole role,
 
 std::vector<AccessiblePart> accessibleParts(MainWindow& window) {
     std::vector<AccessiblePart> parts;
-    if (window.coverPicture.visible() && window.coverPicture.hasPicture())
-        parts.push_back(partOf(window, window.coverPicture, PartRole::Graphic, "Cover picture", ""));
-    for (FlatButton* button : window.smallButtons()) {
+    if (window.coverPicture_.visible() && window.coverPicture_.hasPicture())
+        parts.push_back(partOf(window, window.coverPicture_, PartRole::Graphic, "Cover picture", ""));
+    for (FlatButton* button : window.changingSmallButtons()) {
         if (!button->visible()) continue;
         parts.push_back(partOf(window, *button, PartRole::PushButton, smallButtonName(window, *button), "Press"));
         parts.back().hot = button->look() == FlatButton::Look::Hover;
         parts.back().pressed = button->look() == FlatButton::Look::Pressed;
     }
-    for (TextLabel* label : window.textCommands()) {
+    for (TextLabel* label : window.changingTextCommands()) {
         if (label->visible()) parts.push_back(partOf(window, *label, PartRole::PushButton, label->caption(), "Press"));
     }
-    FlatListBox& list = window.titleList;
+    FlatListBox& list = window.titleList_;
     if (list.visible()) {
         parts.push_back(partOf(window, list, PartRole::List, "Titles", list.selectedIndex() >= 0 ? "Play" : ""));
         parts.back().focusable = true;
         parts.back().focused = window.surface().focused() == &list;
     }
-    if (window.statusStrip.visible()) {
-        parts.push_back(partOf(window, window.statusStrip, PartRole::StaticText, window.statusStrip.caption(),
+    if (window.statusStrip_.visible()) {
+        parts.push_back(partOf(window, window.statusStrip_, PartRole::StaticText, window.statusStrip_.caption(),
                                window.debugMode() ? "Show menu" : ""));
     }
     return parts;
 }
 
 std::vector<AccessiblePart> accessibleTitles(MainWindow& window) {
-    FlatListBox& list = window.titleList;
+    FlatListBox& list = window.titleList_;
     std::vector<AccessiblePart> titles;
     for (int i = 0; i < list.count(); ++i) {
         AccessiblePart title;
@@ -86,7 +86,7 @@ PartPlace accessiblePartAt(MainWindow& window, Point p) {
     for (size_t i = 0; i < parts.size(); ++i) {
         if (parts[i].control != under) continue;
         PartPlace place{static_cast<int>(i), -1};
-        const FlatListBox& list = window.titleList;
+        const FlatListBox& list = window.titleList();
         if (under == &list) {
             const int row = list.rowAt(Point{p.x - list.left(), p.y - list.top()});
             if (row >= 0 && list.topIndex() + row < list.count()) place.item = list.topIndex() + row;
@@ -98,10 +98,10 @@ PartPlace accessiblePartAt(MainWindow& window, Point p) {
 
 bool pressPart(MainWindow& window, const Control* control, int item) {
     if (!window.enabled()) return false;
-    if (control == &window.titleList && item >= 0) {
+    if (control == &window.titleList_ && item >= 0) {
         for (const AccessiblePart& title : accessibleTitles(window)) {
-            if (title.item == item && window.titleList.visible() && !title.defaultAction.empty()) {
-                window.titleList.pressItem(item);
+            if (title.item == item && window.titleList_.visible() && !title.defaultAction.empty()) {
+                window.titleList_.pressItem(item);
                 return true;
             }
         }
@@ -110,8 +110,8 @@ bool pressPart(MainWindow& window, const Control* control, int item) {
     for (const AccessiblePart& part : accessibleParts(window)) {
         if (part.control != control || part.defaultAction.empty()) continue;
         // The list's own action plays its selected title, as a click on that title's row would.
-        if (part.control == &window.titleList)
-            window.titleList.pressItem(window.titleList.selectedIndex());
+        if (part.control == &window.titleList_)
+            window.titleList_.pressItem(window.titleList_.selectedIndex());
         else
             part.control->click();
         return true;
@@ -121,7 +121,7 @@ bool pressPart(MainWindow& window, const Control* control, int item) {
 
 bool selectPart(MainWindow& window, const AccessiblePart& part, bool takeFocus, int selection) {
     if (!window.enabled() || !(part.focusable || part.selectable)) return false;
-    FlatListBox& list = window.titleList;
+    FlatListBox& list = window.titleList_;
     if (takeFocus) window.surface().setFocus(&list);
     if (part.item >= 0 && part.selectable && selection != 0) list.setSelected(part.item, selection > 0);
     return true;

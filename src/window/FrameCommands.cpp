@@ -23,9 +23,9 @@ int MainWindow::hitTest(int defaultResult) {
     if (under && under->windowed()) return kHitClient;
 
     int result = kHitCaption;
-    if (p.y < window.top + closeButton.height()) {
-        if (p.x < window.left + closeButton.width() + 10) result = kHitClient;
-        if (p.x > window.left + window.width() - closeButton.width()) result = kHitClient;
+    if (p.y < window.top + closeButton_.height()) {
+        if (p.x < window.left + closeButton_.width() + 10) result = kHitClient;
+        if (p.x > window.left + window.width() - closeButton_.width()) result = kHitClient;
     }
     // The column may lie anywhere the configuration put it; its edges wrap as 32-bit values do.
     const Rect column = commandColumn().offset(window.left, window.top);
@@ -34,18 +34,18 @@ int MainWindow::hitTest(int defaultResult) {
 }
 
 void MainWindow::windowKeyDown(int key) {
-    if (key == kEscapeKey) closeButton.click();
+    if (key == kEscapeKey) closeButton_.click();
 }
 
 void MainWindow::closeButtonClick() { services_.app.terminate(); }
 void MainWindow::minimizeButtonClick() { services_.app.minimize(); }
-void MainWindow::minimizeCommandClick() { minimizeButton.click(); }
-void MainWindow::exitCommandClick() { closeButton.click(); }
+void MainWindow::minimizeCommandClick() { minimizeButton_.click(); }
+void MainWindow::exitCommandClick() { closeButton_.click(); }
 
 void MainWindow::statusStripClick() {
     if (!debugMode_) return;
     const Rect window = services_.frame.screenRect();
-    debugMenu.popup(Point{window.left, window.top});
+    debugMenu_.popup(Point{window.left, window.top});
 }
 
 void MainWindow::colorSelectorClick() {

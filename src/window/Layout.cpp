@@ -6,21 +6,21 @@ namespace reelstart {
 // Sizes the window around the picture, the row of small buttons, the list and the status strip,
 // and stacks the visible text commands at the computed or configured place.
 void MainWindow::layOut() {
-    int w = coverPicture.width();
-    int h = coverPicture.height() + statusStrip.height() + trayButton.height();
+    int w = coverPicture_.width();
+    int h = coverPicture_.height() + statusStrip_.height() + trayButton_.height();
     if (w < design::kMinimumWidth) w = design::kMinimumWidth;
-    coverPicture.setLeft(coverPicture.width() != w ? w / 2 - coverPicture.width() / 2 : 0);
-    coverPicture.setTop(trayButton.height());
+    coverPicture_.setLeft(coverPicture_.width() != w ? w / 2 - coverPicture_.width() / 2 : 0);
+    coverPicture_.setTop(trayButton_.height());
     if (!buttonRowShown()) {
         // Without the button row the picture moves to the top, so the strip never covers it.
-        h = coverPicture.height() + statusStrip.height();
-        coverPicture.setTop(0);
+        h = coverPicture_.height() + statusStrip_.height();
+        coverPicture_.setTop(0);
     }
-    if (titleList.visible()) h += design::kListAllowance;
-    closeButton.setLeft(w - closeButton.width() - 1);
-    titleList.setWidth(w - 2 * titleList.left());
+    if (titleList_.visible()) h += design::kListAllowance;
+    closeButton_.setLeft(w - closeButton_.width() - 1);
+    titleList_.setWidth(w - 2 * titleList_.left());
 
-    const std::array<TextLabel*, 4> commands = textCommands();
+    const std::array<TextLabel*, 4> commands = changingTextCommands();
     const int textLeft =
         configuredTextLeft_ != -1 ? configuredTextLeft_ : w - commands.front()->width() - design::kCommandsRightMargin;
     const int textTop = configuredTextTop_ != -1 ? configuredTextTop_ : h - design::kCommandsAboveBottom;
@@ -32,8 +32,8 @@ void MainWindow::layOut() {
         label->setTop(wrappingAdd(textTop, step));
     }
 
-    titleList.setTop(coverPicture.height() + coverPicture.top() + design::kListBelowPicture);
-    if (titleList.visible()) h = titleList.top() + titleList.height() + design::kListAboveBottom;
+    titleList_.setTop(coverPicture_.height() + coverPicture_.top() + design::kListBelowPicture);
+    if (titleList_.visible()) h = titleList_.top() + titleList_.height() + design::kListAboveBottom;
     setClientSize(w, h);
 }
 

@@ -9,7 +9,7 @@ public:
     explicit WindowTarget(MainWindow& window) : window_(window) {}
 
     void addMovie(const std::string& title, const std::string& path) override {
-        window_.titleList.addItem(title);
+        window_.titleList_.addItem(title);
         window_.movies_.add(title, window_.resolvedMoviePath(path));
     }
     void setUseMicroDvd() override { window_.useMicroDvd_ = true; }
@@ -18,11 +18,11 @@ public:
     bool fileExists(const std::string& name) override { return window_.services().files.fileExists(name); }
     void loadPicture(const std::string& fileName) override {
         // Decoding throws on a bad file before the shown picture is touched.
-        window_.coverPicture.setPicture(window_.services().pictures.load(fileName));
+        window_.coverPicture_.setPicture(window_.services().pictures.load(fileName));
     }
     void setColor(Setting setting, Color c) override { window_.setColor(setting, c); }
     void setOption(Option option) override {
-        if (Control* shown = window_.part(entryOf(option).shows)) {
+        if (Control* shown = window_.changingPart(entryOf(option).shows)) {
             shown->setVisible(true);
             return;
         }
@@ -49,11 +49,11 @@ void MainWindow::loadConfiguration(const std::string& fileName) {
 
     // A file that cannot be read ends the load here, with nothing applied.
     const std::string text = services_.files.readTextFile(fileName);
-    titleList.clearItems();
+    titleList_.clearItems();
     WindowTarget target(*this);
     readConfiguration(text, target);
 
-    if (titleList.count() < 2 || !showList_) titleList.setVisible(false);
+    if (titleList_.count() < 2 || !showList_) titleList_.setVisible(false);
     if (useMicroDvd_) choosePlayerPath();
     if (!showList_ && movies_.count() == 1 && fileExists(movies_.pathAt(0))) playMovie(0);
     layOut();

@@ -14,26 +14,26 @@ const Font kControlFont{"MS Sans Serif", 11, colors::WindowText};
 
 MainWindow::MainWindow(Services& services)
     : services_(services),
-      coverPicture(*this),
-      trayButton(*this, trayButtonCaption(TrayState::Closed)),
-      closeButton(*this, "X"),
-      minimizeButton(*this, "_"),
-      titleList(*this),
-      minimizeCommand(*this, "Minimize"),
-      statusStrip(*this, REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY),
-      debugMenu(services.dialogs),
-      trayCommand(*this, "Eject"),
-      exitCommand(*this, "Exit"),
-      playCommand(*this, "Play"),
+      coverPicture_(*this),
+      trayButton_(*this, trayButtonCaption(TrayState::Closed)),
+      closeButton_(*this, "X"),
+      minimizeButton_(*this, "_"),
+      titleList_(*this),
+      minimizeCommand_(*this, "Minimize"),
+      statusStrip_(*this, REELSTART_PRODUCT " " REELSTART_VERSION_TEXT " by " REELSTART_COMPANY),
+      debugMenu_(services.dialogs),
+      trayCommand_(*this, "Eject"),
+      exitCommand_(*this, "Exit"),
+      playCommand_(*this, "Play"),
       launcher_(services.app, services.shell, services.files, services.dialogs) {
     // Design values. The picture has no size until one is loaded.
-    coverPicture.setBounds(74, 8, 0, 0);
+    coverPicture_.setBounds(74, 8, 0, 0);
     struct ButtonDesign {
         FlatButton& button;
         int left, width;
     };
-    for (const ButtonDesign& d :
-         {ButtonDesign{trayButton, 24, 17}, ButtonDesign{closeButton, 336, 25}, ButtonDesign{minimizeButton, 0, 25}}) {
+    for (const ButtonDesign& d : {ButtonDesign{trayButton_, 24, 17}, ButtonDesign{closeButton_, 336, 25},
+                                  ButtonDesign{minimizeButton_, 0, 25}}) {
         d.button.setBounds(d.left, 0, d.width, 25);
         d.button.setVisible(false);
         d.button.font = kControlFont;
@@ -44,43 +44,43 @@ MainWindow::MainWindow(Services& services)
         TextLabel& label;
         int top;
     };
-    for (const LabelDesign& d : {LabelDesign{minimizeCommand, 40}, LabelDesign{trayCommand, 64},
-                                 LabelDesign{playCommand, 88}, LabelDesign{exitCommand, 112}}) {
+    for (const LabelDesign& d : {LabelDesign{minimizeCommand_, 40}, LabelDesign{trayCommand_, 64},
+                                 LabelDesign{playCommand_, 88}, LabelDesign{exitCommand_, 112}}) {
         d.label.setLeft(8);
         d.label.setTop(d.top);
         d.label.setVisible(false);
         d.label.autoSize();
     }
-    titleList.setBounds(design::kListLeft, design::kListTop, design::kListWidth, design::kListHeight);
-    titleList.font = kControlFont;
-    titleList.itemsColor = kFlatFaceColor;
-    statusStrip.setHeight(design::kStatusStripHeight);
-    statusStrip.font = Font{"MS Sans Serif", 11, colors::Black};
+    titleList_.setBounds(design::kListLeft, design::kListTop, design::kListWidth, design::kListHeight);
+    titleList_.font = kControlFont;
+    titleList_.itemsColor = kFlatFaceColor;
+    statusStrip_.setHeight(design::kStatusStripHeight);
+    statusStrip_.font = Font{"MS Sans Serif", 11, colors::Black};
     setClientSize(design::kWidth, design::kHeight);  // until the layout replaces it
-    colorSelectorItem = &debugMenu.add("Color Selector...");
+    colorSelectorItem_ = &debugMenu_.add("Color Selector...");
 
     // Stacking order: window-less controls in creation order, then the child areas above them.
-    for (Control* c :
-         std::initializer_list<Control*>{&coverPicture, &trayButton, &closeButton, &minimizeButton, &titleList,
-                                         &minimizeCommand, &statusStrip, &trayCommand, &exitCommand, &playCommand}) {
+    for (Control* c : std::initializer_list<Control*>{&coverPicture_, &trayButton_, &closeButton_, &minimizeButton_,
+                                                      &titleList_, &minimizeCommand_, &statusStrip_, &trayCommand_,
+                                                      &exitCommand_, &playCommand_}) {
         surface_.add(*c);
     }
-    surface_.setFocus(&titleList);
+    surface_.setFocus(&titleList_);
 
-    trayButton.onClick = [this] { trayButtonClick(); };
-    closeButton.onClick = [this] { closeButtonClick(); };
-    minimizeButton.onClick = [this] { minimizeButtonClick(); };
-    minimizeCommand.onClick = [this] { minimizeCommandClick(); };
-    trayCommand.onClick = [this] { trayCommandClick(); };
-    playCommand.onClick = [this] { playCommandClick(); };
-    exitCommand.onClick = [this] { exitCommandClick(); };
-    titleList.onItemClick = [this](int index) { titleListClick(index); };
-    statusStrip.onClick = [this] { statusStripClick(); };
-    colorSelectorItem->onClick = [this] { colorSelectorClick(); };
+    trayButton_.onClick = [this] { trayButtonClick(); };
+    closeButton_.onClick = [this] { closeButtonClick(); };
+    minimizeButton_.onClick = [this] { minimizeButtonClick(); };
+    minimizeCommand_.onClick = [this] { minimizeCommandClick(); };
+    trayCommand_.onClick = [this] { trayCommandClick(); };
+    playCommand_.onClick = [this] { playCommandClick(); };
+    exitCommand_.onClick = [this] { exitCommandClick(); };
+    titleList_.onItemClick = [this](int index) { titleListClick(index); };
+    statusStrip_.onClick = [this] { statusStripClick(); };
+    colorSelectorItem_->onClick = [this] { colorSelectorClick(); };
 
     // The guard is the last component of the design; it may ask the application to end, which
     // takes effect only once the message loop runs.
-    singleInstance = std::make_unique<SingleInstance>(services_.app, services_.mutexes);
+    singleInstance_ = std::make_unique<SingleInstance>(services_.app, services_.mutexes);
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,7 +98,7 @@ void MainWindow::setClientSize(int width, int height) {
     // The outline goes with the size, so the window has it however it comes to be seen: shown,
     // or shown minimized by a start-up play and restored later.
     setOutline();
-    statusStrip.dock(width, height);
+    statusStrip_.dock(width, height);
 }
 
 void MainWindow::setColor(Setting setting, Color c) {
@@ -108,29 +108,29 @@ void MainWindow::setColor(Setting setting, Color c) {
             invalidate(Rect::fromSize(0, 0, clientWidth_, clientHeight_));
             break;
         case Setting::FontColor: setFontColor(c); break;
-        case Setting::ListColor: titleList.setItemsColor(c); break;
-        case Setting::SelectedColor: titleList.setSelectedItemColor(c); break;
+        case Setting::ListColor: titleList_.setItemsColor(c); break;
+        case Setting::SelectedColor: titleList_.setSelectedItemColor(c); break;
         default: break;
     }
 }
 
 void MainWindow::setFontColor(Color c) {
     font.color = c;
-    for (TextLabel* label : textCommands()) label->invalidate();
-    statusStrip.font.color = c;
-    for (FlatButton* b : smallButtons()) b->font.color = c;
+    for (TextLabel* label : changingTextCommands()) label->invalidate();
+    statusStrip_.font.color = c;
+    for (FlatButton* b : changingSmallButtons()) b->font.color = c;
 }
 
-Control* MainWindow::part(WindowPart part) {
+const Control* MainWindow::part(WindowPart part) const {
     switch (part) {
         case WindowPart::None: return nullptr;
-        case WindowPart::TrayButton: return &trayButton;
-        case WindowPart::MinimizeButton: return &minimizeButton;
-        case WindowPart::CloseButton: return &closeButton;
-        case WindowPart::TrayCommand: return &trayCommand;
-        case WindowPart::MinimizeCommand: return &minimizeCommand;
-        case WindowPart::ExitCommand: return &exitCommand;
-        case WindowPart::PlayCommand: return &playCommand;
+        case WindowPart::TrayButton: return &trayButton_;
+        case WindowPart::MinimizeButton: return &minimizeButton_;
+        case WindowPart::CloseButton: return &closeButton_;
+        case WindowPart::TrayCommand: return &trayCommand_;
+        case WindowPart::MinimizeCommand: return &minimizeCommand_;
+        case WindowPart::ExitCommand: return &exitCommand_;
+        case WindowPart::PlayCommand: return &playCommand_;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/MovieList.h"
@@ -23,6 +24,8 @@
 
 namespace reelstart {
 
+struct AccessiblePart;
+
 constexpr int kEscapeKey = 27;
 
 // The one window: the disc's picture, the title list, the small buttons, the text commands and
@@ -34,11 +37,11 @@ class MainWindow : public ControlHost, public WindowEvents {
     // The orders of the parts, written once; the const and the changing face share them.
     template <class Window>
     static auto textCommandsOf(Window& w) {
-        return std::array{&w.minimizeCommand, &w.trayCommand, &w.playCommand, &w.exitCommand};
+        return std::array{&w.minimizeCommand_, &w.trayCommand_, &w.playCommand_, &w.exitCommand_};
     }
     template <class Window>
     static auto smallButtonsOf(Window& w) {
-        return std::array{&w.minimizeButton, &w.trayButton, &w.closeButton};
+        return std::array{&w.minimizeButton_, &w.trayButton_, &w.closeButton_};
     }
 
 public:
@@ -49,27 +52,23 @@ public:
     Color color = colors::White;
     Font font{"MS Sans Serif", 19, colors::WindowText};
 
-    // Members, in the window's design order.
-    ImageControl coverPicture;
-    FlatButton trayButton;
-    FlatButton closeButton;
-    FlatButton minimizeButton;
-    FlatListBox titleList;
-    TextLabel minimizeCommand;
-    Panel statusStrip;
-    ContextMenu debugMenu;
-    TextLabel trayCommand;
-    TextLabel exitCommand;
-    TextLabel playCommand;
-    MenuItem* colorSelectorItem = nullptr;
-    std::unique_ptr<SingleInstance> singleInstance;
+    // The controls, read-only: what they show and where. They change through the window's own
+    // events and handlers and through the configuration.
+    const ImageControl& coverPicture() const { return coverPicture_; }
+    const FlatButton& trayButton() const { return trayButton_; }
+    const FlatButton& closeButton() const { return closeButton_; }
+    const FlatButton& minimizeButton() const { return minimizeButton_; }
+    const FlatListBox& titleList() const { return titleList_; }
+    const TextLabel& minimizeCommand() const { return minimizeCommand_; }
+    const Panel& statusStrip() const { return statusStrip_; }
+    const TextLabel& trayCommand() const { return trayCommand_; }
+    const TextLabel& exitCommand() const { return exitCommand_; }
+    const TextLabel& playCommand() const { return playCommand_; }
 
     // The text commands top to bottom, as the layout stacks them, the hit test's column spans them
     // and a screen reader reads them: "Minimize", the tray's, "Play", "Exit".
-    std::array<TextLabel*, 4> textCommands() { return textCommandsOf(*this); }
     std::array<const TextLabel*, 4> textCommands() const { return textCommandsOf(*this); }
     // The small buttons left to right, as a screen reader reads them: "_", the tray's, "X".
-    std::array<FlatButton*, 3> smallButtons() { return smallButtonsOf(*this); }
     std::array<const FlatButton*, 3> smallButtons() const { return smallButtonsOf(*this); }
     // Any small button shown: the row of them takes the window's top.
     bool buttonRowShown() const;
@@ -170,13 +169,40 @@ public:
     // the status strip's and the small buttons'.
     void setFontColor(Color c);
     // The control that is that part of the window; null for WindowPart::None.
-    Control* part(WindowPart part);
+    const Control* part(WindowPart part) const;
 
 private:
     friend class WindowTarget;  // the configuration's lines, applied as they are read
+    // A screen reader's parts: they press, select and focus the controls as a user would.
+    friend std::vector<AccessiblePart> accessibleParts(MainWindow& window);
+    friend std::vector<AccessiblePart> accessibleTitles(MainWindow& window);
+    friend bool pressPart(MainWindow& window, const Control* control, int item);
+    friend bool selectPart(MainWindow& window, const AccessiblePart& part, bool takeFocus, int selection);
+    friend struct ChangingControls;  // the tests' setting up
+
+    // The part and the orders above, to change: the configuration shows a part, the layout moves
+    // the text commands, the text colour recolours the small buttons.
+    Control* changingPart(WindowPart part) { return const_cast<Control*>(std::as_const(*this).part(part)); }
+    std::array<TextLabel*, 4> changingTextCommands() { return textCommandsOf(*this); }
+    std::array<FlatButton*, 3> changingSmallButtons() { return smallButtonsOf(*this); }
 
     PlaySettings playSettings() const { return PlaySettings{useMicroDvd_, autoTerminate_, playerPath_}; }
     bool fileExists(const std::string& name);
+
+    // The controls, in the window's design order.
+    ImageControl coverPicture_;
+    FlatButton trayButton_;
+    FlatButton closeButton_;
+    FlatButton minimizeButton_;
+    FlatListBox titleList_;
+    TextLabel minimizeCommand_;
+    Panel statusStrip_;
+    ContextMenu debugMenu_;
+    TextLabel trayCommand_;
+    TextLabel exitCommand_;
+    TextLabel playCommand_;
+    MenuItem* colorSelectorItem_ = nullptr;
+    std::unique_ptr<SingleInstance> singleInstance_;
 
     MovieLauncher launcher_;
     ControlSurface surface_;

@@ -19,7 +19,7 @@ void MainWindow::playMovie(int index) { launcher_.play(movies_.pathAt(index), pl
 // without a selection.
 void MainWindow::titleListClick(int index) {
     if (index == -1) return;
-    titleList.setSelected(index, false);
+    titleList_.setSelected(index, false);
     launcher_.playIfPresent(movies_.pathAt(index), playSettings());
 }
 

@@ -7,12 +7,12 @@ namespace reelstart {
 
 void MainWindow::trayButtonClick() {
     trayState_ = toggleTray(services_.media, trayState_);
-    trayButton.setCaption(trayButtonCaption(trayState_));
+    trayButton_.setCaption(trayButtonCaption(trayState_));
 }
 
 void MainWindow::trayCommandClick() {
-    trayCommand.setCaption(toggledEjectCaption(trayCommand.caption()));
-    trayButton.click();
+    trayCommand_.setCaption(toggledEjectCaption(trayCommand_.caption()));
+    trayButton_.click();
 }
 
 }  // namespace reelstart

@@ -125,7 +125,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         if (!count) return E_POINTER;
         if (!window_) return E_FAIL;
-        *count = static_cast<LONG>(client_ ? window_->titleList.count() : accessibleParts(*window_).size());
+        *count = static_cast<LONG>(client_ ? window_->titleList().count() : accessibleParts(*window_).size());
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
@@ -208,8 +208,8 @@ public:
         if (!selection) return E_POINTER;
         selection->vt = VT_EMPTY;
         if (!window_) return E_FAIL;
-        if (!client_ || window_->titleList.selectedIndex() < 0) return S_FALSE;
-        setI4(selection, window_->titleList.selectedIndex() + 1);
+        if (!client_ || window_->titleList().selectedIndex() < 0) return S_FALSE;
+        setI4(selection, window_->titleList().selectedIndex() + 1);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
@@ -250,7 +250,7 @@ public:
         if (!resolve(start, t)) return E_INVALIDARG;
         const bool self = client_ ? t.item < 0 : t.part < 0;
         const LONG at = client_ ? t.item : t.item >= 0 ? kTitleIds + t.item : t.part;
-        const LONG count = client_ ? window_->titleList.count() : static_cast<LONG>(accessibleParts(*window_).size());
+        const LONG count = client_ ? window_->titleList().count() : static_cast<LONG>(accessibleParts(*window_).size());
         LONG to = -1;  // the child's index among its siblings
         if (self && direction == NAVDIR_FIRSTCHILD) to = 0;
         if (self && direction == NAVDIR_LASTCHILD) to = count - 1;
@@ -258,7 +258,7 @@ public:
         if (!self && direction == NAVDIR_PREVIOUS) to = at - 1;
         if (!self && t.item >= 0 && !client_) {
             // A title named through the client: its siblings are titles too.
-            if (to < kTitleIds || to - kTitleIds >= window_->titleList.count()) return S_FALSE;
+            if (to < kTitleIds || to - kTitleIds >= window_->titleList().count()) return S_FALSE;
             setI4(end, to);
             return S_OK;
         }
@@ -278,7 +278,7 @@ public:
         ScreenToClient(hwnd_, &p);
         const Point at{p.x, p.y};
         const Rect area =
-            client_ ? window_->titleList.bounds() : Rect{0, 0, window_->clientWidth(), window_->clientHeight()};
+            client_ ? window_->titleList().bounds() : Rect{0, 0, window_->clientWidth(), window_->clientHeight()};
         if (!area.contains(at)) return S_FALSE;
         const PartPlace place = accessiblePartAt(*window_, at);
         if (client_) {
@@ -309,7 +309,8 @@ private:
 
     bool isList(int part) {
         const std::vector<AccessiblePart> parts = accessibleParts(*window_);
-        return part < static_cast<int>(parts.size()) && parts[static_cast<size_t>(part)].control == &window_->titleList;
+        return part < static_cast<int>(parts.size()) &&
+               parts[static_cast<size_t>(part)].control == &window_->titleList();
     }
     // The list's object, made when first asked for; the client keeps it while the window lasts.
     IDispatch* list() {
@@ -335,8 +336,8 @@ private:
         const std::vector<AccessiblePart> parts = accessibleParts(*window_);
         int listPart = -1;
         for (size_t i = 0; i < parts.size(); ++i)
-            if (parts[i].control == &window_->titleList) listPart = static_cast<int>(i);
-        const int titles = window_->titleList.count();
+            if (parts[i].control == &window_->titleList()) listPart = static_cast<int>(i);
+        const int titles = window_->titleList().count();
         if (client_) {
             if (listPart < 0 || id < 0 || id > titles) return false;
             t = Target{listPart, id - 1};
@@ -427,7 +428,7 @@ void AccessibleWindow::enabledChanged() {
 
 void AccessibleWindow::changed(const Control& control, ControlChange what) {
     if (what == ControlChange::Selection) {
-        const int selected = window_.titleList.selectedIndex();
+        const int selected = window_.titleList().selectedIndex();
         if (selected >= 0) NotifyWinEvent(EVENT_OBJECT_SELECTION, hwnd_, OBJID_CLIENT, kTitleIds + selected);
         return;
     }

@@ -56,7 +56,7 @@ void CheckPass::load() {
 
 // A click on "Play", when it is shown, to learn whether it ends in an error box.
 void CheckPass::tryPlay() {
-    if (!window_->playCommand.visible()) return;
+    if (!window_->playCommand().visible()) return;
     try {
         window_->playCommandClick();
     } catch (const std::exception& error) {
@@ -71,7 +71,7 @@ const RgbaImage* CheckPass::seenPixels() const {
     if (!shown_.shown() || !pixels_) return nullptr;
     if (!seenDrawn_) {
         seenDrawn_ = true;
-        const Rect image = window_->coverPicture.bounds();
+        const Rect image = window_->coverPicture().bounds();
         // With a margin beyond what the screen shows: the commands the search puts at its last
         // places stand partly outside it.
         constexpr int kMargin = 128;

@@ -17,8 +17,8 @@ std::optional<Blocker> blockerAt(MainWindow& window, OffscreenFrame& frame, cons
     if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) return Blocker::OutsideWindow;
     if (!roundOutlineContains(w, h, p)) return Blocker::OutsideOutline;
     const Control* under = window.surface().controlAt(p);
-    if (under == &window.titleList) return Blocker::UnderList;
-    if (under == &window.statusStrip) return Blocker::UnderStrip;
+    if (under == &window.titleList()) return Blocker::UnderList;
+    if (under == &window.statusStrip()) return Blocker::UnderStrip;
     // Commands are stacked design::kCommandStep pixels apart whatever the font's height, so with a tall font the
     // edge of one lies under the next; a press there clicks that neighbour, as meant.
     if (under != &label) return std::nullopt;

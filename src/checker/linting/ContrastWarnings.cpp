@@ -57,7 +57,7 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
     const Rect box{std::max(b.left, client.left), std::max(b.top, client.top), std::min(b.right, client.right),
                    std::min(b.bottom, client.bottom)};
     if (box.empty()) return std::nullopt;
-    const Rect image = window.coverPicture.bounds();
+    const Rect image = window.coverPicture().bounds();
     const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
                          std::min(box.bottom, image.bottom)};
     std::optional<RgbaImage> picture;
@@ -127,7 +127,7 @@ std::optional<double> shortShare(CheckPass& pass, const TextLabel& label,
     const Rect box{std::max(b.left, client.left), std::max(b.top, client.top), std::min(b.right, client.right),
                    std::min(b.bottom, client.bottom)};
     if (box.empty()) return std::nullopt;
-    const Rect image = window.coverPicture.bounds();
+    const Rect image = window.coverPicture().bounds();
     const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
                          std::min(box.bottom, image.bottom)};
     long long counted = static_cast<long long>(box.width()) * box.height(), falling = 0;
@@ -164,7 +164,7 @@ const std::uint32_t kTextColors[] = {0x000000, 0xFFFFFF, 0x000080, 0x800000, 0x0
 // The share of the commands' pixels over the picture that a text colour can be read on.
 double readableShare(CheckPass& pass, std::uint32_t text) {
     MainWindow& window = pass.window();
-    const Rect image = window.coverPicture.bounds();
+    const Rect image = window.coverPicture().bounds();
     int counted = 0, readable = 0;
     for (const TextLabel* label : visibleCommands(window)) {
         const Rect b = label->bounds();
@@ -260,8 +260,8 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
         unreadable.push_back(what);
         worst = std::min(worst, ratio);
     };
-    against("the status strip's \"" + window.statusStrip.caption() + "\"", window.statusStrip.font.color);
-    for (const FlatButton* b : {&window.minimizeButton, &window.trayButton, &window.closeButton}) {
+    against("the status strip's \"" + window.statusStrip().caption() + "\"", window.statusStrip().font.color);
+    for (const FlatButton* b : {&window.minimizeButton(), &window.trayButton(), &window.closeButton()}) {
         if (b->visible()) against("the \"" + b->caption() + "\" button", b->font.color);
     }
     std::vector<std::string> overPicture;
@@ -298,8 +298,8 @@ std::optional<Warning> listColorWarning(CheckPass& pass, Setting setting, Color 
                                         const char* defaultText) {
     MainWindow& window = pass.window();
     const LineRecord* line = lastWithColor(pass.lines(), setting);
-    if (!line || !window.titleList.visible()) return std::nullopt;
-    const double ratio = contrastRatio(rgbOf(window.titleList.font.color), rgbOf(listColor));
+    if (!line || !window.titleList().visible()) return std::nullopt;
+    const double ratio = contrastRatio(rgbOf(window.titleList().font.color), rgbOf(listColor));
     if (ratio >= kMinimumContrast) return std::nullopt;
     return makeWarning(
         line->number, WarningKind::LowContrast,
@@ -354,11 +354,11 @@ std::vector<Warning> contrastWarnings(CheckPass& pass) {
     if (pass.loadError()) return warnings;
     if (auto w = textColorWarning(pass)) warnings.push_back(std::move(*w));
     MainWindow& window = pass.window();
-    if (auto w = listColorWarning(pass, Setting::ListColor, window.titleList.itemsColor, "the titles",
+    if (auto w = listColorWarning(pass, Setting::ListColor, window.titleList().itemsColor, "the titles",
                                   "the list's light grey")) {
         warnings.push_back(std::move(*w));
     }
-    if (auto w = listColorWarning(pass, Setting::SelectedColor, window.titleList.selectedItemColor,
+    if (auto w = listColorWarning(pass, Setting::SelectedColor, window.titleList().selectedItemColor,
                                   "the selected title's letters", "the light orange of a selected title")) {
         warnings.push_back(std::move(*w));
     }

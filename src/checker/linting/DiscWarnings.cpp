@@ -63,9 +63,9 @@ const LineRecord* pictureLine(const CheckPass& pass) {
 }
 
 std::string controlName(const MainWindow& window, const Control* c) {
-    if (c == &window.coverPicture) return "the picture";
-    if (c == &window.titleList) return "the title list";
-    if (c == &window.statusStrip) return "the status strip";
+    if (c == &window.coverPicture()) return "the picture";
+    if (c == &window.titleList()) return "the title list";
+    if (c == &window.statusStrip()) return "the status strip";
     if (const auto* b = dynamic_cast<const FlatButton*>(c)) return "the \"" + b->caption() + "\" button";
     if (const auto* l = dynamic_cast<const TextLabel*>(c)) return "\"" + l->caption() + "\"";
     return "a part";
@@ -79,11 +79,11 @@ std::optional<Warning> windowSize(CheckPass& pass) {
     const Rect seen = SmallestScreen::seen(w, h);
     std::vector<std::string> hidden;
     // Named top to bottom: the picture, the small buttons, the list, the text commands, the strip.
-    std::vector<const Control*> parts{&window.coverPicture};
+    std::vector<const Control*> parts{&window.coverPicture()};
     for (const FlatButton* b : window.smallButtons()) parts.push_back(b);
-    parts.push_back(&window.titleList);
+    parts.push_back(&window.titleList());
     for (const TextLabel* l : window.textCommands()) parts.push_back(l);
-    parts.push_back(&window.statusStrip);
+    parts.push_back(&window.statusStrip());
     for (const Control* c : parts) {
         const Rect b = c->bounds();
         if (!c->visible() || b.empty()) continue;
@@ -98,7 +98,7 @@ std::optional<Warning> windowSize(CheckPass& pass) {
             ", and " + listed(hidden) + (hidden.size() == 1 ? " is" : " are") + " partly or wholly off the screen";
     std::vector<Fix> fixes;
     const LineRecord* line = pictureLine(pass);
-    const int pw = window.coverPicture.width(), ph = window.coverPicture.height();
+    const int pw = window.coverPicture().width(), ph = window.coverPicture().height();
     const int maxHeight = SmallestScreen::windowHeight - (h - ph);
     if (line && pass.shownPicture() && pw > 0 && ph > 0 && maxHeight > 0) {
         const double scale = std::min({1.0, double(SmallestScreen::width) / pw, double(maxHeight) / ph});

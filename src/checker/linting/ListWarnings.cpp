@@ -73,7 +73,7 @@ std::vector<Fix> arrowFixes(CheckPass& pass, const LineRecord& backLine, std::ui
 
 std::optional<Warning> arrowWarning(CheckPass& pass) {
     const MainWindow& window = pass.window();
-    const FlatListBox& list = window.titleList;
+    const FlatListBox& list = window.titleList();
     if (!list.visible() || list.count() <= list.visibleRows()) return std::nullopt;
     const std::uint32_t arrow = rgbOf(list.arrowColor);
     const double ratio = contrastRatio(arrow, rgbOf(window.color));
@@ -116,7 +116,7 @@ std::optional<std::string> shortenedTitle(TextMeasure& measure, const Font& font
 std::vector<Warning> cutTitleWarnings(CheckPass& pass) {
     std::vector<Warning> warnings;
     MainWindow& window = pass.window();
-    const FlatListBox& list = window.titleList;
+    const FlatListBox& list = window.titleList();
     if (!list.visible()) return warnings;
     TextMeasure& measure = window.measure();
     // A row's text starts 3 pixels in from its sides and is clipped 3 pixels before its end.

@@ -69,12 +69,12 @@ std::string blockerText(Blocker b, const Rect& column) {
 // warned about.
 std::optional<Warning> showListWarning(const MainWindow& window, const std::vector<LineRecord>& lines,
                                        const LineRecord& r) {
-    const int count = window.titleList.count();
+    const int count = window.titleList().count();
     if (count == 0) {
         return makeWarning(r.number, WarningKind::ShowListFewMovies, "'showlist' but no movie: no list is shown", {},
                            "add movies under [Movies]");
     }
-    if (count != 1 || window.playCommand.visible()) return std::nullopt;
+    if (count != 1 || window.playCommand().visible()) return std::nullopt;
     return makeWarning(r.number, WarningKind::ShowListFewMovies,
                        "one movie and 'showlist': the list is shown only for two movies or more, so the window "
                        "shows no title, and without the \"Play\" command nothing starts the movie",
@@ -87,16 +87,16 @@ std::optional<Warning> showListWarning(const MainWindow& window, const std::vect
 // so the window is never seen: a mistake when the window has something to show.
 std::optional<Warning> singleMovieWarning(const MainWindow& window, const std::vector<LineRecord>& lines,
                                           const Happenings& startup) {
-    if (window.titleList.count() != 1 || window.showList() || startup.launches.empty()) return std::nullopt;
+    if (window.titleList().count() != 1 || window.showList() || startup.launches.empty()) return std::nullopt;
     const LineRecord* movie = movieLine(lines, 0);
     if (!movie) return std::nullopt;
     // A disc that shows nothing but the strip may be made to play at once: nothing to say.
-    const bool commands = !visibleCommands(window).empty() || window.trayButton.visible() ||
-                          window.closeButton.visible() || window.minimizeButton.visible();
-    if (!commands && !window.coverPicture.hasPicture()) return std::nullopt;
+    const bool commands = !visibleCommands(window).empty() || window.trayButton().visible() ||
+                          window.closeButton().visible() || window.minimizeButton().visible();
+    if (!commands && !window.coverPicture().hasPicture()) return std::nullopt;
     Fix fix = addUnder(lines, Section::Options, "showlist", "");
     std::string added = "'showlist'";
-    if (!window.playCommand.visible()) {
+    if (!window.playCommand().visible()) {
         fix.edits.back().lines.insert(fix.edits.back().lines.end(), "showplay2");
         added += " and 'showplay2'";
     }
@@ -187,7 +187,7 @@ const char kMoveCommands[] = "move the commands with [TextPos] 'top=' and 'left=
 // When no place clear of the small buttons, the list and the strip lets every command be
 // clicked, moving them is no advice.
 std::string noPlaceAdvice(const MainWindow& window) {
-    const std::string room = window.coverPicture.hasPicture()
+    const std::string room = window.coverPicture().hasPicture()
                                  ? "the picture leaves the commands no room clear of the title list and the status "
                                    "strip; use a larger picture"
                                  : "without a picture, the title list and the status strip fill the window below the "
@@ -236,7 +236,7 @@ std::vector<Warning> outcomeWarnings(MainWindow& window, OffscreenFrame& frame, 
                                      const Happenings& startup, const std::function<bool()>& readable) {
     std::vector<Warning> warnings;
     if (loadEndedEarly) return warnings;
-    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && window.titleList.count() < 2) {
+    if (const LineRecord* r = firstWithOption(lines, Option::ShowList); r && window.titleList().count() < 2) {
         if (auto w = showListWarning(window, lines, *r)) warnings.push_back(std::move(*w));
     }
     if (auto w = singleMovieWarning(window, lines, startup)) warnings.push_back(std::move(*w));
@@ -254,7 +254,7 @@ std::vector<Warning> outcomeWarnings(MainWindow& window, OffscreenFrame& frame, 
                         {addUnder(lines, Section::Options, "showlist", "add 'showlist' under [Options]")},
                         "add 'showlist' under [Options]"));
     }
-    if (const LineRecord* r = movieLine(lines, FlatListBox::kMaxSelectable + 1); r && window.titleList.visible()) {
+    if (const LineRecord* r = movieLine(lines, FlatListBox::kMaxSelectable + 1); r && window.titleList().visible()) {
         warnings.push_back(makeWarning(r->number, WarningKind::TooManyTitles,
                                        "the list can select only its first " +
                                            std::to_string(FlatListBox::kMaxSelectable + 1) +

@@ -81,9 +81,9 @@ std::string effectText(const Effect& e) {
 std::string commandList(const MainWindow& window, bool buttons) {
     std::vector<std::string> names;
     if (buttons) {
-        if (window.minimizeButton.visible()) names.push_back("\"_\" (minimize)");
-        if (window.trayButton.visible()) names.push_back("\"" + window.trayButton.caption() + "\" (tray)");
-        if (window.closeButton.visible()) names.push_back("\"X\" (close)");
+        if (window.minimizeButton().visible()) names.push_back("\"_\" (minimize)");
+        if (window.trayButton().visible()) names.push_back("\"" + window.trayButton().caption() + "\" (tray)");
+        if (window.closeButton().visible()) names.push_back("\"X\" (close)");
     } else {
         for (const TextLabel* label : visibleCommands(window)) names.push_back(dq(label->caption()));
     }
@@ -104,7 +104,7 @@ void printPlace(std::ostream& out, const std::string& name, const Rect& r, const
 // the list's titles below the list.
 void printSpokenParts(std::ostream& out, MainWindow& window, const CodePage* page) {
     out << "What a screen reader says, part by part:\n";
-    const int titles = window.titleList.count();
+    const int titles = window.titleList().count();
     for (const AccessiblePart& part : accessibleParts(window)) {
         out << "    " << readable(spokenPart(part, titles), page) << "\n";
         if (part.role != PartRole::List) continue;
@@ -118,16 +118,16 @@ std::string startupText(CheckRun& run) {
     const Happenings& h = run.startup();
     if (!h.launches.empty()) {
         const Launch& l = h.launches.front();
-        std::string text =
-            "movie 1, " + dq(window.titleList.items().empty() ? "" : window.titleList.items()[0]) + ", plays at once ";
+        std::string text = "movie 1, " + dq(window.titleList().items().empty() ? "" : window.titleList().items()[0]) +
+                           ", plays at once ";
         text += l.throughPlayer ? "with the MicroDVD player (" + l.commandLine + ")"
                                 : "with the program Windows uses for its file type (" + l.file + ")";
         text += "; the window is minimized";
         if (h.terminated) text += ", and the program then ends (autoterminate)";
         return text;
     }
-    const int count = window.titleList.count();
-    if (window.titleList.visible())
+    const int count = window.titleList().count();
+    if (window.titleList().visible())
         return "the list of " + std::to_string(count) + " titles is shown; a movie starts when its title is clicked";
     if (count == 0) return "nothing plays: there is no movie";
     if (count == 1 && window.showList())
@@ -231,21 +231,22 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     out << "Text commands: " << commandList(window, false) << "\n";
     out << "Colour picker on the status strip (debugmode): " << (window.debugMode() ? "on" : "off") << "\n";
     out << "Colours: window " << colorToText(window.color) << ", texts " << colorToText(window.font.color) << ", list "
-        << colorToText(window.titleList.itemsColor) << ", selected title "
-        << colorToText(window.titleList.selectedItemColor) << "\n";
+        << colorToText(window.titleList().itemsColor) << ", selected title "
+        << colorToText(window.titleList().selectedItemColor) << "\n";
     out << "Window: " << size(window.clientWidth(), window.clientHeight())
         << " pixels, rounded corners, centred on the screen\n";
     out << "Places in the window (left, top, width x height):\n";
-    printPlace(out, "picture", window.coverPicture.bounds(), window.coverPicture.hasPicture() ? "" : "(no picture)");
-    if (window.titleList.visible()) {
-        printPlace(out, "title list", window.titleList.bounds(),
-                   std::to_string(window.titleList.visibleRows()) + " rows visible");
+    printPlace(out, "picture", window.coverPicture().bounds(),
+               window.coverPicture().hasPicture() ? "" : "(no picture)");
+    if (window.titleList().visible()) {
+        printPlace(out, "title list", window.titleList().bounds(),
+                   std::to_string(window.titleList().visibleRows()) + " rows visible");
     }
-    for (const FlatButton* b : {&window.minimizeButton, &window.trayButton, &window.closeButton}) {
+    for (const FlatButton* b : {&window.minimizeButton(), &window.trayButton(), &window.closeButton()}) {
         if (b->visible()) printPlace(out, dq(b->caption()) + " button", b->bounds());
     }
     for (const TextLabel* label : visibleCommands(window)) printPlace(out, dq(label->caption()), label->bounds());
-    printPlace(out, "status strip", window.statusStrip.bounds(), dq(window.statusStrip.caption()));
+    printPlace(out, "status strip", window.statusStrip().bounds(), dq(window.statusStrip().caption()));
     if (!visibleCommands(window).empty()) {
         const Rect c = window.commandColumn();
         out << "    text commands are clickable in x " << c.left + 1 << " to " << c.right - 1 << ", y " << c.top + 1

@@ -96,7 +96,7 @@ TEST(FileEncodings, ConfigurationIniInEveryEncoding) {
         disc.bitmap("cover.bmp", 400, 300, 0xE0E0E0);
         disc.configuration(c.bytes);
         CheckRun run(disc.path(), CheckSettings{'E', 1252}, testPlatform());
-        EXPECT_EQ(run.window().titleList.items(), c.titles);
+        EXPECT_EQ(run.window().titleList().items(), c.titles);
         const auto found = mistakes(run);
         if (c.line < 0) {
             EXPECT_TRUE(found.empty()) << said(run.warnings());
@@ -118,7 +118,7 @@ TEST(FileEncodings, ConfigurationIniInEveryEncoding) {
         disc.configuration(w.fix->files.at("Configuration.ini"));
         CheckRun again(disc.path(), CheckSettings{'E', 1252}, testPlatform());
         EXPECT_TRUE(mistakes(again).empty()) << said(again.warnings());
-        EXPECT_EQ(again.window().titleList.items(), (std::vector<std::string>{"Am\xe9lie", "Two"}));
+        EXPECT_EQ(again.window().titleList().items(), (std::vector<std::string>{"Am\xe9lie", "Two"}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "native/window/ChangingControls.h"
 #include "platform/standin/StandInServices.h"
 #include "window/AccessibleParts.h"
 #include "window/MainWindow.h"
@@ -29,7 +30,7 @@ struct Window {
     std::vector<std::string> spoken() {
         std::vector<std::string> said;
         for (const AccessiblePart& p : accessibleParts(*window))
-            said.push_back(spokenPart(p, window->titleList.count()));
+            said.push_back(spokenPart(p, window->titleList().count()));
         return said;
     }
 };
@@ -123,12 +124,12 @@ TEST(AccessibleParts, PlacesAreWhereThePartsAreDrawn) {
         EXPECT_EQ(p.bounds, p.control->bounds());
         EXPECT_FALSE(p.offscreen);
     }
-    for (int i = 0; i < 9; ++i) window.titleList.addItem("more " + std::to_string(i));  // 12 titles, 5 rows
-    window.titleList.keyDown(34);                                                       // Page Down
-    ASSERT_EQ(window.titleList.topIndex(), 5);
+    for (int i = 0; i < 9; ++i) changing(window).titleList.addItem("more " + std::to_string(i));  // 12 titles, 5 rows
+    window.keyDown(34);  // Page Down, to the list, which has the focus
+    ASSERT_EQ(window.titleList().topIndex(), 5);
     const std::vector<AccessiblePart> titles = accessibleTitles(window);
     ASSERT_EQ(titles.size(), 12u);
-    const Rect list = window.titleList.bounds();
+    const Rect list = window.titleList().bounds();
     struct Case {
         int item;
         bool shown;
@@ -183,9 +184,9 @@ TEST(AccessibleParts, PartUnderAPoint) {
         const PartPlace at = accessiblePartAt(window, p);
         if (at.part < 0) return "none";
         const std::string name = parts[static_cast<size_t>(at.part)].name;
-        return at.item < 0 ? name : name + "/" + window.titleList.items()[static_cast<size_t>(at.item)];
+        return at.item < 0 ? name : name + "/" + window.titleList().items()[static_cast<size_t>(at.item)];
     };
-    const Rect play = window.playCommand.bounds(), list = window.titleList.bounds();
+    const Rect play = window.playCommand().bounds(), list = window.titleList().bounds();
     struct Case {
         const char* note;
         Point p;
@@ -194,7 +195,7 @@ TEST(AccessibleParts, PartUnderAPoint) {
     const Case cases[] = {
         {"the picture", Point{200, 100}, "Cover picture"},
         {"Play, drawn over the picture", Point{play.left + 1, play.top + 1}, "Play"},
-        {"the close button", Point{window.closeButton.left() + 3, 3}, "Close"},
+        {"the close button", Point{window.closeButton().left() + 3, 3}, "Close"},
         {"the first title's row", Point{list.left + 10, list.top + 13}, "Titles/one"},
         {"the third title's row, last pixel", Point{list.right - 4, list.top + 13 + 2 * 19 + 16}, "Titles/three"},
         {"the gap between rows", Point{list.left + 10, list.top + 13 + 17}, "Titles"},
@@ -223,67 +224,71 @@ TEST(AccessibleParts, PressingAPartRunsItsClickHandler) {
         int selected = -1;  // the title selected before the press
     };
     const Case cases[] = {
-        {"Close", all, [](MainWindow& window) -> const Control* { return &window.closeButton; }, -1, {"terminate"}},
-        {"Exit", all, [](MainWindow& window) -> const Control* { return &window.exitCommand; }, -1, {"terminate"}},
+        {"Close", all, [](MainWindow& window) -> const Control* { return &window.closeButton(); }, -1, {"terminate"}},
+        {"Exit", all, [](MainWindow& window) -> const Control* { return &window.exitCommand(); }, -1, {"terminate"}},
         {"Minimize",
          all,
-         [](MainWindow& window) -> const Control* { return &window.minimizeButton; },
+         [](MainWindow& window) -> const Control* { return &window.minimizeButton(); },
          -1,
          {"minimize"}},
         {"Minimize text",
          all,
-         [](MainWindow& window) -> const Control* { return &window.minimizeCommand; },
+         [](MainWindow& window) -> const Control* { return &window.minimizeCommand(); },
          -1,
          {"minimize"}},
         {"Eject",
          all,
-         [](MainWindow& window) -> const Control* { return &window.trayButton; },
+         [](MainWindow& window) -> const Control* { return &window.trayButton(); },
          -1,
          {"error mode 1", "mci: SET CDAUDIO DOOR OPEN WAIT", "error mode 0"}},
         {"Play",
          all,
-         [](MainWindow& window) -> const Control* { return &window.playCommand; },
+         [](MainWindow& window) -> const Control* { return &window.playCommand(); },
          -1,
          {"minimize", "shell: E:\\1.avi [] [] 5"}},
         {"the second title",
          all,
-         [](MainWindow& window) -> const Control* { return &window.titleList; },
+         [](MainWindow& window) -> const Control* { return &window.titleList(); },
          1,
          {"minimize", "shell: E:\\2.avi [] [] 5"}},
-        {"a title past the end", all, [](MainWindow& window) -> const Control* { return &window.titleList; }, 3, {}},
+        {"a title past the end", all, [](MainWindow& window) -> const Control* { return &window.titleList(); }, 3, {}},
         {"the list with nothing selected",
          all,
-         [](MainWindow& window) -> const Control* { return &window.titleList; },
+         [](MainWindow& window) -> const Control* { return &window.titleList(); },
          -1,
          {}},
         {"the list with its first title selected",
          all,
-         [](MainWindow& window) -> const Control* { return &window.titleList; },
+         [](MainWindow& window) -> const Control* { return &window.titleList(); },
          -1,
          {"minimize", "shell: E:\\1.avi [] [] 5"},
          0},
-        {"the picture", all, [](MainWindow& window) -> const Control* { return &window.coverPicture; }, -1, {}},
+        {"the picture", all, [](MainWindow& window) -> const Control* { return &window.coverPicture(); }, -1, {}},
         {"the strip without debug mode",
          all,
-         [](MainWindow& window) -> const Control* { return &window.statusStrip; },
+         [](MainWindow& window) -> const Control* { return &window.statusStrip(); },
          -1,
          {}},
         {"Close while hidden",
          "showplay2\r\n",
-         [](MainWindow& window) -> const Control* { return &window.closeButton; },
+         [](MainWindow& window) -> const Control* { return &window.closeButton(); },
          -1,
          {}},
         {"Play while hidden",
          "showclose2\r\n",
-         [](MainWindow& window) -> const Control* { return &window.playCommand; },
+         [](MainWindow& window) -> const Control* { return &window.playCommand(); },
          -1,
          {}},
-        {"a title of a hidden list", "", [](MainWindow& window) -> const Control* { return &window.titleList; }, 0, {}},
+        {"a title of a hidden list",
+         "",
+         [](MainWindow& window) -> const Control* { return &window.titleList(); },
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         Window w(c.options, kPicture);
-        if (c.selected >= 0) w.window->titleList.setSelected(c.selected, true);
+        if (c.selected >= 0) changing(*w.window).titleList.setSelected(c.selected, true);
         pressPart(*w.window, c.control(*w.window), c.item);
         EXPECT_EQ(w.sys.log, c.expected);
     }
@@ -299,16 +304,16 @@ TEST(AccessibleParts, TitlesBeyondTheSelectableOnesHaveNoAction) {
     sys.file("E:\\1.avi");
     MainWindow window(sys.services);
     window.loadConfiguration("Configuration.ini");
-    ASSERT_EQ(window.titleList.count(), 258);
+    ASSERT_EQ(window.titleList().count(), 258);
     sys.log.clear();
     const std::vector<AccessiblePart> titles = accessibleTitles(window);
     EXPECT_EQ(titles[255].defaultAction, "Play");
     EXPECT_TRUE(titles[255].selectable);
     EXPECT_EQ(titles[256].defaultAction, "");
     EXPECT_FALSE(titles[256].selectable);
-    pressPart(window, &window.titleList, 256);
+    pressPart(window, &window.titleList(), 256);
     EXPECT_TRUE(sys.log.empty());
-    pressPart(window, &window.titleList, 255);
+    pressPart(window, &window.titleList(), 255);
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\1.avi [] [] 5"}));
 }
 
@@ -321,14 +326,14 @@ TEST(AccessibleParts, SelectionAndFocus) {
     EXPECT_TRUE(listPart().focusable);
     EXPECT_TRUE(listPart().focused);
     EXPECT_EQ(listPart().defaultAction, "") << "nothing selected: a click plays nothing";
-    window.titleList.setSelected(2, true);
+    changing(window).titleList.setSelected(2, true);
     EXPECT_EQ(listPart().defaultAction, "Play");
     const std::vector<AccessiblePart> titles = accessibleTitles(window);
     EXPECT_FALSE(titles[0].selected);
     EXPECT_TRUE(titles[2].selected);
     EXPECT_EQ(spokenPart(titles[2], 3), "three, list item, selected; action: Play");
     EXPECT_EQ(spokenPart(listPart(), 1), "Titles, list, 1 item; action: Play");
-    pressPart(window, &window.titleList, -1);
+    pressPart(window, &window.titleList(), -1);
     EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\3.avi [] [] 5"}));
     EXPECT_FALSE(accessibleTitles(window)[2].selected) << "the click clears the selection";
     window.surface().setFocus(nullptr);
@@ -339,7 +344,7 @@ TEST(AccessibleParts, SelectionAndFocus) {
 TEST(AccessibleParts, SmallButtonUnderTheMouse) {
     Window w("showclose1\r\n");
     MainWindow& window = *w.window;
-    const Point over{window.closeButton.left() + 3, 3};
+    const Point over{window.closeButton().left() + 3, 3};
     auto close = [&] { return accessibleParts(window)[0]; };
     ASSERT_EQ(close().name, "Close");
     EXPECT_FALSE(close().hot || close().pressed);
@@ -364,26 +369,26 @@ TEST(AccessibleParts, ChangesAreToldAndNamesFollowCaptions) {
         return n;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{"Eject", "Eject", "Titles", kStrip}));
-    pressPart(window, &window.trayButton, -1);
+    pressPart(window, &window.trayButton(), -1);
     EXPECT_EQ(names(), (std::vector<std::string>{"Close tray", "Eject", "Titles", kStrip}));
-    EXPECT_EQ(told, (decltype(told){{&window.trayButton, ControlChange::Name}}));
+    EXPECT_EQ(told, (decltype(told){{&window.trayButton(), ControlChange::Name}}));
     told.clear();
-    pressPart(window, &window.trayCommand, -1);  // the text turns to "Close", the button back to "e"
+    pressPart(window, &window.trayCommand(), -1);  // the text turns to "Close", the button back to "e"
     EXPECT_EQ(names(), (std::vector<std::string>{"Eject", "Close", "Titles", kStrip}));
-    EXPECT_EQ(told,
-              (decltype(told){{&window.trayCommand, ControlChange::Name}, {&window.trayButton, ControlChange::Name}}));
+    EXPECT_EQ(told, (decltype(told){{&window.trayCommand(), ControlChange::Name},
+                                    {&window.trayButton(), ControlChange::Name}}));
     told.clear();
-    window.titleList.setSelected(1, true);
-    window.titleList.setSelected(1, true);  // no change: nothing told
-    EXPECT_EQ(told, (decltype(told){{&window.titleList, ControlChange::Selection}}));
+    changing(window).titleList.setSelected(1, true);
+    changing(window).titleList.setSelected(1, true);  // no change: nothing told
+    EXPECT_EQ(told, (decltype(told){{&window.titleList(), ControlChange::Selection}}));
     told.clear();
-    window.titleList.mouseDown(
-        MouseEvent{Point{window.titleList.left() + 10, window.titleList.top() + 13}, MouseButton::Left});
-    EXPECT_EQ(told, (decltype(told){{&window.titleList, ControlChange::Selection}})) << "a press on a row selects";
+    changing(window).titleList.mouseDown(
+        MouseEvent{Point{window.titleList().left() + 10, window.titleList().top() + 13}, MouseButton::Left});
+    EXPECT_EQ(told, (decltype(told){{&window.titleList(), ControlChange::Selection}})) << "a press on a row selects";
     told.clear();
-    pressPart(window, &window.titleList, 2);  // selected, then played, which clears the selection
-    EXPECT_EQ(told, (decltype(told){{&window.titleList, ControlChange::Selection},
-                                    {&window.titleList, ControlChange::Selection}}));
+    pressPart(window, &window.titleList(), 2);  // selected, then played, which clears the selection
+    EXPECT_EQ(told, (decltype(told){{&window.titleList(), ControlChange::Selection},
+                                    {&window.titleList(), ControlChange::Selection}}));
 }
 
 // While a modal box is up the system disables the window: every part says it is unavailable, and
@@ -400,12 +405,12 @@ TEST(AccessibleParts, NothingIsPressedOrSelectedWhileABoxIsUp) {
         int item;
     };
     const Press presses[] = {
-        {"a title", [](MainWindow& window) -> const Control* { return &window.titleList; }, 1},
-        {"the list, a title selected", [](MainWindow& window) -> const Control* { return &window.titleList; }, -1},
-        {"Close", [](MainWindow& window) -> const Control* { return &window.closeButton; }, -1},
-        {"Play", [](MainWindow& window) -> const Control* { return &window.playCommand; }, -1},
+        {"a title", [](MainWindow& window) -> const Control* { return &window.titleList(); }, 1},
+        {"the list, a title selected", [](MainWindow& window) -> const Control* { return &window.titleList(); }, -1},
+        {"Close", [](MainWindow& window) -> const Control* { return &window.closeButton(); }, -1},
+        {"Play", [](MainWindow& window) -> const Control* { return &window.playCommand(); }, -1},
     };
-    window.titleList.setSelected(0, true);
+    changing(window).titleList.setSelected(0, true);
     window.surface().setFocus(nullptr);
     const AccessiblePart readBefore = accessibleTitles(window)[1];
     window.enabledChanged(false);
@@ -425,22 +430,22 @@ TEST(AccessibleParts, NothingIsPressedOrSelectedWhileABoxIsUp) {
     EXPECT_FALSE(selectPart(window, readBefore, true, 1)) << "a title read before the box came up";
     EXPECT_FALSE(selectPart(window, titles[0], false, -1));
     for (const AccessiblePart& p : accessibleParts(window)) {
-        if (p.control == &window.titleList) {
+        if (p.control == &window.titleList()) {
             EXPECT_FALSE(selectPart(window, p, true, 0)) << "the list";
         }
     }
-    EXPECT_EQ(window.titleList.selectedIndex(), 0);
+    EXPECT_EQ(window.titleList().selectedIndex(), 0);
     EXPECT_EQ(window.surface().focused(), nullptr);
 
     window.enabledChanged(true);
     for (const AccessiblePart& p : accessibleParts(window)) EXPECT_FALSE(p.unavailable) << p.name;
     EXPECT_EQ(spokenPart(accessibleTitles(window)[2], 3), "three, list item; action: Play");
     EXPECT_TRUE(selectPart(window, accessibleTitles(window)[2], true, 1));
-    EXPECT_TRUE(window.titleList.selected(2));
-    EXPECT_EQ(window.surface().focused(), &window.titleList);
+    EXPECT_TRUE(window.titleList().selected(2));
+    EXPECT_EQ(window.surface().focused(), &window.titleList());
     EXPECT_TRUE(selectPart(window, accessibleTitles(window)[2], false, -1));
-    EXPECT_FALSE(window.titleList.selected(2));
-    EXPECT_TRUE(pressPart(window, &window.titleList, 1));
+    EXPECT_FALSE(window.titleList().selected(2));
+    EXPECT_TRUE(pressPart(window, &window.titleList(), 1));
     EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\2.avi [] [] 5"}));
 }
 

@@ -11,11 +11,11 @@ protected:
     // Lays out a 400 x 300 picture with the button row, the window at (100, 50).
     void layOutSampleWindow(bool list) {
         sys.pictures.files["p.bmp"] = {400, 300, ""};
-        window->coverPicture.setPicture(sys.pictures.load("p.bmp"));
-        window->titleList.addItem("a");
-        window->titleList.addItem("b");
-        window->titleList.setVisible(list);
-        window->closeButton.setVisible(true);
+        changing(*window).coverPicture.setPicture(sys.pictures.load("p.bmp"));
+        changing(*window).titleList.addItem("a");
+        changing(*window).titleList.addItem("b");
+        changing(*window).titleList.setVisible(list);
+        changing(*window).closeButton.setVisible(true);
         window->layOut();
     }
     int hitAt(int x, int y, int defaultResult = kHitClient) {
@@ -58,7 +58,7 @@ TEST_F(Frame, HitTestZones) {
 TEST_F(Frame, ListAnswersForItselfOnlyWhileShown) {
     layOutSampleWindow(true);  // list at (8, 335), 384 x 119
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitClient);
-    window->titleList.setVisible(false);
+    changing(*window).titleList.setVisible(false);
     EXPECT_EQ(hitAt(100 + 20, 50 + 340), kHitCaption);
 }
 
@@ -104,11 +104,11 @@ TEST_F(Frame, KeysAndCommands) {
              window.windowKeyDown(88);
          },
          {}},
-        {"X", [](MainWindow& window) { window.closeButton.click(); }, {"terminate"}},
-        {"_", [](MainWindow& window) { window.minimizeButton.click(); }, {"minimize"}},
-        {"Minimize", [](MainWindow& window) { window.minimizeCommand.click(); }, {"minimize"}},
-        {"Exit", [](MainWindow& window) { window.exitCommand.click(); }, {"terminate"}},
-        {"strip without debug mode", [](MainWindow& window) { window.statusStrip.click(); }, {}},
+        {"X", [](MainWindow& window) { changing(window).closeButton.click(); }, {"terminate"}},
+        {"_", [](MainWindow& window) { changing(window).minimizeButton.click(); }, {"minimize"}},
+        {"Minimize", [](MainWindow& window) { changing(window).minimizeCommand.click(); }, {"minimize"}},
+        {"Exit", [](MainWindow& window) { changing(window).exitCommand.click(); }, {"terminate"}},
+        {"strip without debug mode", [](MainWindow& window) { changing(window).statusStrip.click(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -123,7 +123,7 @@ TEST_F(Frame, DebugMenuAndColourPicker) {
     window->loadConfiguration("Configuration.ini");
     sys.log.clear();
     sys.dialogs.menuAnswer = 0;  // "Color Selector..."
-    window->statusStrip.click();
+    changing(*window).statusStrip.click();
     EXPECT_EQ(sys.log, (EventLog{"menu at 100,50: Color Selector...", "color dialog",
                                  "message: The color code for selected color is: clBlack"}));
 
@@ -164,13 +164,13 @@ TEST_F(Frame, TrayToggle) {
         SCOPED_TRACE(std::string(s.press) + " -> " + s.buttonAfter);
         sys.log.clear();
         if (std::string(s.press) == "label") {
-            window->trayCommand.click();
+            changing(*window).trayCommand.click();
         } else {
-            window->trayButton.click();
+            changing(*window).trayButton.click();
         }
         EXPECT_EQ(sys.log, (EventLog{"error mode 1", std::string("mci: ") + s.mci, "error mode 7"}));
-        EXPECT_EQ(window->trayButton.caption(), s.buttonAfter);
-        EXPECT_EQ(window->trayCommand.caption(), s.labelAfter);
+        EXPECT_EQ(window->trayButton().caption(), s.buttonAfter);
+        EXPECT_EQ(window->trayCommand().caption(), s.labelAfter);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "native/window/ChangingControls.h"
 #include "platform/standin/StandInServices.h"
 #include "window/MainWindow.h"
 
@@ -211,12 +212,14 @@ TEST(Layout, Table) {
         MainWindow window(sys.services);
         if (c.pictureWidth) {
             sys.pictures.files["p.bmp"] = {c.pictureWidth, c.pictureHeight, ""};
-            window.coverPicture.setPicture(sys.pictures.load("p.bmp"));
+            changing(window).coverPicture.setPicture(sys.pictures.load("p.bmp"));
         }
-        FlatButton* buttons[] = {&window.trayButton, &window.closeButton, &window.minimizeButton};
+        const ChangingControls controls = changing(window);
+        FlatButton* buttons[] = {&controls.trayButton, &controls.closeButton, &controls.minimizeButton};
         for (int i = 0; i < 3; ++i) buttons[i]->setVisible(c.buttons[i]);
-        window.titleList.setVisible(c.list);
-        TextLabel* labels[] = {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand};
+        changing(window).titleList.setVisible(c.list);
+        TextLabel* labels[] = {&controls.minimizeCommand, &controls.trayCommand, &controls.playCommand,
+                               &controls.exitCommand};
         for (int i = 0; i < 4; ++i) labels[i]->setVisible(c.labels[i]);
 
         window.setTextPosition(c.textTop, c.textLeft);
@@ -225,12 +228,12 @@ TEST(Layout, Table) {
         EXPECT_EQ(window.clientHeight(), c.height);
         EXPECT_EQ(sys.frame.window.width(), c.width);
         EXPECT_EQ(sys.frame.window.height(), c.height);
-        EXPECT_EQ(window.coverPicture.left(), c.imageLeft);
-        EXPECT_EQ(window.coverPicture.top(), c.imageTop);
-        EXPECT_EQ(window.titleList.top(), c.listTop);
-        EXPECT_EQ(window.titleList.width(), c.listWidth);
-        EXPECT_EQ(window.closeButton.left(), c.width - 26);
-        EXPECT_EQ(window.statusStrip.top(), c.height - 18) << "the strip stays docked to the bottom";
+        EXPECT_EQ(window.coverPicture().left(), c.imageLeft);
+        EXPECT_EQ(window.coverPicture().top(), c.imageTop);
+        EXPECT_EQ(window.titleList().top(), c.listTop);
+        EXPECT_EQ(window.titleList().width(), c.listWidth);
+        EXPECT_EQ(window.closeButton().left(), c.width - 26);
+        EXPECT_EQ(window.statusStrip().top(), c.height - 18) << "the strip stays docked to the bottom";
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(labels[i]->caption());
             EXPECT_EQ(labels[i]->left(), c.labelLeft);
@@ -250,12 +253,12 @@ namespace {
 TEST(Layout, TextPositionsAtTheEndsOfTheRange) {
     StandInSystem sys;
     MainWindow window(sys.services);
-    window.playCommand.setVisible(true);
-    window.exitCommand.setVisible(true);
+    changing(window).playCommand.setVisible(true);
+    changing(window).exitCommand.setVisible(true);
     window.setTextPosition(2147483647, 2147483647);
-    EXPECT_EQ(window.minimizeCommand.top(), 2147483647);
-    EXPECT_EQ(window.playCommand.top(), -2147483648 + 19);
-    EXPECT_EQ(window.exitCommand.top(), -2147483648 + 39);
+    EXPECT_EQ(window.minimizeCommand().top(), 2147483647);
+    EXPECT_EQ(window.playCommand().top(), -2147483648 + 19);
+    EXPECT_EQ(window.exitCommand().top(), -2147483648 + 39);
     sys.frame.cursor = Point{2147483647, 2147483647};
     EXPECT_EQ(window.hitTest(kHitClient), kHitCaption);
 }

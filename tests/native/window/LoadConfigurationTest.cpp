@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "native/window/ChangingControls.h"
 #include "platform/AppError.h"
 #include "platform/standin/StandInServices.h"
 #include "window/MainWindow.h"
@@ -31,21 +32,21 @@ TEST(LoadConfiguration, SampleDisc) {
     t.sys.pictures.files["cover.jpg"] = {400, 300, ""};
     t.load();
     MainWindow& window = *t.window;
-    EXPECT_EQ(window.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(window.titleList().items(), (std::vector<std::string>{"Film one", "Film two"}));
     EXPECT_EQ(std::vector<Movie>(window.movies().begin(), window.movies().end()),
               (std::vector<Movie>{{"Film one", "E:\\movies\\one.avi"}, {"Film two", "E:\\movies\\two.avi"}}));
-    EXPECT_TRUE(window.titleList.visible());
-    EXPECT_EQ(window.coverPicture.width(), 400);
+    EXPECT_TRUE(window.titleList().visible());
+    EXPECT_EQ(window.coverPicture().width(), 400);
     EXPECT_EQ(window.color, 0);
     EXPECT_EQ(window.font.color, 0xFFFFFF);
-    EXPECT_EQ(window.statusStrip.font.color, 0xFFFFFF);
-    EXPECT_EQ(window.trayButton.font.color, 0xFFFFFF);
-    EXPECT_EQ(window.titleList.font.color, colors::WindowText);  // the list keeps its own font colour
-    EXPECT_TRUE(window.closeButton.visible());
-    EXPECT_TRUE(window.playCommand.visible());
-    EXPECT_FALSE(window.minimizeCommand.visible());
+    EXPECT_EQ(window.statusStrip().font.color, 0xFFFFFF);
+    EXPECT_EQ(window.trayButton().font.color, 0xFFFFFF);
+    EXPECT_EQ(window.titleList().font.color, colors::WindowText);  // the list keeps its own font colour
+    EXPECT_TRUE(window.closeButton().visible());
+    EXPECT_TRUE(window.playCommand().visible());
+    EXPECT_FALSE(window.minimizeCommand().visible());
     EXPECT_EQ(window.configuredTextTop(), 20);
-    EXPECT_EQ(window.playCommand.top(), 40);  // "Play" one step below the configured base
+    EXPECT_EQ(window.playCommand().top(), 40);  // "Play" one step below the configured base
     EXPECT_EQ(t.sys.log, (EventLog{"region 400x474 20"})) << "nothing plays with a list";
 }
 
@@ -65,11 +66,11 @@ TEST(LoadConfiguration, EachShowOptionShowsItsOwnControl) {
         t.load();
         MainWindow& window = *t.window;
         std::vector<std::string> shown;
-        for (const FlatButton* b : {&window.trayButton, &window.closeButton, &window.minimizeButton}) {
+        for (const FlatButton* b : {&window.trayButton(), &window.closeButton(), &window.minimizeButton()}) {
             if (b->visible()) shown.push_back(b->caption());
         }
         for (const TextLabel* label :
-             {&window.minimizeCommand, &window.trayCommand, &window.playCommand, &window.exitCommand}) {
+             {&window.minimizeCommand(), &window.trayCommand(), &window.playCommand(), &window.exitCommand()}) {
             if (label->visible()) shown.push_back(label->caption());
         }
         EXPECT_EQ(shown, std::vector<std::string>{c.shown});
@@ -91,7 +92,7 @@ TEST(LoadConfiguration, ListNeedsTwoMoviesAndShowList) {
         SCOPED_TRACE(c.text);
         Loaded t(c.text);
         t.load();
-        EXPECT_EQ(t.window->titleList.visible(), c.listVisible);
+        EXPECT_EQ(t.window->titleList().visible(), c.listVisible);
     }
 }
 
@@ -131,7 +132,7 @@ TEST(LoadConfiguration, AfterLoadStepsRunInOrder) {
 TEST(LoadConfiguration, MissingFileAppliesNothing) {
     Loaded t("");
     t.sys.files.contents.clear();
-    t.window->titleList.addItem("left over");
+    changing(*t.window).titleList.addItem("left over");
     EXPECT_THROW(
         {
             try {
@@ -142,11 +143,11 @@ TEST(LoadConfiguration, MissingFileAppliesNothing) {
             }
         },
         AppError);
-    EXPECT_EQ(t.window->titleList.count(), 1) << "the items are not even cleared";
+    EXPECT_EQ(t.window->titleList().count(), 1) << "the items are not even cleared";
     EXPECT_EQ(t.window->clientWidth(), 524) << "no layout";
     EXPECT_EQ(t.window->clientHeight(), 380);
-    EXPECT_TRUE(t.window->titleList.visible()) << "the empty window shows the list where it was designed";
-    EXPECT_EQ(t.window->titleList.bounds(), Rect::fromSize(8, 160, 345, 119));
+    EXPECT_TRUE(t.window->titleList().visible()) << "the empty window shows the list where it was designed";
+    EXPECT_EQ(t.window->titleList().bounds(), Rect::fromSize(8, 160, 345, 119));
 }
 
 TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
@@ -154,8 +155,8 @@ TEST(LoadConfiguration, BadPictureKeepsThePreviousOneAndEndsTheLoad) {
     t.sys.pictures.files["good.bmp"] = {120, 80, ""};
     t.sys.pictures.files["bad.gif"] = {0, 0, "Unknown picture file extension (.gif)"};
     EXPECT_THROW(t.load(), AppError);
-    EXPECT_EQ(t.window->coverPicture.width(), 120);
-    EXPECT_FALSE(t.window->closeButton.visible()) << "lines after the bad picture are not applied";
+    EXPECT_EQ(t.window->coverPicture().width(), 120);
+    EXPECT_FALSE(t.window->closeButton().visible()) << "lines after the bad picture are not applied";
     EXPECT_EQ(t.window->clientWidth(), 524) << "no layout";
 }
 
@@ -164,15 +165,15 @@ TEST(LoadConfiguration, LastExistingPictureWins) {
     t.sys.pictures.files["one.bmp"] = {100, 50, ""};
     t.sys.pictures.files["two.jpg"] = {360, 240, ""};
     t.load();
-    EXPECT_EQ(t.window->coverPicture.width(), 360);
+    EXPECT_EQ(t.window->coverPicture().width(), 360);
     EXPECT_EQ(t.window->clientWidth(), 360);
 }
 
 TEST(LoadConfiguration, ColorsReachTheirTargets) {
     Loaded t("[Colors]\nlistbox=clRed\nselcolor=$00FF00\nbackground= 255\nforeground=clnone\n");
     t.load();
-    EXPECT_EQ(t.window->titleList.itemsColor, 0x0000FF);
-    EXPECT_EQ(t.window->titleList.selectedItemColor, 0x00FF00);
+    EXPECT_EQ(t.window->titleList().itemsColor, 0x0000FF);
+    EXPECT_EQ(t.window->titleList().selectedItemColor, 0x00FF00);
     EXPECT_EQ(t.window->color, 255);
     EXPECT_EQ(t.window->font.color, 0x1FFFFFFF);
 }

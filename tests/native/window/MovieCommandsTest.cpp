@@ -19,16 +19,16 @@ TEST_F(MovieCommands, ListClickPlaysTheSelectedTitleAndClearsTheSelection) {
     window->titleListClick(-1);  // nothing selected: nothing happens
     EXPECT_TRUE(sys.log.empty());
 
-    window->titleList.setSelected(1, true);
+    changing(*window).titleList.setSelected(1, true);
     window->titleListClick(1);
     EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\2.avi [] [] 5"}));
-    EXPECT_FALSE(window->titleList.selected(1));
+    EXPECT_FALSE(window->titleList().selected(1));
 
     sys.log.clear();
-    window->titleList.setSelected(2, true);
+    changing(*window).titleList.setSelected(2, true);
     window->titleListClick(2);
     EXPECT_EQ(sys.log, (EventLog{"message: Error, \"E:\\3.avi\" does not exist!"}));
-    EXPECT_FALSE(window->titleList.selected(2));
+    EXPECT_FALSE(window->titleList().selected(2));
 }
 
 // A press and release on a title of the laid-out list plays that title: the first as well as the
@@ -38,17 +38,17 @@ TEST_F(MovieCommands, ClickOnATitleOfTheListPlaysThatTitle) {
     sys.configuration("[Movies]\r\nFilm one=E:\\1.avi\r\nFilm two=E:\\2.avi\r\n[Options]\r\nshowlist\r\n");
     sys.files.existing = {"E:\\1.avi", "E:\\2.avi"};
     window->loadConfiguration("Configuration.ini");
-    ASSERT_TRUE(window->titleList.visible());
+    ASSERT_TRUE(window->titleList().visible());
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         sys.log.clear();
-        const Rect r = window->titleList.rowRect(row).offset(window->titleList.left(), window->titleList.top());
+        const Rect r = window->titleList().rowRect(row).offset(window->titleList().left(), window->titleList().top());
         MouseEvent press;
         press.pos = Point{r.left + 5, r.top + r.height() / 2};
         window->mouseDown(press);
         window->mouseUp(press);
         EXPECT_EQ(sys.log, (EventLog{"minimize", "shell: E:\\" + std::to_string(row + 1) + ".avi [] [] 5"}));
-        EXPECT_FALSE(window->titleList.selected(row));
+        EXPECT_FALSE(window->titleList().selected(row));
     }
 }
 

@@ -84,9 +84,9 @@ public:
 
 bool inText(const MainWindow& window, int x, int y) {
     const Point p{x, y};
-    const Rect list = window.titleList.bounds();
+    const Rect list = window.titleList().bounds();
     const Rect rows{list.left + 3, list.top + 13, list.right - 3, list.bottom - 13};
-    return rows.contains(p) || window.statusStrip.bounds().contains(p) || window.closeButton.bounds().contains(p);
+    return rows.contains(p) || window.statusStrip().bounds().contains(p) || window.closeButton().bounds().contains(p);
 }
 
 // The Windows preview draws with GDI what the software canvas draws natively: fills, frames,

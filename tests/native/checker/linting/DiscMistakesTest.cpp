@@ -510,8 +510,8 @@ TEST(DiscMistakes, AScaledPictureIsReadAgainWithItsPixels) {
         disc.configuration(configuration);
         disc.bitmap("cover.bmp", 2000, 1200, 0x000000);
         CheckRun run(disc.path(), 'E', testPlatform());
-        exit = run.window().exitCommand.bounds();
-        ASSERT_TRUE(run.window().exitCommand.visible());
+        exit = run.window().exitCommand().bounds();
+        ASSERT_TRUE(run.window().exitCommand().visible());
     }
     struct Row {
         const char* name;
@@ -527,7 +527,7 @@ TEST(DiscMistakes, AScaledPictureIsReadAgainWithItsPixels) {
             return !r.patchOnly || patch.contains(Point{x, y}) ? 0x000000u : 0xFFFFFFu;
         });
         CheckRun run(disc.path(), 'E', testPlatform());
-        ASSERT_EQ(run.window().coverPicture.bounds(), Rect::fromSize(0, 0, 2000, 1200));
+        ASSERT_EQ(run.window().coverPicture().bounds(), Rect::fromSize(0, 0, 2000, 1200));
         const Warning* tooLarge = nullptr;
         for (const Warning& w : run.warnings()) {
             EXPECT_NE(w.kind, WarningKind::LowContrast) << "as it is, the text can be read: " << w.message;

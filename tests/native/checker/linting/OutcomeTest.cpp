@@ -15,16 +15,16 @@ TEST(Outcome, SampleDisc) {
     MainWindow& window = run.window();
     EXPECT_FALSE(run.readError());
     EXPECT_FALSE(run.loadError());
-    EXPECT_EQ(window.titleList.items(), (std::vector<std::string>{"Film one", "Film two"}));
+    EXPECT_EQ(window.titleList().items(), (std::vector<std::string>{"Film one", "Film two"}));
     EXPECT_EQ(std::vector<Movie>(window.movies().begin(), window.movies().end()),
               (std::vector<Movie>{{"Film one", "E:\\movies\\Film one.wmv"}, {"Film two", "E:\\movies\\Film two.wmv"}}));
-    EXPECT_TRUE(window.titleList.visible());
+    EXPECT_TRUE(window.titleList().visible());
     EXPECT_TRUE(run.startup().launches.empty()) << "a list: nothing plays at start-up";
     EXPECT_EQ(window.clientWidth(), 400);
     EXPECT_EQ(window.clientHeight(), 434);
-    EXPECT_EQ(window.coverPicture.bounds(), Rect::fromSize(0, 25, 400, 260));
-    EXPECT_EQ(window.titleList.bounds(), Rect::fromSize(8, 295, 384, 119));
-    EXPECT_EQ(window.statusStrip.bounds(), Rect::fromSize(0, 416, 400, 18));
+    EXPECT_EQ(window.coverPicture().bounds(), Rect::fromSize(0, 25, 400, 260));
+    EXPECT_EQ(window.titleList().bounds(), Rect::fromSize(8, 295, 384, 119));
+    EXPECT_EQ(window.statusStrip().bounds(), Rect::fromSize(0, 416, 400, 18));
     EXPECT_EQ(run.frame().regionWidth, 400);
     EXPECT_EQ(run.frame().regionHeight, 434);
     ASSERT_GE(run.lines().size(), 3u);

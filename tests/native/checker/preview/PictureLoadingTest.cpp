@@ -79,12 +79,12 @@ TEST(PictureLoading, EachPictureIsDecodedOnce) {
             ASSERT_NE(line.find(EffectKind::PictureError), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureError)->error, "JPEG error #68");
             EXPECT_EQ(run.loadError().value_or(""), "JPEG error #68.");
-            EXPECT_FALSE(run.window().coverPicture.hasPicture());
+            EXPECT_FALSE(run.window().coverPicture().hasPicture());
         } else {
             ASSERT_NE(line.find(EffectKind::PictureLoaded), nullptr);
             EXPECT_EQ(line.find(EffectKind::PictureLoaded)->width, 400);
-            EXPECT_TRUE(run.window().coverPicture.hasPicture());
-            EXPECT_EQ(run.window().coverPicture.bounds().width(), 400);
+            EXPECT_TRUE(run.window().coverPicture().hasPicture());
+            EXPECT_EQ(run.window().coverPicture().bounds().width(), 400);
         }
     }
 }

@@ -32,8 +32,8 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
         int x, y;
         std::uint32_t pixel;
     };
-    const Rect list = window.titleList.bounds();
-    const Rect button = window.closeButton.bounds();
+    const Rect list = window.titleList().bounds();
+    const Rect button = window.closeButton().bounds();
     const Sample samples[] = {
         {"top-left corner, outside the outline", 0, 0, kTransparent},
         {"bottom-right corner, outside the outline", 358, h - 2, kTransparent},

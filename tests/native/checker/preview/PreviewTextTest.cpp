@@ -125,15 +125,15 @@ TEST(PreviewText, TitlesAreDrawnInTheCodePageNamed) {
         disc.file("two.avi");
         CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, testPlatform());
         MainWindow& window = run.window();
-        ASSERT_TRUE(window.titleList.visible());
+        ASSERT_TRUE(window.titleList().visible());
         const RgbaImage image = testPlatform().render(window, c.codePage);
-        const Rect list = window.titleList.bounds();
+        const Rect list = window.titleList().bounds();
         for (int row = 0; row < 2; ++row) {
             SCOPED_TRACE("row " + std::to_string(row));
             const Rect area{list.left + 3, list.top + 13 + 19 * row, list.right - 3, list.top + 13 + 19 * row + 17};
             const Ink drawn = previewInk(image, area);
             ASSERT_GT(drawn.width, 0) << "no ink in the row";
-            EXPECT_EQ(sameInk(drawn, libraryInk(c.meant[row], window.titleList.font.height)), c.shows);
+            EXPECT_EQ(sameInk(drawn, libraryInk(c.meant[row], window.titleList().font.height)), c.shows);
         }
     }
 }
