@@ -7,6 +7,7 @@
 #include "BenchDisc.h"
 #include "CountingCanvas.h"
 #include "Spread.h"
+#include "shared/ChangingControls.h"
 #include "window/MainWindow.h"
 
 namespace reelstart::bench {
@@ -19,7 +20,7 @@ void paintList(benchmark::State& state, bool scrolled) {
     BenchDisc disc(titles);
     MainWindow window(disc.services);
     window.loadConfiguration("Configuration.ini");
-    FlatListBox& list = window.titleList;
+    FlatListBox& list = changing(window).titleList;
     if (scrolled) list.mouseWheel(-WheelNotch * titles / 2 / disc.sys.frame.wheelLines);
     if (!list.visible() || (scrolled && list.topIndex() != titles / 2)) {
         state.SkipWithError("the list is not shown as expected");

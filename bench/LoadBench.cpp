@@ -19,7 +19,7 @@ void loadConfiguration(benchmark::State& state) {
         window.loadConfiguration("Configuration.ini");
         benchmark::DoNotOptimize(&window.movies());
     }
-    if (window.titleList.count() != movies) state.SkipWithError("not every movie was loaded");
+    if (window.titleList().count() != movies) state.SkipWithError("not every movie was loaded");
     state.counters["per_line"] =
         benchmark::Counter(movies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -17,7 +17,8 @@ find_package(benchmark REQUIRED)
 
 file(GLOB reelstart_bench_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
 add_executable(reelstart_bench ${reelstart_bench_sources})
-target_include_directories(reelstart_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+# tests/ for the tests' shared fixtures (the window's controls, to set a benchmark up).
+target_include_directories(reelstart_bench PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
 # The program's window on the stand-ins of the system services.
 target_link_libraries(reelstart_bench PRIVATE reelstart_window reelstart_standin benchmark::benchmark
                                               benchmark::benchmark_main)

@@ -65,8 +65,8 @@ public:
 // column, wherever the configuration placed it; the cursor itself stays on a plausible screen.
 void hitTestAround(MainWindow& window, StandInFrame& frame) {
     const Rect screen = frame.screenRect();
-    const Rect column{window.minimizeCommand.left(), window.minimizeCommand.top(),
-                      window.minimizeCommand.bounds().right, window.exitCommand.bounds().bottom};
+    const Rect column{window.minimizeCommand().left(), window.minimizeCommand().top(),
+                      window.minimizeCommand().bounds().right, window.exitCommand().bounds().bottom};
     const auto onScreen = [](long long v) { return static_cast<int>(std::clamp(v, -32768LL, 32767LL)); };
     for (const Rect& r : {Rect::fromSize(0, 0, screen.width(), screen.height()), column}) {
         const long long xs[] = {r.left, r.right - 1LL};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "native/window/ChangingControls.h"
+#include "shared/ChangingControls.h"
 #include "platform/standin/StandInServices.h"
 #include "window/MainWindow.h"
 

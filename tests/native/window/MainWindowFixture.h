@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "native/window/ChangingControls.h"
+#include "shared/ChangingControls.h"
 #include "platform/standin/StandInServices.h"
 #include "window/MainWindow.h"
 
