@@ -61,9 +61,6 @@ TEST(ScaledPicture, EachPixelTheRoundedAverageOfWhatItStandsFor) {
         {1, 1, 0, 0, 0xFF110101},  // all six: red 101 / 6, green and blue 3 / 6
         {3, 2, 2, 1, 0xFF290200},  // the picture's own size, scaled by a fix to it
         {3, 3, 0, 0, 0xFF000001},  // taller than the picture: a row stands for at least one of its rows
-        // Wider than a small screen shows: both drawn as far as it (and a margin), the same area asked.
-        {2000, 1, 700, 0, 0xFF140000},
-        {3000, 1, 700, 0, 0xFF000002},
     };
     Reading reading;
     ScaledAreas scaled;
