@@ -12,6 +12,9 @@ format's own rules, and beside each a normal picture of the same pixel count to 
   bmp-rle4-claims.bmp      the same as RLE4
   bmp-rle8-lines.bmp       RLE8, 30000 x 30000, a KB of end-of-line escapes (rows the data reaches)
   wmf-claims.wmf           placeable metafile whose frame claims 32767 x 32767 units at 96 per inch
+  emf-claims-9000.emf      enhanced metafile of 108 bytes (a header and the end record) whose frame
+                           claims 9000 x 9000 pixels at 96 per inch
+  emf-claims-2000.emf      the same claiming 2000 x 2000
   jpeg-fill-1mb.jpg        baseline, 512 x 65500 grey: one block's codes, then 1 MB of fill bytes
                            (FF), a restart marker and the end of the image
   jpeg-fill-4mb.jpg        the same with 4 MB of fill bytes
@@ -19,6 +22,8 @@ format's own rules, and beside each a normal picture of the same pixel count to 
   normal-4096x4096.jpg     the same, 4096 x 4096 grey, for the progressive one
   normal-4096x4096.bmp     an uncompressed 8-bit bitmap of 4096 x 4096
   normal-512x65500.jpg     normal baseline grey picture (flat grey blocks), 512 x 65500
+  normal-1400x1000.bmp     an uncompressed 8-bit bitmap of 1400 x 1000, for the metafiles: a window
+                           too large for a small screen, whose picture a fix scales down as theirs
 
   make-hostile-pictures.py <folder>
 """
@@ -175,6 +180,15 @@ def wmf_claims():
     return head + body
 
 
+def emf_claims(pixels):
+    frame = pixels * 2540 // 96  # in hundredths of a millimetre
+    end = le32(14) + le32(20) + le32(0) + le32(16) + le32(20)
+    header = (le32(1) + le32(88) + le32(0) + le32(0) + le32(10) + le32(10) + le32(0) + le32(0) + le32(frame) +
+              le32(frame) + le32(0x464D4520) + le32(0x10000) + le32(88 + len(end)) + le32(2) + le16(1) + le16(0) +
+              le32(0) + le32(0) + le32(0) + le32(1024) + le32(768) + le32(270) + le32(203))
+    return header + end
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -188,12 +202,15 @@ def main():
         "bmp-rle4-claims.bmp": bmp_rle_claims(4),
         "bmp-rle8-lines.bmp": bmp_rle8_lines(),
         "wmf-claims.wmf": wmf_claims(),
+        "emf-claims-9000.emf": emf_claims(9000),
+        "emf-claims-2000.emf": emf_claims(2000),
         "jpeg-fill-1mb.jpg": jpeg_fill_run(512, 65500, 1 << 20),
         "jpeg-fill-4mb.jpg": jpeg_fill_run(512, 65500, 4 << 20),
         "normal-8192x4096.jpg": jpeg_normal(8192, 4096, [1, 2, 3]),
         "normal-4096x4096.jpg": jpeg_normal(4096, 4096, [1]),
         "normal-4096x4096.bmp": bmp_normal(4096, 4096),
         "normal-512x65500.jpg": jpeg_normal(512, 65500, [1]),
+        "normal-1400x1000.bmp": bmp_normal(1400, 1000),
     }
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as f:

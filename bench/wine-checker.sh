@@ -55,6 +55,70 @@ LIST
       "$((wine_kb / 1024))"
     target "ReelstartCheck.exe's preview peak memory within 2.5x its pixels" "$ratio" le 2.5 "${ratio}x"
   fi
+  wine_checker_metafiles
+}
+
+# Metafiles that only claim a size (bench/make-hostile-pictures.py), each on a disc with a text
+# command over the picture, against a normal 1400 x 1000 bitmap on the same disc in the same run:
+# the window is too large for a small screen in each, so the checker tries its fix of scaling the
+# picture down and judges the command's contrast over the picture so scaled. Processor time and
+# elapsed time of the whole run under Wine, with and without the preview.
+wine_checker_metafiles() {
+  local pictures="$build/hostile"
+  python3 bench/make-hostile-pictures.py "$pictures"
+  echo
+  echo "== ReelstartCheck.exe under Wine: a metafile claiming a size, against a normal 1400 x 1000 bitmap"
+  echo "   (processor time, best of $jpeg_repetitions; elapsed time in brackets)"
+  printf '  %-44s %9s %9s %6s\n' "" "time" "normal" "ratio"
+  local name label preview base time ratio elapsed
+  while read -r name preview label; do
+    base=$(wine_metafile_ms "$pictures/normal-1400x1000.bmp" "$preview")
+    time=$(wine_metafile_ms "$pictures/$name" "$preview")
+    elapsed=$(wine_metafile_elapsed_ms "$pictures/$name" "$preview")
+    ratio=$(awk -v a="$time" -v b="$base" 'BEGIN { printf "%.2f", a / b }')
+    printf '  %-44s %6.0f ms %6.0f ms %5sx   (%.0f ms elapsed)\n' "$label" "$time" "$base" "$ratio" "$elapsed"
+    target "ReelstartCheck.exe on $label within 3x a normal picture" "$ratio" le 3 "${ratio}x"
+  done <<'LIST'
+emf-claims-9000.emf - EMF claiming 9000x9000 (108 bytes)
+emf-claims-9000.emf preview EMF claiming 9000x9000, with --preview
+emf-claims-2000.emf - EMF claiming 2000x2000 (108 bytes)
+emf-claims-2000.emf preview EMF claiming 2000x2000, with --preview
+LIST
+}
+
+# wine_metafile_disc PICTURE: a disc of two titles with the picture and a text command ("Exit").
+wine_metafile_disc() {
+  local disc="$build/wine-metafile-disc" extension=${1##*.}
+  rm -rf "$disc" && mkdir -p "$disc"
+  cp "$1" "$disc/cover.$extension" && : >"$disc/one.avi" && : >"$disc/two.avi"
+  printf '[Movies]\r\nOne=one.avi\r\nTwo=two.avi\r\n[Picture]\r\ncover.%s\r\n[Options]\r\nshowlist\r\nshowclose2\r\n' \
+    "$extension" >"$disc/Configuration.ini"
+}
+
+# wine_metafile_ms PICTURE PREVIEW: the Windows checker's best processor time on that picture's
+# disc, writing the preview when PREVIEW is "preview" (a window too large is refused at once).
+wine_metafile_ms() {
+  wine_metafile_disc "$1"
+  local disc="$build/wine-metafile-disc" png=()
+  [ "$2" = preview ] && png=(--preview "$(winepath -w "$build/wine-metafile.png")")
+  # The report to a file, as above.
+  best_processor_ms "$jpeg_repetitions" sh -c 'report=$1; shift; exec wine "$@" >"$report" 2>&1' sh \
+    "$build/wine-checker.txt" build/windows/ReelstartCheck.exe --quiet "${png[@]}" "$(winepath -w "$disc")"
+}
+
+# wine_metafile_elapsed_ms PICTURE PREVIEW: the same run's least elapsed time.
+wine_metafile_elapsed_ms() {
+  wine_metafile_disc "$1"
+  local disc="$build/wine-metafile-disc" png=() best="" start end i ms
+  [ "$2" = preview ] && png=(--preview "$(winepath -w "$build/wine-metafile.png")")
+  for ((i = 0; i < jpeg_repetitions; i++)); do
+    start=$(date +%s%N)
+    wine build/windows/ReelstartCheck.exe --quiet "${png[@]}" "$(winepath -w "$disc")" >"$build/wine-checker.txt" 2>&1 || true
+    end=$(date +%s%N)
+    ms=$(((end - start) / 1000000))
+    [ -z "$best" ] || ((ms < best)) && best=$ms
+  done
+  echo "$best"
 }
 
 section_wine_checker

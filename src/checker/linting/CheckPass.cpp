@@ -20,12 +20,14 @@ const char kConfiguration[] = REELSTART_CONFIGURATION_FILE;
 }
 
 CheckPass::CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,
-                     PicturePixels pixels, const std::optional<PictureResize>& resize, std::function<void()> busy)
+                     PicturePixels pixels, const std::optional<PictureResize>& resize, std::function<void()> busy,
+                     ScaledAreas* scaled)
     : disc_(disc),
       pictures_(pictures),
       settings_(settings),
       pixels_(std::move(pixels)),
       busy_(std::move(busy)),
+      scaled_(scaled),
       shown_(pictures),
       system_(disc_, shown_, measure, settings.drive),
       window_(std::make_unique<MainWindow>(system_.services)) {
@@ -113,8 +115,19 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
 std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
     const std::uint32_t background = pixelOf(window_->color) & 0xFFFFFF;
     if (!shown_.shownResized()) return pixels_(*shown_.shown(), area, background);
-    // The picture as if the author had scaled it: each pixel the average of the part of the
-    // picture it stands for, as an image editor scales a picture down.
+    if (!scaled_) return scaledPixels(area, background);
+    const ShownPicture::Size shown = shown_.shownSize();
+    const ScaledArea key{*shown_.shown(), shown.width, shown.height, background, area};
+    if (const std::optional<RgbaImage>* kept = scaled_->find(key)) return *kept;
+    std::optional<RgbaImage> drawn = scaledPixels(area, background);
+    scaled_->keep(key, drawn);
+    return drawn;
+}
+
+// The picture as if the author had scaled it: each pixel the average of the part of the picture
+// it stands for, as an image editor scales a picture down. The picture's rows are read once each,
+// in order, their pixels summed into the columns they stand for.
+std::optional<RgbaImage> CheckPass::scaledPixels(const Rect& area, std::uint32_t background) const {
     const ShownPicture::Size own = shown_.ownSize(), shown = shown_.shownSize();
     if (own.width <= 0 || own.height <= 0 || shown.width <= 0 || shown.height <= 0) return std::nullopt;
     auto ownX = [&](long long x) { return static_cast<int>(x * own.width / shown.width); };
@@ -124,23 +137,41 @@ std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
     const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source, background);
     if (!from) return std::nullopt;
     RgbaImage scaled(area.width(), area.height());
+    // Each column's part of the picture's columns, as a range of `from`'s (empty where it lies
+    // outside it).
+    std::vector<int> firstColumn(scaled.width), endColumn(scaled.width);
+    for (int x = 0; x < scaled.width; ++x) {
+        const int left = ownX(area.left + x) - source.left;
+        const int right = std::max(ownX(area.left + x + 1) - source.left, left + 1);
+        firstColumn[x] = std::clamp(left, 0, from->width);
+        endColumn[x] = std::clamp(right, firstColumn[x], from->width);
+    }
+    std::vector<std::uint64_t> sums(static_cast<std::size_t>(scaled.width) * 3);
     for (int y = 0; y < scaled.height; ++y) {
-        const int top = ownY(area.top + y) - source.top;
-        const int bottom = std::max(ownY(area.top + y + 1) - source.top, top + 1);
-        for (int x = 0; x < scaled.width; ++x) {
-            const int left = ownX(area.left + x) - source.left;
-            const int right = std::max(ownX(area.left + x + 1) - source.left, left + 1);
-            std::uint64_t sum[3] = {0, 0, 0};
-            int count = 0;
-            for (int sy = top; sy < bottom; ++sy) {
-                for (int sx = left; sx < right; ++sx) {
-                    if (!from->contains(sx, sy)) continue;
-                    const std::uint32_t p = from->at(sx, sy);
-                    for (int c = 0; c < 3; ++c) sum[c] += p >> (8 * c) & 0xFF;
-                    ++count;
+        const int top = std::clamp(ownY(area.top + y) - source.top, 0, from->height);
+        const int bottom = std::clamp(
+            std::max(ownY(area.top + y + 1) - source.top, ownY(area.top + y) - source.top + 1), top, from->height);
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int sy = top; sy < bottom; ++sy) {
+            const std::uint32_t* row = &from->pixels[static_cast<std::size_t>(sy) * from->width];
+            for (int x = 0; x < scaled.width; ++x) {
+                std::uint64_t blue = 0, green = 0, red = 0;
+                for (int sx = firstColumn[x]; sx < endColumn[x]; ++sx) {
+                    const std::uint32_t p = row[sx];
+                    blue += p & 0xFF;
+                    green += p >> 8 & 0xFF;
+                    red += p >> 16 & 0xFF;
                 }
+                std::uint64_t* sum = &sums[static_cast<std::size_t>(x) * 3];
+                sum[0] += blue;
+                sum[1] += green;
+                sum[2] += red;
             }
+        }
+        for (int x = 0; x < scaled.width; ++x) {
+            const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * (endColumn[x] - firstColumn[x]);
             if (count == 0) continue;
+            const std::uint64_t* sum = &sums[static_cast<std::size_t>(x) * 3];
             std::uint32_t p = kOpaque;
             for (int c = 0; c < 3; ++c) p |= static_cast<std::uint32_t>((sum[c] + count / 2) / count) << (8 * c);
             scaled.set(x, y, p);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checker/common/DiscFiles.h"
@@ -28,6 +31,42 @@ struct CheckSettings {
 using PicturePixels =
     std::function<std::optional<RgbaImage>(const std::string& name, const Rect& area, std::uint32_t background)>;
 
+// An area of a picture drawn at the size a fix scales it to, over a background (0xRRGGBB).
+struct ScaledArea {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::uint32_t background = 0;
+    Rect area;
+    bool operator<(const ScaledArea& o) const {
+        return std::tie(name, width, height, background, area.left, area.top, area.right, area.bottom) <
+               std::tie(o.name, o.width, o.height, o.background, o.area.left, o.area.top, o.area.right, o.area.bottom);
+    }
+};
+
+// The scaled areas drawn by the passes of one run, kept for the next pass that asks: a fix that
+// scales the picture is read alone and then with the other fixes, and each reading asks the same
+// areas, each pixel the average of all the picture's pixels it stands for.
+class ScaledAreas {
+public:
+    const std::optional<RgbaImage>* find(const ScaledArea& key) const {
+        const auto found = kept_.find(key);
+        return found == kept_.end() ? nullptr : &found->second;
+    }
+    // Kept while the areas hold fewer pixels than a large window's picture.
+    void keep(const ScaledArea& key, const std::optional<RgbaImage>& pixels) {
+        const std::size_t size = pixels ? pixels->pixels.size() : 0;
+        if (pixelsKept_ + size > kMostPixels) return;
+        pixelsKept_ += size;
+        kept_.emplace(key, pixels);
+    }
+
+private:
+    static constexpr std::size_t kMostPixels = std::size_t{4} << 20;
+    std::map<ScaledArea, std::optional<RgbaImage>> kept_;
+    std::size_t pixelsKept_ = 0;
+};
+
 // One reading of a disc, as it is or with a fix made: the lines explained by the program's
 // reader, the program's main window loaded on inert services, and the warnings (their fixes not
 // yet tried).
@@ -36,7 +75,7 @@ public:
     // `busy`, when given, is told now and then while the pass works, so that long work can be said.
     CheckPass(DiscFiles& disc, PictureLoader& pictures, TextMeasure& measure, const CheckSettings& settings,
               PicturePixels pixels, const std::optional<PictureResize>& resize = std::nullopt,
-              std::function<void()> busy = {});
+              std::function<void()> busy = {}, ScaledAreas* scaled = nullptr);
     CheckPass(const CheckPass&) = delete;
     CheckPass& operator=(const CheckPass&) = delete;
 
@@ -69,6 +108,7 @@ private:
     void tryPlay();
     // An area of the shown picture drawn (and scaled) anew.
     std::optional<RgbaImage> drawnPixels(const Rect& area) const;
+    std::optional<RgbaImage> scaledPixels(const Rect& area, std::uint32_t background) const;
     void warn();
 
     DiscFiles& disc_;
@@ -76,6 +116,7 @@ private:
     CheckSettings settings_;
     PicturePixels pixels_;
     std::function<void()> busy_;
+    ScaledAreas* scaled_;
     ShownPicture shown_;
     InertSystem system_;
     std::unique_ptr<MainWindow> window_;

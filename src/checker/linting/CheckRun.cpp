@@ -80,10 +80,12 @@ CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& set
     findMisnamed();
     // The disc as it is, read in one step: a long one (a readable place sought over a large
     // picture) is told from within.
-    pass_ = std::make_unique<CheckPass>(disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels(),
-                                        std::nullopt, [this] {
-                                            if (doing_) doing_("Checking the disc");
-                                        });
+    pass_ = std::make_unique<CheckPass>(
+        disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels(), std::nullopt,
+        [this] {
+            if (doing_) doing_("Checking the disc");
+        },
+        &scaled_);
     if (!readError_) readError_ = pass_->readError();
     if (pass_->readError()) return;
     warnings_ = pass_->warnings();
@@ -130,7 +132,8 @@ std::optional<std::vector<Warning>> CheckRun::recheck(const Fix& fix) {
         const std::string base = fix.files.count(kConfiguration) ? fix.files.at(kConfiguration) : pass_->text();
         copy.substitute(kConfiguration, joinLines(applyEdits(splitLines(base), fix.edits)));
     }
-    CheckPass again(copy, log_, platform_.measure(settings.codePage), settings, picturePixels(), fix.picture);
+    CheckPass again(copy, log_, platform_.measure(settings.codePage), settings, picturePixels(), fix.picture, {},
+                    &scaled_);
     if (again.readError()) return std::nullopt;
     return again.warnings();
 }

@@ -76,6 +76,7 @@ private:
     CheckerPlatform& platform_;
     std::unique_ptr<PictureLoader> loader_;
     PictureLog log_;
+    ScaledAreas scaled_;  // the pictures as fixes scale them, drawn once for every pass
     std::optional<std::string> misnamed_;
     std::optional<std::string> readError_;
     std::unique_ptr<CheckPass> pass_;
