@@ -18,9 +18,7 @@ namespace {
 
 std::string all(const std::vector<Warning>& warnings) {
     std::string text;
-    for (const Warning& w : warnings)
-        text += (w.file.empty() ? "" : w.file + " ") + std::to_string(w.line) + (w.note ? " note: " : ": ") +
-                w.message + "\n";
+    for (const Warning& w : warnings) text += (w.file.empty() ? "" : w.file + " ") + std::to_string(w.line) + (w.note ? " note: " : ": ") + w.message + "\n";
     return text;
 }
 
@@ -30,7 +28,7 @@ struct Said {
 };
 
 struct DiscCase {
-    const char* disc;  // folder of fixtures/discs
+    const char* disc;      // folder of fixtures/discs
     int codePage;
     std::vector<Said> warnings;  // every mistake, each with a piece of its text
     std::vector<Said> notes;
@@ -40,248 +38,159 @@ struct DiscCase {
 
 TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
     const DiscCase cases[] = {
-        {"big-photo",
-         1252,
-         {{5,
-           "the window is 1600 x 1374 pixels: on a 1024 x 720 screen, the smallest a disc should expect, with the "
-           "taskbar along its bottom, only 1024 x 680 of it can be seen, and the picture, the \"X\" button, the "
-           "title list and the status strip are partly or wholly off the screen; scale 'cover.jpg' down to at most "
-           "621 x 465 pixels"}},
-         {}},
-        {"big-photo-commands",  // the parts off the screen named top to bottom
-         1252,
-         {{5,
-           "only 1024 x 680 of it can be seen, and the picture, the \"X\" button, the title list, \"Play\", \"Exit\" "
-           "and the status strip are partly or wholly off the screen"},
-          {9,
-           "the text command \"Play\" (x 1502 to 1536, y 1303 to 1324) cannot be clicked: it lies under the title "
-           "list"},
-          {10, "the text command \"Exit\" (x 1502 to 1534, y 1323 to 1344) cannot be clicked"}},
-         {}},
-        {"white-on-white",
-         1252,
+        {"big-photo", 1252,
+         {{5, "the window is 1600 x 1374 pixels: on a 1024 x 720 screen, the smallest a disc should expect, with the "
+              "taskbar along its bottom, only 1024 x 680 of it can be seen, and the picture, the \"X\" button, the "
+              "title list and the status strip are partly or wholly off the screen; scale 'cover.jpg' down to at most "
+              "621 x 465 pixels"}}, {}},
+        // The parts off the screen named top to bottom.
+        {"big-photo-commands", 1252,
+         {{5, "only 1024 x 680 of it can be seen, and the picture, the \"X\" button, the title list, \"Play\", "
+              "\"Exit\" and the status strip are partly or wholly off the screen"},
+          {9, "the text command \"Play\" (x 1502 to 1536, y 1303 to 1324) cannot be clicked: it lies under the "
+              "title list"},
+          {10, "the text command \"Exit\" (x 1502 to 1534, y 1323 to 1344) cannot be clicked"}}, {}},
+        {"white-on-white", 1252,
          {{2, "'clGrey' is not a colour, so the line does nothing; write 'background=clGray'"},
-          {3,
-           "the text colour clWhite stands out too little: the status strip's \"Reelstart 1.3 by Tamsel\" and the "
-           "\"X\" button on the window's colour clWhite fall below WCAG 2's contrast ratio of 4.5:1 for text (down "
-           "to 1.0:1), so they are hard or impossible to read; write 'foreground=clBlack'"}},
-         {}},
-        {"black-no-foreground",
-         1252,
-         {{2,
-           "the text colour clWindowText stands out too little: the status strip's \"Reelstart 1.3 by Tamsel\" and "
-           "the \"X\" button on the window's colour clBlack fall below"},
-          {2, "(down to 1.0:1), so they are hard or impossible to read; add 'foreground=clWhite' under [Colors]"}},
-         {}},
-        {"digit-short",
-         1252,
-         {{3,
-           "'foreground=$00FFFFF': the colour has 7 hexadecimal digits, so it is read as $000FFFFF; write "
-           "'foreground=$00FFFFFF'"}},
-         {}},
-        {"web-short",
-         1252,
-         {{3,
-           "the colour has 3 hexadecimal digits, so it is read as $00000FFF (a short web colour is not read as one); "
-           "write 'foreground=$00FFFFFF'"}},
-         {}},
+          {3, "the text colour clWhite stands out too little: the status strip's \"Reelstart 1.3 by Tamsel\" and the "
+              "\"X\" button on the window's colour clWhite fall below WCAG 2's contrast ratio of 4.5:1 for text (down "
+              "to 1.0:1), so they are hard or impossible to read; write 'foreground=clBlack'"}}, {}},
+        {"black-no-foreground", 1252,
+         {{2, "the text colour clWindowText stands out too little: the status strip's \"Reelstart 1.3 by Tamsel\" and "
+              "the \"X\" button on the window's colour clBlack fall below"},
+          {2, "(down to 1.0:1), so they are hard or impossible to read; add 'foreground=clWhite' under [Colors]"}}, {}},
+        {"digit-short", 1252,
+         {{3, "'foreground=$00FFFFF': the colour has 7 hexadecimal digits, so it is read as $000FFFFF; write "
+              "'foreground=$00FFFFFF'"}}, {}},
+        {"web-short", 1252,
+         {{3, "the colour has 3 hexadecimal digits, so it is read as $00000FFF (a short web colour is not read as one); "
+              "write 'foreground=$00FFFFFF'"}}, {}},
         {"empty", 1252, {{0, "Configuration.ini is empty: the window is only the status strip, 345 x 18 pixels"}}, {}},
-        {"no-section",
-         1252,
+        {"no-section", 1252,
          {{0, "Configuration.ini has no section header, so the program ignores every line of it"},
           {1, "comes before any section header, so it is ignored; it belongs under [Colors]"},
-          {2, "comes before any section header, so it is ignored; it belongs under [Options]"}},
-         {}},
-        {"misnamed",
-         1252,
-         {{0,
-           "there is no Configuration.ini, so the program shows the error box 'Cannot open file Configuration.ini.' "
-           "and an empty window; but 'Configuration.ini.txt' is here: Windows hides known extensions, so it looks "
-           "like Configuration.ini in Explorer; rename 'Configuration.ini.txt' to Configuration.ini"}},
-         {}},
+          {2, "comes before any section header, so it is ignored; it belongs under [Options]"}}, {}},
+        {"misnamed", 1252,
+         {{0, "there is no Configuration.ini, so the program shows the error box 'Cannot open file Configuration.ini.' "
+              "and an empty window; but 'Configuration.ini.txt' is here: Windows hides known extensions, so it looks "
+              "like Configuration.ini in Explorer; rename 'Configuration.ini.txt' to Configuration.ini"}}, {}},
         // Read under its other name, the file's fixes are read again under that name too: autorun.inf
         // written anew keeps its fix, and the name keeps its own advice.
-        {"misnamed",
-         1252,
+        {"misnamed", 1252,
          {{0, "rename 'Configuration.ini.txt' to Configuration.ini"},
-          {0,
-           "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
-           "write autorun.inf as follows"}},
-         {},
-         true},
-        {"utf8-cyrillic",
-         1252,
-         {{2,
-           "the titles are saved as UTF-8, but the program shows text in the ANSI code page of the Windows it runs "
-           "on: with 1252 (Western European) it shows 'Фильм один' as 'Ð¤Ð¸Ð»ÑŒÐ¼ Ð¾Ð´Ð¸Ð½'"},
-          {2, "save Configuration.ini as ANSI text in code page 1251 (Cyrillic), the first that holds these titles"}},
-         {}},
-        {"cp1251-cyrillic",
-         1251,
-         {},
-         {{2,
-           "the titles hold letters beyond ASCII ('Фильм', read as code page 1251 (Cyrillic)): the program shows "
-           "them as written only on Windows whose code page for non-Unicode programs is 1251;"}}},
-        {"western-1252",
-         1252,
-         {},
-         {{2,
-           "('Amélie', read as code page 1252 (Western European)): the program shows them as written only on Windows "
-           "whose code page for non-Unicode programs is 1252 or 1250,"},
+          {0, "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
+              "write autorun.inf as follows"}}, {}, true},
+        {"utf8-cyrillic", 1252,
+         {{2, "the titles are saved as UTF-8, but the program shows text in the ANSI code page of the Windows it runs "
+              "on: with 1252 (Western European) it shows 'Фильм один' as 'Ð¤Ð¸Ð»ÑŒÐ¼ Ð¾Ð´Ð¸Ð½'"},
+          {2, "save Configuration.ini as ANSI text in code page 1251 (Cyrillic), the first that holds these titles"}}, {}},
+        {"cp1251-cyrillic", 1251, {},
+         {{2, "the titles hold letters beyond ASCII ('Фильм', read as code page 1251 (Cyrillic)): the program shows "
+              "them as written only on Windows whose code page for non-Unicode programs is 1251;"}}},
+        {"western-1252", 1252, {},
+         {{2, "('Amélie', read as code page 1252 (Western European)): the program shows them as written only on Windows "
+              "whose code page for non-Unicode programs is 1252 or 1250,"},
           {2, "elsewhere they show as other letters, e.g. 'Amйlie' with 1251 (Cyrillic)"}}},
-        {"trailer-no-path",
-         1252,
+        {"trailer-no-path", 1252,
          {{3, "'Trailer=' has no '.', so it is not a movie and is ignored; write 'Trailer=movies\\trailer.avi'"},
-          {5,
-           "one movie and 'showlist': the list is shown only for two movies or more, so the window shows no title, "
-           "and without the \"Play\" command nothing starts the movie; add 'showplay2' under [Options]"}},
-         {}},
-        {"title-only",
-         1252,
-         {{2,
-           "'Dr. Strangelove' has no '=', so it is read as a movie with an empty title and the path 'Dr. "
-           "Strangelove', which is not on the disc; write 'Dr. Strangelove=movies\\Dr_Strangelove.avi'"}},
-         {}},
-        {"title-with-equals",
-         1252,
-         {{2,
-           "the first '=' ends the title, so this is the title 'Part 1 ' with the path ' The "
-           "Beginning=movies\\three.mkv'; a title cannot hold '='; write 'Part 1 - The Beginning=movies\\three.mkv'"}},
-         {}},
+          {5, "one movie and 'showlist': the list is shown only for two movies or more, so the window shows no title, "
+              "and without the \"Play\" command nothing starts the movie; add 'showplay2' under [Options]"}}, {}},
+        {"title-only", 1252,
+         {{2, "'Dr. Strangelove' has no '=', so it is read as a movie with an empty title and the path 'Dr. "
+              "Strangelove', which is not on the disc; write 'Dr. Strangelove=movies\\Dr_Strangelove.avi'"}}, {}},
+        {"title-with-equals", 1252,
+         {{2, "the first '=' ends the title, so this is the title 'Part 1 ' with the path ' The "
+              "Beginning=movies\\three.mkv'; a title cannot hold '='; write 'Part 1 - The Beginning=movies\\three.mkv'"}}, {}},
         {"no-extension", 1252, {{2, "write 'Film=movies\\film.avi'"}}, {}},
-        {"textpos-blame", 1252, {{4, "'abc' is not a whole number"}, {5, "the text command \"Exit\" (x 5000 to "}}, {}},
+        {"textpos-blame", 1252,
+         {{4, "'abc' is not a whole number"}, {5, "the text command \"Exit\" (x 5000 to "}}, {}},
         // The player is the author's choice: a note of what a viewer without it sees.
-        {"microdvd",
-         1252,
-         {},
-         {{4,
-           "'use microdvd': the movies play with the MicroDVD player; on a PC without it, every time the disc "
-           "starts the program shows the message box 'Error! MicroDVD not found, please show me where it is so I "
-           "can find it next time myself.' and then a dialog to find the player; a viewer who cancels it gets the "
-           "movies played with the program Windows uses for their file type. Keep the line"}}},
-        {"debugmode",
-         1252,
-         {{3,
-           "'debugmode' is on: for every user of the disc, a click on the status strip opens a menu with \"Color "
-           "Selector...\", the author's colour picker; remove the line before burning the disc"}},
-         {}},
-        {"option-by-meaning",
-         1252,
+        {"microdvd", 1252, {},
+         {{4, "'use microdvd': the movies play with the MicroDVD player; on a PC without it, every time the disc "
+              "starts the program shows the message box 'Error! MicroDVD not found, please show me where it is so I "
+              "can find it next time myself.' and then a dialog to find the player; a viewer who cancels it gets the "
+              "movies played with the program Windows uses for their file type. Keep the line"}}},
+        {"debugmode", 1252,
+         {{3, "'debugmode' is on: for every user of the disc, a click on the status strip opens a menu with \"Color "
+              "Selector...\", the author's colour picker; remove the line before burning the disc"}}, {}},
+        {"option-by-meaning", 1252,
          {{4, "'showexit2' is not an option; write 'showclose2' (text command \"Exit\")"},
-          {5, "'showquit1' is not an option; write 'showclose1' (small button \"X\")"}},
-         {}},
-        {"list-dark",
-         1252,
+          {5, "'showquit1' is not an option; write 'showclose1' (small button \"X\")"}}, {}},
+        {"list-dark", 1252,
          {{5, "the titles are drawn in black, which stands out too little from clNavy (1.3:1"},
-          {6, "the selected title's letters are drawn in black, which stands out too little from clBlack"}},
-         {}},
-        {"autorun-missing",
-         1252,
-         {{0,
-           "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
-           "write autorun.inf as follows, saved as ANSI text (ReelstartCheck --write-autorun does it):\n"
-           "        [autorun]\n        open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label="}},
-         {},
-         true},
-        {"autorun-wrong",
-         1252,
-         {{0,
-           "autorun.inf is not right: open=setup.exe starts 'setup.exe', which is not a program on the disc; "
-           "icon=disc.ico names a file that is not on the disc; no label= line"}},
-         {},
-         true},
+          {6, "the selected title's letters are drawn in black, which stands out too little from clBlack"}}, {}},
+        {"autorun-missing", 1252,
+         {{0, "there is no autorun.inf at the disc's root, so Windows offers nothing to start when the disc goes in; "
+              "write autorun.inf as follows, saved as ANSI text (ReelstartCheck --write-autorun does it):\n"
+              "        [autorun]\n        open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label="}}, {}, true},
+        {"autorun-wrong", 1252,
+         {{0, "autorun.inf is not right: open=setup.exe starts 'setup.exe', which is not a program on the disc; "
+              "icon=disc.ico names a file that is not on the disc; no label= line"}}, {}, true},
         {"autorun-odd-but-right", 1252, {}, {}, true},
         // No picture: the list fills the window, and no [TextPos] place is free for "Play".
-        {"clean-dark",
-         1252,
-         {{10,
-           ") cannot be clicked: it lies under the title list; the window has no free place where the text "
-           "commands can be clicked: without a picture, the title list and the status strip fill the window below "
-           "the small buttons; add a picture under [Picture]"}},
-         {}},
+        {"clean-dark", 1252,
+         {{10, ") cannot be clicked: it lies under the title list; the window has no free place where the text "
+               "commands can be clicked: without a picture, the title list and the status strip fill the window below "
+               "the small buttons; add a picture under [Picture]"}}, {}},
         // Discs with photos from Debian's mate-backgrounds (see fixtures/discs/README.md).
         // Four commands over a yellow flower, white on a black window: no text colour serves both the strip and
         // the commands, so they are moved over the flower's dark part.
-        {"flower-commands",
-         1252,
-         {{7,
-           "the text colour clWhite stands out too little: \"Minimize\", \"Eject\", \"Play\" and \"Exit\" over the "
-           "picture, for more than half of it fall below WCAG 2's contrast ratio of 4.5:1 for text (down to 1.4:1), "
-           "so they are hard or impossible to read; add a [TextPos] section with 'top=10' and 'left=10' to put the "
-           "commands over a part of the picture where they can be read"}},
-         {{2, "the titles hold letters beyond ASCII"}},
-         false,
-         true},
+        {"flower-commands", 1252,
+         {{7, "the text colour clWhite stands out too little: \"Minimize\", \"Eject\", \"Play\" and \"Exit\" over the "
+              "picture, for more than half of it fall below WCAG 2's contrast ratio of 4.5:1 for text (down to 1.4:1), "
+              "so they are hard or impossible to read; add a [TextPos] section with 'top=10' and 'left=10' to put the "
+              "commands over a part of the picture where they can be read"}},
+         {{2, "the titles hold letters beyond ASCII"}}, false, true},
         // One film, a designed window, no 'showlist': the window is never seen.
-        {"one-film-menu",
-         1252,
-         {{2,
-           "one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the taskbar, "
-           "so the window and its commands are never seen; add 'showlist' under [Options]: the window then stays "
-           "up and \"Play\" starts the movie"}},
-         {},
-         false,
-         true},
+        {"one-film-menu", 1252,
+         {{2, "one movie and no 'showlist': the program starts the movie as soon as it opens and goes to the taskbar, "
+              "so the window and its commands are never seen; add 'showlist' under [Options]: the window then stays "
+              "up and \"Play\" starts the movie"}}, {}, false, true},
         // The same disc with 'showlist': the window stays up and "Play" starts the film; nothing is wrong.
         {"one-film-showlist", 1252, {}, {}, false, true},
         // Forty episodes on a black window: arrows unseen, a title cut, commands under the list. The grey
         // window with black text, made together with the commands moved over the picture, would leave black
         // commands on the dark cover: that fix is not printed, the advice is.
-        {"series-40",
-         1252,
-         {{8,
-           "the title is 339 pixels wide, but the list's rows show 332, so it is cut: 'Life on Earth 07, The "
-           "Conquest of the Waters (Attenborough, E. 197|'; write 'Life on Earth 07, The Conquest of the Waters "
-           "(Attenborough, E...=episodes\\ep07.avi'"},
-          {45,
-           "the list shows 5 of its 40 titles, and its scroll arrows are drawn in black on the window's colour "
-           "clBlack (1.0:1, below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles; choose "
-           "a lighter window colour ('background='), such as clGray or clSilver"},
-          {50,
-           "the text command \"Minimize\" (x 262 to 339, y 323 to 344) cannot be clicked: it lies under the title "
-           "list; add a [TextPos] section with 'top="},
-          {51,
-           "the text command \"Exit\" (x 262 to 294, y 343 to 364) cannot be clicked: it lies under the title "
-           "list; add a [TextPos] section with 'top="}},
-         {},
-         false,
-         true},
+        {"series-40", 1252,
+         {{8, "the title is 339 pixels wide, but the list's rows show 332, so it is cut: 'Life on Earth 07, The "
+              "Conquest of the Waters (Attenborough, E. 197|'; write 'Life on Earth 07, The Conquest of the Waters "
+              "(Attenborough, E...=episodes\\ep07.avi'"},
+          {45, "the list shows 5 of its 40 titles, and its scroll arrows are drawn in black on the window's colour "
+               "clBlack (1.0:1, below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles; choose "
+               "a lighter window colour ('background='), such as clGray or clSilver"},
+          {50, "the text command \"Minimize\" (x 262 to 339, y 323 to 344) cannot be clicked: it lies under the title "
+               "list; add a [TextPos] section with 'top="},
+          {51, "the text command \"Exit\" (x 262 to 294, y 343 to 364) cannot be clicked: it lies under the title "
+               "list; add a [TextPos] section with 'top="}}, {}, false, true},
         // Colour words the program has no name for, a key with blanks on a black window, a long label.
-        {"colour-words",
-         1252,
+        {"colour-words", 1252,
          {{5, "the text colour clWindowText stands out too little"},
           {5, "the change to line 6 (write 'foreground=clwhite') mends this too"},
           {6, "'foreground = clwhite' is not read because of the blanks in 'foreground '; write 'foreground=clwhite'"},
-          {7,
-           "'listbox=clCream': 'clCream' is not a colour name the program knows, so the line does nothing; write "
-           "'listbox=$00D0FDFF' (the colour 'clCream' means, as $00BBGGRR: blue, green, red), or a name near it: "
-           "clWhite, clSilver or clGray"},
-          {8,
-           "'selcolor=clOrange': 'clOrange' is not a colour name the program knows, so the line does nothing; "
-           "write 'selcolor=$0000A5FF' (the colour 'clOrange' means, as $00BBGGRR: blue, green, red), or a name "
-           "near it: clYellow, clOlive or clRed"},
-          {0,
-           "autorun.inf is not right: label=Our Family Holidays 2019 to 2026 (2) is 36 characters long, but "
-           "Explorer shows at most 32; write autorun.inf as follows (ReelstartCheck --write-autorun does it):\n"
-           "        [autorun]\n        open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label=Our Family "
-           "Holidays 2019 to 2026"}},
-         {}},
+          {7, "'listbox=clCream': 'clCream' is not a colour name the program knows, so the line does nothing; write "
+              "'listbox=$00D0FDFF' (the colour 'clCream' means, as $00BBGGRR: blue, green, red), or a name near it: "
+              "clWhite, clSilver or clGray"},
+          {8, "'selcolor=clOrange': 'clOrange' is not a colour name the program knows, so the line does nothing; "
+              "write 'selcolor=$0000A5FF' (the colour 'clOrange' means, as $00BBGGRR: blue, green, red), or a name "
+              "near it: clYellow, clOlive or clRed"},
+          {0, "autorun.inf is not right: label=Our Family Holidays 2019 to 2026 (2) is 36 characters long, but "
+              "Explorer shows at most 32; write autorun.inf as follows (ReelstartCheck --write-autorun does it):\n"
+              "        [autorun]\n        open=Reelstart.exe\n        icon=Reelstart.exe,0\n        label=Our Family "
+              "Holidays 2019 to 2026"}}, {}},
     };
     for (const DiscCase& c : cases) {
         SCOPED_TRACE(c.disc);
         TempDisc disc;
         if (c.withoutAutorun) disc.remove("autorun.inf");
         disc.fixture(std::string("discs/") + c.disc);
-        if (std::string(c.disc) == "option-by-meaning")
-            disc.bitmap("cover.bmp", 400, 300, 0xE0E0C0);  // light: black commands can be read on it
+        if (std::string(c.disc) == "option-by-meaning") disc.bitmap("cover.bmp", 400, 300, 0xE0E0C0);  // light: black commands can be read on it
         CheckRun run(disc.path(), CheckSettings{'E', c.codePage}, c.photos ? photoPlatform() : testPlatform());
         const std::vector<Warning>& said = run.warnings();
         std::vector<bool> expected(said.size(), false);
         auto find = [&](const Said& s, bool note) {
             bool found = false;
             for (std::size_t i = 0; i < said.size(); ++i) {
-                if (said[i].line == s.line && said[i].note == note &&
-                    said[i].message.find(s.fragment) != std::string::npos) {
+                if (said[i].line == s.line && said[i].note == note && said[i].message.find(s.fragment) != std::string::npos) {
                     expected[i] = found = true;
                 }
             }
@@ -325,9 +234,10 @@ TEST(DiscMistakes, EveryPrintedFixOfThePhotoDiscsHoldsWhenMade) {
                 if (after.note) continue;
                 const int line = oldLineOf(after.line, w.fix->edits);
                 EXPECT_FALSE(after.kind == w.kind && line == w.line) << "still there: " << after.message;
-                EXPECT_TRUE(std::any_of(
-                    warnings.begin(), warnings.end(),
-                    [&](const Warning& before) { return before.kind == after.kind && before.line == line; }))
+                EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                        [&](const Warning& before) {
+                                            return before.kind == after.kind && before.line == line;
+                                        }))
                     << "new: " << after.message;
             }
         }
@@ -585,8 +495,8 @@ TEST(DiscMistakes, ContrastRatioIsWcag2s) {
 
 TEST(DiscMistakes, LineEditsKeepTrackOfLineNumbers) {
     const std::vector<std::string> lines{"a", "b", "c", "d"};
-    const std::vector<LineEdit> edits{
-        {LineEdit::Op::Remove, 2, {}}, {LineEdit::Op::Insert, 4, {"x", "y"}}, {LineEdit::Op::Replace, 1, {"A"}}};
+    const std::vector<LineEdit> edits{{LineEdit::Op::Remove, 2, {}}, {LineEdit::Op::Insert, 4, {"x", "y"}},
+                                      {LineEdit::Op::Replace, 1, {"A"}}};
     EXPECT_EQ(applyEdits(lines, edits), (std::vector<std::string>{"A", "c", "x", "y", "d"}));
     EXPECT_EQ(newLineOf(1, edits), 1);
     EXPECT_EQ(newLineOf(2, edits), 0);
@@ -641,14 +551,13 @@ TEST(DiscMistakes, TextPlacesOnlyWhereTheSmallestScreenShowsTheWindow) {
         int lightLeft, lightTop;
         bool placeOffered;
     } rows[] = {{"light part below the screen", 400, 800, false},
-                {"light part right of it", 1100, 300, false},
-                {"light part on it", 400, 300, true}};
+                 {"light part right of it", 1100, 300, false},
+                 {"light part on it", 400, 300, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         TempDisc disc;
-        disc.configuration(
-            "[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
-            "[TextPos]\ntop=100\nleft=100\n");
+        disc.configuration("[Movies]\nA=a.avi\nB=b.avi\n[Picture]\ncover.bmp\n[Options]\nshowlist\nshowclose2\n"
+                           "[TextPos]\ntop=100\nleft=100\n");
         disc.file("a.avi");
         disc.file("b.avi");
         disc.bitmap("cover.bmp", 1400, 1000, [&r](int x, int y) {

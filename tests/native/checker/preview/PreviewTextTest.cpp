@@ -105,16 +105,8 @@ TEST(PreviewText, TitlesAreDrawnInTheCodePageNamed) {
         bool shows;  // whether the preview shows the characters meant
     } cases[] = {
         {"Western titles in 1252", {"Am\xE9lie", "G\xE4nsehaut"}, 1252, {U"Amélie", U"Gänsehaut"}, true},
-        {"Cyrillic titles in 1251",
-         {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"},
-         1251,
-         {U"Солярис", U"Брат"},
-         true},
-        {"Cyrillic titles read as 1252",
-         {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"},
-         1252,
-         {U"Солярис", U"Брат"},
-         false},
+        {"Cyrillic titles in 1251", {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"}, 1251, {U"Солярис", U"Брат"}, true},
+        {"Cyrillic titles read as 1252", {"\xD1\xEE\xEB\xFF\xF0\xE8\xF1", "\xC1\xF0\xE0\xF2"}, 1252, {U"Солярис", U"Брат"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
