@@ -50,8 +50,13 @@ struct Coverage {
     bool overPicture = false;
 };
 
-std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label) {
-    MainWindow& window = pass.window();
+// A text command's box cut to the window, the picture's place, and the part of the box over the
+// picture (empty when none is).
+struct CommandArea {
+    Rect box, image, overImage;
+};
+
+std::optional<CommandArea> commandArea(const MainWindow& window, const TextLabel& label) {
     const Rect client{0, 0, window.clientWidth(), window.clientHeight()};
     const Rect b = label.bounds();
     const Rect box{std::max(b.left, client.left), std::max(b.top, client.top), std::min(b.right, client.right),
@@ -60,6 +65,14 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
     const Rect image = window.coverPicture().bounds();
     const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
                          std::min(box.bottom, image.bottom)};
+    return CommandArea{box, image, overImage};
+}
+
+std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label) {
+    MainWindow& window = pass.window();
+    const std::optional<CommandArea> area = commandArea(window, label);
+    if (!area) return std::nullopt;
+    const auto& [box, image, overImage] = *area;
     std::optional<RgbaImage> picture;
     if (!overImage.empty()) {
         picture = pass.shownPixels(Rect{overImage.left - image.left, overImage.top - image.top,
@@ -122,14 +135,9 @@ private:
 std::optional<double> shortShare(CheckPass& pass, const TextLabel& label,
                                  const std::function<const ShortPixels*()>& counts) {
     MainWindow& window = pass.window();
-    const Rect client{0, 0, window.clientWidth(), window.clientHeight()};
-    const Rect b = label.bounds();
-    const Rect box{std::max(b.left, client.left), std::max(b.top, client.top), std::min(b.right, client.right),
-                   std::min(b.bottom, client.bottom)};
-    if (box.empty()) return std::nullopt;
-    const Rect image = window.coverPicture().bounds();
-    const Rect overImage{std::max(box.left, image.left), std::max(box.top, image.top), std::min(box.right, image.right),
-                         std::min(box.bottom, image.bottom)};
+    const std::optional<CommandArea> area = commandArea(window, label);
+    if (!area) return std::nullopt;
+    const auto& [box, image, overImage] = *area;
     long long counted = static_cast<long long>(box.width()) * box.height(), falling = 0;
     if (!overImage.empty()) {
         const ShortPixels* seen = counts();
