@@ -66,5 +66,46 @@ TEST(ReadablePlaces, CountedOnceAgreesWithEachPixelEverywhere) {
     }
 }
 
+// A command standing partly over the picture's right edge is judged by the picture under one part
+// and the window's colour beside it: black "Exit" over a white picture reads, over the navy window
+// it does not; with most of it beyond the picture it cannot be read, with most of it over the
+// picture it can. Where the picture fills the window, the part beyond the window's edge is not
+// seen and counts for nothing.
+TEST(ReadablePlaces, ACommandOverThePicturesEdgeIsJudgedByWhatIsSeen) {
+    const struct {
+        int pictureWidth;
+        int overPictureQuarters;  // of the command's width
+        bool readable;
+    } rows[] = {
+        {240, 1, false}, {240, 3, true}, {240, 4, true}, {240, 0, false},  // the window reaches beyond
+        {400, 1, true},  {400, 3, true},                                   // the picture fills the window
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.pictureWidth) + " wide, quarters over it: " +
+                     std::to_string(r.overPictureQuarters));
+        TempDisc disc;
+        disc.configuration("[Picture]\ncover.bmp\n[Colors]\nbackground=clNavy\n[Options]\nshowclose2\n");
+        disc.bitmap("cover.bmp", r.pictureWidth, 160, 0xFFFFFF);
+        DiscFiles files(disc.path(), 'E', 1252);
+        SoftPlatform& platform = testPlatform();
+        auto loader = platform.pictureLoader(files);
+        PictureLog log(*loader,
+                       [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); });
+        CheckPass pass(files, log, platform.measure(1252), CheckSettings{},
+                       [&](const std::string& name, const Rect& area, std::uint32_t background) {
+                           const auto picture = log.picture(name);
+                           return picture ? platform.pixels(*picture, area, background) : std::nullopt;
+                       });
+        MainWindow& window = pass.window();
+        const int edge = window.coverPicture().bounds().right;
+        const int width = window.exitCommand().bounds().width();
+        ASSERT_GT(width, 8);
+        ASSERT_TRUE(edge == window.clientWidth() || window.clientWidth() >= edge + width);
+        window.setTextPosition(20, edge - width * r.overPictureQuarters / 4);
+        EXPECT_EQ(commandsReadable(pass), r.readable);
+        EXPECT_EQ(commandsReadableTest(pass)(), r.readable);
+    }
+}
+
 }  // namespace
 }  // namespace reelstart::checker::test
