@@ -13,6 +13,7 @@
 
 #include "checker/CheckerCommand.h"
 #include "checker/main/CheckerMain.h"
+#include "wine/checker/CheckerInProcess.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -52,15 +53,6 @@ public:
 private:
     fs::path path_;
 };
-
-int check(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    auto platform = makeCheckerPlatform();
-    std::ostringstream o, e;
-    const int status = runChecker(args, o, e, *platform);
-    out = o.str();
-    err = e.str();
-    return status;
-}
 
 TEST(FileNamesOnWindows, EveryFileOfTheDiscIsFoundInTheCodePageNamed) {
     struct Case {

@@ -13,6 +13,7 @@
 
 #include "checker/CheckerCommand.h"
 #include "checker/main/CheckerMain.h"
+#include "wine/checker/CheckerInProcess.h"
 
 namespace reelstart::checker::test {
 namespace {
@@ -47,15 +48,6 @@ public:
 private:
     fs::path path_;
 };
-
-int check(const std::vector<std::string>& args, std::string& out, std::string& err) {
-    auto platform = makeCheckerPlatform();
-    std::ostringstream o, e;
-    const int status = runChecker(args, o, e, *platform);
-    out = o.str();
-    err = e.str();
-    return status;
-}
 
 const std::string kUtf8WithMark =
     "\xEF\xBB\xBF[autorun]\r\nopen=Reelstart.exe\r\nicon=Reelstart.exe,0\r\nlabel=Vid\xc3\xa9os\r\n";
