@@ -122,7 +122,7 @@ bool pressPart(MainWindow& window, const Control* control, int item) {
 bool selectPart(MainWindow& window, const AccessiblePart& part, bool takeFocus, int selection) {
     if (!window.enabled() || !(part.focusable || part.selectable)) return false;
     FlatListBox& list = window.titleList_;
-    if (takeFocus) window.surface().setFocus(&list);
+    if (takeFocus) window.changingSurface().setFocus(&list);
     if (part.item >= 0 && part.selectable && selection != 0) list.setSelected(part.item, selection > 0);
     return true;
 }

@@ -59,12 +59,8 @@ MainWindow::MainWindow(Services& services)
     setClientSize(design::kWidth, design::kHeight);  // until the layout replaces it
     colorSelectorItem_ = &debugMenu_.add("Color Selector...");
 
-    // Stacking order: window-less controls in creation order, then the child areas above them.
-    for (Control* c : std::initializer_list<Control*>{&coverPicture_, &trayButton_, &closeButton_, &minimizeButton_,
-                                                      &titleList_, &minimizeCommand_, &statusStrip_, &trayCommand_,
-                                                      &exitCommand_, &playCommand_}) {
-        surface_.add(*c);
-    }
+    // Stacking order: window-less controls in design order (allPartsOf), then the child areas above them.
+    for (Control* c : changingAllParts()) surface_.add(*c);
     surface_.setFocus(&titleList_);
 
     trayButton_.onClick = [this] { trayButtonClick(); };
@@ -104,7 +100,7 @@ void MainWindow::setClientSize(int width, int height) {
 void MainWindow::setColor(Setting setting, Color c) {
     switch (setting) {
         case Setting::WindowColor:
-            color = c;
+            color_ = c;
             invalidate(Rect::fromSize(0, 0, clientWidth_, clientHeight_));
             break;
         case Setting::FontColor: setFontColor(c); break;
@@ -115,7 +111,7 @@ void MainWindow::setColor(Setting setting, Color c) {
 }
 
 void MainWindow::setFontColor(Color c) {
-    font.color = c;
+    font_.color = c;
     for (TextLabel* label : changingTextCommands()) label->invalidate();
     statusStrip_.font.color = c;
     for (FlatButton* b : changingSmallButtons()) b->font.color = c;
@@ -136,7 +132,7 @@ const Control* MainWindow::part(WindowPart part) const {
 }
 
 void MainWindow::paint(Canvas& canvas, const Rect& clip) {
-    canvas.fillRect(clip, color);
+    canvas.fillRect(clip, color_);
     surface_.paint(canvas, clip);
 }
 

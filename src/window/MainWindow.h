@@ -43,14 +43,21 @@ class MainWindow : public ControlHost, public WindowEvents {
     static auto smallButtonsOf(Window& w) {
         return std::array{&w.minimizeButton_, &w.trayButton_, &w.closeButton_};
     }
+    // All ten controls in the window's design order (the order they are declared in below), which
+    // is also their stacking order, bottom to top. Two other orders are read from the parts on
+    // purpose, as they are printed or spoken, each built from the orders above: top to bottom on
+    // the screen, for the checker's list of parts off the smallest screen (windowSize in
+    // checker/linting/DiscWarnings.cpp), and a screen reader's reading order (accessibleParts in
+    // window/AccessibleParts.cpp). The parts' names: docs/developers.md, "The window's parts".
+    template <class Part, class Window>
+    static std::array<Part*, 10> allPartsOf(Window& w) {
+        return {&w.coverPicture_,    &w.trayButton_,  &w.closeButton_, &w.minimizeButton_, &w.titleList_,
+                &w.minimizeCommand_, &w.statusStrip_, &w.trayCommand_, &w.exitCommand_,    &w.playCommand_};
+    }
 
 public:
     explicit MainWindow(Services& services);
     ~MainWindow() override;
-
-    // The window's own settings.
-    Color color = colors::White;
-    Font font{"MS Sans Serif", 19, colors::WindowText};
 
     // The controls, read-only: what they show and where. They change through the window's own
     // events and handlers and through the configuration.
@@ -70,6 +77,8 @@ public:
     std::array<const TextLabel*, 4> textCommands() const { return textCommandsOf(*this); }
     // The small buttons left to right, as a screen reader reads them: "_", the tray's, "X".
     std::array<const FlatButton*, 3> smallButtons() const { return smallButtonsOf(*this); }
+    // All the controls, bottom to top as they are stacked (see allPartsOf).
+    std::array<const Control*, 10> allParts() const { return allPartsOf<const Control>(*this); }
     // Any small button shown: the row of them takes the window's top.
     bool buttonRowShown() const;
 
@@ -126,8 +135,9 @@ public:
     void trayButtonClick();
     void trayCommandClick();
 
-    // The window's controls, in their stacking order, with the routing of input to them.
-    ControlSurface& surface() { return surface_; }
+    // The window's controls, in their stacking order, with the routing of input to them: which
+    // control is at a point, which has the focus. Input reaches them through the events below.
+    const ControlSurface& surface() const { return surface_; }
     Services& services() { return services_; }
 
     // WindowEvents: the system window's messages, as the handlers' and the controls' events.
@@ -153,8 +163,10 @@ public:
     void startTimer(Control& c, int id, int ms) override;
     void stopTimer(Control& c, int id) override;
     int wheelScrollLines() override;
-    Color windowColor() const override { return color; }
-    const Font& windowFont() const override { return font; }
+    // The window's own colour (under the controls) and font (the text commands'); the configuration
+    // changes them through setColor and setFontColor.
+    Color windowColor() const override { return color_; }
+    const Font& windowFont() const override { return font_; }
     TextMeasure& measure() override;
     void changed(const Control& control, ControlChange what) override {
         if (onControlChanged) onControlChanged(control, what);
@@ -185,9 +197,16 @@ private:
     Control* changingPart(WindowPart part) { return const_cast<Control*>(std::as_const(*this).part(part)); }
     std::array<TextLabel*, 4> changingTextCommands() { return textCommandsOf(*this); }
     std::array<FlatButton*, 3> changingSmallButtons() { return smallButtonsOf(*this); }
+    std::array<Control*, 10> changingAllParts() { return allPartsOf<Control>(*this); }
+    // The surface, to change: a screen reader gives the list the focus.
+    ControlSurface& changingSurface() { return surface_; }
 
     PlaySettings playSettings() const { return PlaySettings{useMicroDvd_, autoTerminate_, playerPath_}; }
     bool fileExists(const std::string& name);
+
+    // The window's own settings: its colour and its font.
+    Color color_ = colors::White;
+    Font font_{"MS Sans Serif", 19, colors::WindowText};
 
     // The controls, in the window's design order.
     ImageControl coverPicture_;

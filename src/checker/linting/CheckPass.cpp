@@ -113,7 +113,7 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
 }
 
 std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
-    const std::uint32_t background = pixelOf(window_->color) & 0xFFFFFF;
+    const std::uint32_t background = pixelOf(window_->windowColor()) & 0xFFFFFF;
     if (!shown_.shownResized()) return pixels_(*shown_.shown(), area, background);
     if (!scaled_) return scaledPixels(area, background);
     const ShownPicture::Size shown = shown_.shownSize();

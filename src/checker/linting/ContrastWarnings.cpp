@@ -78,8 +78,8 @@ std::optional<Coverage> commandCoverage(CheckPass& pass, const TextLabel& label)
         picture = pass.shownPixels(Rect{overImage.left - image.left, overImage.top - image.top,
                                         overImage.right - image.left, overImage.bottom - image.top});
     }
-    const std::uint32_t text = rgbOf(window.font.color);
-    const double windowRatio = contrastRatio(text, rgbOf(window.color));
+    const std::uint32_t text = rgbOf(window.windowFont().color);
+    const double windowRatio = contrastRatio(text, rgbOf(window.windowColor()));
     Coverage c;
     int counted = 0, falling = 0;
     for (int y = box.top; y < box.bottom; ++y) {
@@ -153,7 +153,8 @@ std::optional<double> shortShare(CheckPass& pass, const TextLabel& label,
         counted -= static_cast<long long>(overImage.width()) * overImage.height();
         falling = *shortCount;
     }
-    if (contrastRatio(rgbOf(window.font.color), rgbOf(window.color)) < kMinimumContrast) falling += counted;
+    if (contrastRatio(rgbOf(window.windowFont().color), rgbOf(window.windowColor())) < kMinimumContrast)
+        falling += counted;
     if (!overImage.empty()) counted += static_cast<long long>(overImage.width()) * overImage.height();
     if (counted == 0) return std::nullopt;
     return double(falling) / counted;
@@ -245,7 +246,7 @@ std::string noReadablePlaceAdvice(const MainWindow& window) {
 // The text colour changed to black or white, whichever stands out more from the window's colour.
 std::vector<Fix> textColorFixes(CheckPass& pass) {
     const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
-    const std::uint32_t back = rgbOf(pass.window().color);
+    const std::uint32_t back = rgbOf(pass.window().windowColor());
     std::vector<std::string> names{"clBlack", "clWhite"};
     if (contrastRatio(0xFFFFFF, back) > contrastRatio(0x000000, back)) std::swap(names[0], names[1]);
     std::vector<Fix> fixes;
@@ -259,7 +260,7 @@ std::vector<Fix> textColorFixes(CheckPass& pass) {
 
 std::optional<Warning> textColorWarning(CheckPass& pass) {
     MainWindow& window = pass.window();
-    const std::uint32_t back = rgbOf(window.color);
+    const std::uint32_t back = rgbOf(window.windowColor());
     std::vector<std::string> unreadable;
     double worst = 21;
     auto against = [&](const std::string& what, Color textColor) {
@@ -283,10 +284,10 @@ std::optional<Warning> textColorWarning(CheckPass& pass) {
     const LineRecord* fore = lastWithColor(pass.lines(), Setting::FontColor);
     const LineRecord* backLine = lastWithColor(pass.lines(), Setting::WindowColor);
     const LineRecord* line = fore ? fore : backLine;
-    std::string problem = "the text colour " + colorToText(window.font.color) + " stands out too little";
+    std::string problem = "the text colour " + colorToText(window.windowFont().color) + " stands out too little";
     std::vector<std::string> parts;
     if (!unreadable.empty()) {
-        parts.push_back(listed(unreadable) + " on the window's colour " + colorToText(window.color));
+        parts.push_back(listed(unreadable) + " on the window's colour " + colorToText(window.windowColor()));
     }
     if (!overPicture.empty()) parts.push_back(listed(overPicture) + " over the picture, for more than half of it");
     problem += ": " + listed(parts) + " fall below WCAG 2's contrast ratio of 4.5:1 for text (down to " +
@@ -334,7 +335,7 @@ std::function<bool()> commandsReadableTest(CheckPass& pass) {
     };
     return [&pass, counts = std::make_shared<Counts>()] {
         const auto seen = [&pass, &counts]() -> const ShortPixels* {
-            const std::uint32_t text = rgbOf(pass.window().font.color);
+            const std::uint32_t text = rgbOf(pass.window().windowFont().color);
             if (!counts->made || counts->text != text) {
                 counts->made = true;
                 counts->text = text;

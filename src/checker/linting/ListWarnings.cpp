@@ -34,7 +34,7 @@ long colorDistance(std::uint32_t a, std::uint32_t b) {
 // with the text colour (black or white) that reads on it, since the status strip takes the
 // window's colour too. Reading the disc again keeps the first that brings no other warning.
 std::vector<Fix> arrowFixes(CheckPass& pass, const LineRecord& backLine, std::uint32_t arrow) {
-    const std::uint32_t back = rgbOf(pass.window().color);
+    const std::uint32_t back = rgbOf(pass.window().windowColor());
     std::vector<std::pair<std::string, std::uint32_t>> names;
     for (const ColorName* n = colorNamesBegin(); n != colorNamesEnd(); ++n) {
         if (isSystemColor(n->value) || n->value > 0xFFFFFF) continue;
@@ -76,17 +76,18 @@ std::optional<Warning> arrowWarning(CheckPass& pass) {
     const FlatListBox& list = window.titleList();
     if (!list.visible() || list.count() <= list.visibleRows()) return std::nullopt;
     const std::uint32_t arrow = rgbOf(list.arrowColor);
-    const double ratio = contrastRatio(arrow, rgbOf(window.color));
+    const double ratio = contrastRatio(arrow, rgbOf(window.windowColor()));
     if (ratio >= kMinimumGraphicContrast) return std::nullopt;
     const LineRecord* backLine = lastWithColor(pass.lines(), Setting::WindowColor);
     std::vector<Fix> fixes;
     if (backLine) fixes = arrowFixes(pass, *backLine, arrow);
-    return makeWarning(
-        backLine ? backLine->number : 0, WarningKind::ArrowsUnseen,
-        "the list shows " + std::to_string(list.visibleRows()) + " of its " + std::to_string(list.count()) +
-            " titles, and its scroll arrows are drawn in black on the window's colour " + colorToText(window.color) +
-            " (" + ratioText(ratio) + ", below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles",
-        std::move(fixes), "choose a lighter window colour ('background='), such as clGray or clSilver");
+    return makeWarning(backLine ? backLine->number : 0, WarningKind::ArrowsUnseen,
+                       "the list shows " + std::to_string(list.visibleRows()) + " of its " +
+                           std::to_string(list.count()) +
+                           " titles, and its scroll arrows are drawn in black on the window's colour " +
+                           colorToText(window.windowColor()) + " (" + ratioText(ratio) +
+                           ", below WCAG 2's 3:1 for graphics), so nothing shows that there are more titles",
+                       std::move(fixes), "choose a lighter window colour ('background='), such as clGray or clSilver");
 }
 
 // The longest start of a title that the row shows whole, in pixels at most `room`.

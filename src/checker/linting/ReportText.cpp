@@ -230,9 +230,9 @@ void printOutcome(std::ostream& out, CheckRun& run) {
     out << "Small buttons: " << commandList(window, true) << "\n";
     out << "Text commands: " << commandList(window, false) << "\n";
     out << "Colour picker on the status strip (debugmode): " << (window.debugMode() ? "on" : "off") << "\n";
-    out << "Colours: window " << colorToText(window.color) << ", texts " << colorToText(window.font.color) << ", list "
-        << colorToText(window.titleList().itemsColor) << ", selected title "
-        << colorToText(window.titleList().selectedItemColor) << "\n";
+    out << "Colours: window " << colorToText(window.windowColor()) << ", texts "
+        << colorToText(window.windowFont().color) << ", list " << colorToText(window.titleList().itemsColor)
+        << ", selected title " << colorToText(window.titleList().selectedItemColor) << "\n";
     out << "Window: " << size(window.clientWidth(), window.clientHeight())
         << " pixels, rounded corners, centred on the screen\n";
     out << "Places in the window (left, top, width x height):\n";

@@ -336,7 +336,7 @@ TEST(AccessibleParts, SelectionAndFocus) {
     pressPart(window, &window.titleList(), -1);
     EXPECT_EQ(w.sys.log, (EventLog{"minimize", "shell: E:\\3.avi [] [] 5"}));
     EXPECT_FALSE(accessibleTitles(window)[2].selected) << "the click clears the selection";
-    window.surface().setFocus(nullptr);
+    changing(window).surface.setFocus(nullptr);
     EXPECT_FALSE(listPart().focused);
 }
 
@@ -348,10 +348,10 @@ TEST(AccessibleParts, SmallButtonUnderTheMouse) {
     auto close = [&] { return accessibleParts(window)[0]; };
     ASSERT_EQ(close().name, "Close");
     EXPECT_FALSE(close().hot || close().pressed);
-    window.surface().mouseMove(over);
+    window.mouseMove(over);
     EXPECT_TRUE(close().hot);
     EXPECT_FALSE(close().pressed);
-    window.surface().mouseDown(MouseEvent{over, MouseButton::Left});
+    window.mouseDown(MouseEvent{over, MouseButton::Left});
     EXPECT_FALSE(close().hot);
     EXPECT_TRUE(close().pressed);
 }
@@ -411,7 +411,7 @@ TEST(AccessibleParts, NothingIsPressedOrSelectedWhileABoxIsUp) {
         {"Play", [](MainWindow& window) -> const Control* { return &window.playCommand(); }, -1},
     };
     changing(window).titleList.setSelected(0, true);
-    window.surface().setFocus(nullptr);
+    changing(window).surface.setFocus(nullptr);
     const AccessiblePart readBefore = accessibleTitles(window)[1];
     window.enabledChanged(false);
     for (const AccessiblePart& p : accessibleParts(window)) {

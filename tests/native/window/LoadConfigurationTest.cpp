@@ -37,8 +37,8 @@ TEST(LoadConfiguration, SampleDisc) {
               (std::vector<Movie>{{"Film one", "E:\\movies\\one.avi"}, {"Film two", "E:\\movies\\two.avi"}}));
     EXPECT_TRUE(window.titleList().visible());
     EXPECT_EQ(window.coverPicture().width(), 400);
-    EXPECT_EQ(window.color, 0);
-    EXPECT_EQ(window.font.color, 0xFFFFFF);
+    EXPECT_EQ(window.windowColor(), 0);
+    EXPECT_EQ(window.windowFont().color, 0xFFFFFF);
     EXPECT_EQ(window.statusStrip().font.color, 0xFFFFFF);
     EXPECT_EQ(window.trayButton().font.color, 0xFFFFFF);
     EXPECT_EQ(window.titleList().font.color, colors::WindowText);  // the list keeps its own font colour
@@ -174,8 +174,8 @@ TEST(LoadConfiguration, ColorsReachTheirTargets) {
     t.load();
     EXPECT_EQ(t.window->titleList().itemsColor, 0x0000FF);
     EXPECT_EQ(t.window->titleList().selectedItemColor, 0x00FF00);
-    EXPECT_EQ(t.window->color, 255);
-    EXPECT_EQ(t.window->font.color, 0x1FFFFFFF);
+    EXPECT_EQ(t.window->windowColor(), 255);
+    EXPECT_EQ(t.window->windowFont().color, 0x1FFFFFFF);
 }
 
 TEST(LoadConfiguration, StateIsResetOnEveryLoad) {
