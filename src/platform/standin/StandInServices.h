@@ -189,11 +189,12 @@ private:
     Happenings& happenings_;
 };
 
-// Text is 6 pixels a character and 13 high, whatever the font.
+// Text is 6 pixels a character and 13 high (or the height set), whatever the font.
 class StandInMeasure : public TextMeasure {
 public:
     int textWidth(const Font&, const std::string& text) override { return 6 * static_cast<int>(text.size()); }
-    int textHeight(const Font&) override { return 13; }
+    int textHeight(const Font&) override { return height; }
+    int height = 13;
 };
 
 // Every stand-in, wired into the Services the main window takes. The files, the pictures and the

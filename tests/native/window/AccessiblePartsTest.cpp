@@ -14,11 +14,12 @@ namespace {
 const std::string kStrip = "Reelstart 1.3 by Tamsel";
 
 // The window loaded from configuration lines, with a 400 x 300 cover picture on the disc and
-// three movies that exist.
+// three movies that exist; text as high as given.
 struct Window {
     StandInSystem sys;
     std::unique_ptr<MainWindow> window;
-    explicit Window(const std::string& options, const std::string& extra = "") {
+    explicit Window(const std::string& options, const std::string& extra = "", int textHeight = 13) {
+        sys.measure.height = textHeight;
         sys.configuration("[Movies]\r\none=E:\\1.avi\r\ntwo=E:\\2.avi\r\nthree=E:\\3.avi\r\n" + extra +
                           "[Options]\r\n" + options);
         for (const char* name : {"E:\\1.avi", "E:\\2.avi", "E:\\3.avi", "cover.bmp"}) sys.file(name);
@@ -206,6 +207,51 @@ TEST(AccessibleParts, PartUnderAPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         EXPECT_EQ(nameAt(c.p), c.expected);
+    }
+}
+
+// Where parts overlap, the one stacked higher is found, as a click there reaches it: "_" over the
+// tray button's first column, a text command over the small button it is placed on, and, with text
+// taller than the commands' step, "Eject" over "Minimize" and "Play" over both its neighbours.
+TEST(AccessibleParts, PartUnderAPointWhereTheyOverlap) {
+    Window w("showminimize1\r\nshowebutton1\r\nshowminimize2\r\nshowebutton2\r\nshowplay2\r\nshowclose2\r\n",
+             kPicture + "[TextPos]\r\nleft=30\r\ntop=-10\r\n", 25);
+    MainWindow& window = *w.window;
+    const std::vector<AccessiblePart> parts = accessibleParts(window);
+    auto controlAt = [&](Point p) -> const Control* {
+        const PartPlace at = accessiblePartAt(window, p);
+        return at.part < 0 ? nullptr : parts[static_cast<size_t>(at.part)].control;
+    };
+    const Rect tray = window.trayButton().bounds(), minimize = window.minimizeCommand().bounds();
+    const Rect eject = window.trayCommand().bounds(), play = window.playCommand().bounds();
+    const Rect exit = window.exitCommand().bounds();
+    ASSERT_LT(tray.left, window.minimizeButton().bounds().right);
+    ASSERT_LT(eject.top, tray.bottom);
+    ASSERT_LT(eject.top, minimize.bottom);
+    ASSERT_LT(play.top, eject.bottom);
+    ASSERT_LT(exit.top, play.bottom);
+    struct Case {
+        const char* note;
+        Point p;
+        const Control* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"\"_\" over the tray button's edge",         {tray.left, 3},                     &window.minimizeButton()},
+        {"the tray button beside it",                 {tray.left + 1, 3},                 &window.trayButton()},
+        {"\"Minimize\" over the tray button",         {minimize.left + 1, 1},             &window.minimizeCommand()},
+        {"\"Eject\" over the tray button",            {eject.left + 1, eject.top + 1},    &window.trayCommand()},
+        {"\"Eject\" over the bottom of \"Minimize\"", {eject.left + 1, eject.top},        &window.trayCommand()},
+        {"\"Minimize\" above it",                     {minimize.left + 1, eject.top - 1}, &window.minimizeCommand()},
+        {"\"Play\" over the bottom of \"Eject\"",     {play.left + 1, play.top},          &window.playCommand()},
+        {"\"Eject\" above it",                        {eject.left + 1, play.top - 1},     &window.trayCommand()},
+        {"\"Play\" over the top of \"Exit\"",         {exit.left + 1, exit.top},          &window.playCommand()},
+        {"\"Exit\" below it",                         {exit.left + 1, play.bottom},       &window.exitCommand()},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(controlAt(c.p), c.expected);
     }
 }
 
