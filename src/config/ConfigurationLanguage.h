@@ -63,7 +63,7 @@ struct LanguageWord {
 
 // What the checker says of a word. The reader never asks, so the program carries none of it.
 struct WordText {
-    std::string_view written;  // as the README writes it ("[Movies]", "showlist", "background")
+    std::string_view written;  // as the authors' guide writes it ("[Movies]", "showlist", "background")
     std::string_view does;     // what the line does, in the author's terms
     std::string_view control;  // the part of the window it shows or changes (empty: none)
     // Words an author may use for the same thing, by meaning ("exit", "quit" for "showclose2");
