@@ -6,7 +6,9 @@ namespace reelstart {
 
 namespace {
 
-// A small button read aloud is named by what pressing it does.
+// The parts' spoken names; their other names (the configuration language's, the checker's):
+// docs/developers.md, "The window's parts and their names". A small button read aloud is named by
+// what pressing it does.
 std::string smallButtonName(const MainWindow& window, const FlatButton& button) {
     if (&button == &window.trayButton()) return trayActionName(window.trayState());
     if (&button == &window.closeButton()) return "Close";

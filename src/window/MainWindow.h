@@ -48,7 +48,7 @@ class MainWindow : public ControlHost, public WindowEvents {
     // purpose, as they are printed or spoken, each built from the orders above: top to bottom on
     // the screen, for the checker's list of parts off the smallest screen (windowSize in
     // checker/linting/DiscWarnings.cpp), and a screen reader's reading order (accessibleParts in
-    // window/AccessibleParts.cpp). The parts' names: docs/developers.md, "The window's parts".
+    // window/AccessibleParts.cpp). Their names: docs/developers.md, "The window's parts and their names".
     template <class Part, class Window>
     static std::array<Part*, 10> allPartsOf(Window& w) {
         return {&w.coverPicture_,    &w.trayButton_,  &w.closeButton_, &w.minimizeButton_, &w.titleList_,

@@ -62,6 +62,8 @@ const LineRecord* pictureLine(const CheckPass& pass) {
     return found;
 }
 
+// A part as the warnings name it; the parts' other names (the configuration language's, a screen
+// reader's): docs/developers.md, "The window's parts and their names".
 std::string controlName(const MainWindow& window, const Control* c) {
     if (c == &window.coverPicture()) return "the picture";
     if (c == &window.titleList()) return "the title list";

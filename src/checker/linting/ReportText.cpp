@@ -242,7 +242,7 @@ void printOutcome(std::ostream& out, CheckRun& run) {
         printPlace(out, "title list", window.titleList().bounds(),
                    std::to_string(window.titleList().visibleRows()) + " rows visible");
     }
-    for (const FlatButton* b : {&window.minimizeButton(), &window.trayButton(), &window.closeButton()}) {
+    for (const FlatButton* b : window.smallButtons()) {
         if (b->visible()) printPlace(out, dq(b->caption()) + " button", b->bounds());
     }
     for (const TextLabel* label : visibleCommands(window)) printPlace(out, dq(label->caption()), label->bounds());
