@@ -36,7 +36,9 @@ std::optional<Warning> fileShape(const CheckPass& pass) {
                                std::to_string(design::kMinimumWidth) + " x " +
                                std::to_string(design::kStatusStripHeight) +
                                " pixels, with no picture, no movie and no command",
-                           {}, "write the sections [Movies], [Picture] and [Options] (see the README's example)");
+                           {},
+                           "write the sections [Movies], [Picture] and [Options] (see the example in the guide, "
+                           "\"Writing Configuration.ini\")");
     }
     if (!anySection && !nearHeader) {
         return makeWarning(0, WarningKind::NoSection,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -204,6 +205,36 @@ TEST(DiscMistakes, EachDiscGetsItsWarningsOnTheLinesThatCausedThem) {
         }
         EXPECT_TRUE(unexpected.empty()) << "unexpected:\n" << all(unexpected);
     }
+}
+
+// Advice that sends the author to the guide (the kit's Reelstart-Guide.html, made from
+// docs/authors-guide.md) names a section the guide has, by its title.
+TEST(DiscMistakes, AdviceNamesASectionOfTheGuide) {
+    std::ifstream file(SAMPLE_DISC "/../docs/authors-guide.md");
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string document = read.str();
+    // The markers on lines of their own, as make-guide.py reads them (the preface names them too).
+    const std::size_t begin = document.find("\n<!-- guide begin -->\n");
+    const std::size_t end = document.find("\n<!-- guide end -->\n");
+    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos && begin < end);
+    const std::string guide = document.substr(begin, end - begin);
+    TempDisc disc;
+    disc.fixture("discs/empty");
+    CheckRun run(disc.path(), 'E', testPlatform());
+    const std::string pointer = "in the guide, \"";
+    int named = 0;
+    for (const Warning& w : run.warnings()) {
+        for (std::size_t at = w.message.find(pointer); at != std::string::npos; at = w.message.find(pointer, at + 1)) {
+            const std::size_t from = at + pointer.size();
+            const std::string section = w.message.substr(from, w.message.find('"', from) - from);
+            EXPECT_TRUE(guide.find("\n## " + section + "\n") != std::string::npos ||
+                        guide.find("\n### " + section + "\n") != std::string::npos)
+                << "no section \"" << section << "\" in the guide";
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 1) << all(run.warnings());
 }
 
 // Every fix printed for the discs with photos, made on a fresh copy of the disc as the author
