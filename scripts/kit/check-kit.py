@@ -223,7 +223,8 @@ def main():
     guide = files.get("Reelstart-Guide.html", b"").decode("utf-8", "replace")
     check(f"<title>Reelstart {version}:" in guide, f"the guide does not carry version {version}")
     document = source("docs", "authors-guide.md")
-    author_part = document.split("<!-- guide begin -->")[1].split("<!-- guide end -->")[0]
+    # The markers on lines of their own, as make-guide.py reads them (the preface names them too).
+    author_part = document.split("\n<!-- guide begin -->\n")[1].split("\n<!-- guide end -->\n")[0]
     for heading in re.findall(r"^## (.+)$", author_part, re.M):
         check(f">{heading}</h2>" in guide.replace("&quot;", '"'), f"the guide lacks the section '{heading}'")
     check("cmake --preset" not in guide, "the guide tells Windows authors how to build here")
