@@ -135,6 +135,12 @@ TEST(Outcome, ColourLines) {
     EXPECT_EQ(describeLine(lines[4], 0), "selected title colour clLime");
     EXPECT_EQ(lastWithColor(lines, Setting::FontColor), &lines[2]) << "line 9 is never read";
     EXPECT_EQ(lastWithColor(lines, Setting::ListColor), &lines[3]);
+    // The outcome: each colour as the window took it, the last line never read.
+    std::ostringstream out;
+    printOutcome(out, run);
+    EXPECT_NE(out.str().find("Colours: window clBlack, texts clWhite, list clRed, selected title clLime\n"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST(Command, ExitStatusAndQuiet) {
