@@ -44,11 +44,12 @@ class MainWindow : public ControlHost, public WindowEvents {
         return std::array{&w.minimizeButton_, &w.trayButton_, &w.closeButton_};
     }
     // All ten controls in the window's design order (the order they are declared in below), which
-    // is also their stacking order, bottom to top. Two other orders are read from the parts on
-    // purpose, as they are printed or spoken, each built from the orders above: top to bottom on
-    // the screen, for the checker's list of parts off the smallest screen (windowSize in
+    // is also their stacking order, bottom to top. The parts are read in two other orders on
+    // purpose, since those are printed or spoken, each built from the two orders above: top to
+    // bottom on the screen, in the checker's list of parts off the smallest screen (windowSize in
     // checker/linting/DiscWarnings.cpp), and a screen reader's reading order (accessibleParts in
-    // window/AccessibleParts.cpp). Their names: docs/developers.md, "The window's parts and their names".
+    // window/AccessibleParts.cpp). Their names: docs/developers.md, "The window's parts and their
+    // names".
     template <class Part, class Window>
     static std::array<Part*, 10> allPartsOf(Window& w) {
         return {&w.coverPicture_,    &w.trayButton_,  &w.closeButton_, &w.minimizeButton_, &w.titleList_,
