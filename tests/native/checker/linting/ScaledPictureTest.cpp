@@ -8,6 +8,7 @@
 #include "checker/common/DiscFiles.h"
 #include "checker/common/PictureLog.h"
 #include "checker/linting/CheckPass.h"
+#include "checker/linting/CheckRun.h"
 #include "native/checker/TempDisc.h"
 
 namespace reelstart::checker::test {
@@ -34,14 +35,8 @@ struct Reading {
         loader = platform.pictureLoader(*files);
         log.emplace(*loader, [this](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); });
     }
-    PicturePixels pixels() {
-        return [this](const std::string& name, const Rect& area, std::uint32_t background) {
-            const auto picture = log->picture(name);
-            return picture ? platform.pixels(*picture, area, background) : std::nullopt;
-        };
-    }
     std::uint32_t shownPixel(int width, int height, int x, int y, ScaledAreas* scaled) {
-        CheckPass pass(*files, *log, platform.measure(1252), CheckSettings{}, pixels(),
+        CheckPass pass(*files, *log, platform.measure(1252), CheckSettings{}, picturePixels(*log, platform),
                        PictureResize{"cover.bmp", width, height}, {}, scaled);
         const std::optional<RgbaImage> area = pass.shownPixels(Rect{x, y, x + 1, y + 1});
         return area && area->width == 1 && area->height == 1 ? area->at(0, 0) : 0;
