@@ -67,5 +67,25 @@ TEST(ScaledPicture, EachPixelTheRoundedAverageOfWhatItStandsFor) {
     }
 }
 
+// A large picture is read area after area into one image: each area holds what it holds asked
+// into a new image, wherever the one before lay (past the picture's edges too).
+TEST(ScaledPicture, AnAreaIsTheSameInAnImageUsedBefore) {
+    const Rect areas[] = {{0, 0, 3, 2}, {1, 1, 4, 3}, {0, 0, 1, 1}, {-1, 0, 2, 2}, {2, 0, 3, 2}};
+    Reading reading;
+    ASSERT_NE(reading.log->load("cover.bmp"), nullptr);
+    const PicturePixels pixels = picturePixels(*reading.log, reading.platform);
+    RgbaImage used;
+    for (const Rect& area : areas) {
+        SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top) + " - " + std::to_string(area.right) +
+                     "," + std::to_string(area.bottom));
+        RgbaImage fresh;
+        ASSERT_TRUE(pixels("cover.bmp", area, 0xFFFFFF, fresh));
+        ASSERT_TRUE(pixels("cover.bmp", area, 0xFFFFFF, used));
+        EXPECT_EQ(used.width, area.width());
+        EXPECT_EQ(used.height, area.height());
+        EXPECT_TRUE(used.pixels == fresh.pixels);
+    }
+}
+
 }  // namespace
 }  // namespace reelstart::checker::test
