@@ -33,23 +33,33 @@ constexpr std::size_t pixelOffset = 10, headerSize = 14, width = 18, height = 22
                       compression = 30, imageSize = 34, colorsUsed = 46;
 }
 
-// A 24-bit bottom-up bitmap of one colour.
-inline std::string solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+// A 24-bit bottom-up bitmap, each pixel the colour (0xRRGGBB) rgbAt(x, y) gives, y from the top.
+template <class RgbAt>
+std::string drawnBitmap(int width, int height, RgbAt rgbAt) {
     const int stride = (width * 3 + 3) / 4 * 4;
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-        row[3 * x] = static_cast<char>(b);
-        row[3 * x + 1] = static_cast<char>(g);
-        row[3 * x + 2] = static_cast<char>(r);
-    }
     std::string pixels;
-    for (int y = 0; y < height; ++y) pixels += row;
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t rgb = rgbAt(x, y);
+            row[3 * x] = static_cast<char>(rgb & 0xFF);
+            row[3 * x + 1] = static_cast<char>(rgb >> 8 & 0xFF);
+            row[3 * x + 2] = static_cast<char>(rgb >> 16 & 0xFF);
+        }
+        pixels += row;
+    }
     std::string info = le32(40) + le32(width) + le32(height) + le16(1) + le16(24) + le32(0) +
                        le32(static_cast<std::uint32_t>(pixels.size())) + le32(2835) + le32(2835) + le32(0) +
                        le32(0);
     const std::uint32_t offset = 14 + 40;
     return "BM" + le32(offset + static_cast<std::uint32_t>(pixels.size())) + le32(0) + le32(offset) + info +
            pixels;
+}
+
+// A 24-bit bottom-up bitmap of one colour.
+inline std::string solidBitmap(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+    return drawnBitmap(width, height, [rgb](int, int) { return rgb; });
 }
 
 // A 1-bit bitmap with a two-colour table (black, white) and all pixels 0.

@@ -49,10 +49,11 @@ public:
     virtual std::unique_ptr<Picture> share(std::shared_ptr<const Picture> picture) {
         return std::make_unique<SharedPicture>(std::move(picture));
     }
-    // The pixels of an area of a picture (in the picture's own coordinates) as the window shows
-    // them, over the window's colour (0xRRGGBB), which shows where the picture draws nothing (a
-    // metafile); nothing when this build cannot tell (a placeholder).
-    virtual std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area, std::uint32_t background) = 0;
+    // Draws an area of a picture (in the picture's own coordinates) into an image as the window
+    // shows it, over the window's colour (0xRRGGBB), which shows where the picture draws nothing (a
+    // metafile); false when this build cannot tell (a placeholder). The image takes the area's size,
+    // in the memory it has where that is enough.
+    virtual bool pixels(const Picture& picture, const Rect& area, std::uint32_t background, RgbaImage& into) = 0;
 };
 
 }  // namespace reelstart::checker

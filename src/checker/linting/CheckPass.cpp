@@ -114,7 +114,11 @@ std::optional<RgbaImage> CheckPass::shownPixels(const Rect& area) const {
 
 std::optional<RgbaImage> CheckPass::drawnPixels(const Rect& area) const {
     const std::uint32_t background = pixelOf(window_->windowColor()) & 0xFFFFFF;
-    if (!shown_.shownResized()) return pixels_(*shown_.shown(), area, background);
+    if (!shown_.shownResized()) {
+        RgbaImage drawn;
+        if (!pixels_(*shown_.shown(), area, background, drawn)) return std::nullopt;
+        return drawn;
+    }
     if (!scaled_) return scaledPixels(area, background);
     const ShownPicture::Size shown = shown_.shownSize();
     const ScaledArea key{*shown_.shown(), shown.width, shown.height, background, area};
@@ -134,8 +138,8 @@ std::optional<RgbaImage> CheckPass::scaledPixels(const Rect& area, std::uint32_t
     auto ownY = [&](long long y) { return static_cast<int>(y * own.height / shown.height); };
     const Rect source{ownX(area.left), ownY(area.top), std::max(ownX(area.right), ownX(area.left) + 1),
                       std::max(ownY(area.bottom), ownY(area.top) + 1)};
-    const std::optional<RgbaImage> from = pixels_(*shown_.shown(), source, background);
-    if (!from) return std::nullopt;
+    if (!pixels_(*shown_.shown(), source, background, source_)) return std::nullopt;
+    const RgbaImage* from = &source_;
     RgbaImage scaled(area.width(), area.height());
     // Each column's part of the picture's columns, as a range of `from`'s (empty where it lies
     // outside it).

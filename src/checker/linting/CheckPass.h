@@ -26,10 +26,11 @@ struct CheckSettings {
     int codePage = 1252;  // the code page Configuration.ini was saved in
 };
 
-// The pixels of an area of a picture the disc names, as the window shows them over its colour
-// (0xRRGGBB); nothing when unknown.
+// Draws an area of a picture the disc names into an image, as the window shows it over its colour
+// (0xRRGGBB); false when unknown. The image's memory is reused: one asked for band after band of a
+// large picture is not new memory each time.
 using PicturePixels =
-    std::function<std::optional<RgbaImage>(const std::string& name, const Rect& area, std::uint32_t background)>;
+    std::function<bool(const std::string& name, const Rect& area, std::uint32_t background, RgbaImage& into)>;
 
 // An area of a picture drawn at the size a fix scales it to, over a background (0xRRGGBB).
 struct ScaledArea {
@@ -132,6 +133,8 @@ private:
     mutable bool seenDrawn_ = false;
     mutable Rect seenArea_;  // in the picture's coordinates, from (0, 0)
     mutable std::optional<RgbaImage> seenPixels_;
+    // The picture's own rows that the last scaled area stood for: its memory serves the next.
+    mutable RgbaImage source_;
 };
 
 }  // namespace reelstart::checker

@@ -81,7 +81,7 @@ CheckRun::CheckRun(const std::filesystem::path& folder, const CheckSettings& set
     // The disc as it is, read in one step: a long one (a readable place sought over a large
     // picture) is told from within.
     pass_ = std::make_unique<CheckPass>(
-        disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels(), std::nullopt,
+        disc_, log_, platform_.measure(settings_.codePage), settings_, picturePixels(log_, platform_), std::nullopt,
         [this] {
             if (doing_) doing_("Checking the disc");
         },
@@ -100,11 +100,10 @@ int CheckRun::mistakeCount() const {
         std::count_if(warnings_.begin(), warnings_.end(), [](const Warning& w) { return !w.note; }));
 }
 
-PicturePixels CheckRun::picturePixels() {
-    return [this](const std::string& name, const Rect& area, std::uint32_t background) -> std::optional<RgbaImage> {
-        const std::shared_ptr<const Picture> picture = log_.picture(name);
-        if (!picture) return std::nullopt;
-        return platform_.pixels(*picture, area, background);
+PicturePixels picturePixels(PictureLog& log, CheckerPlatform& platform) {
+    return [&log, &platform](const std::string& name, const Rect& area, std::uint32_t background, RgbaImage& into) {
+        const std::shared_ptr<const Picture> picture = log.picture(name);
+        return picture && platform.pixels(*picture, area, background, into);
     };
 }
 
@@ -132,8 +131,8 @@ std::optional<std::vector<Warning>> CheckRun::recheck(const Fix& fix) {
         const std::string base = fix.files.count(kConfiguration) ? fix.files.at(kConfiguration) : pass_->text();
         copy.substitute(kConfiguration, joinLines(applyEdits(splitLines(base), fix.edits)));
     }
-    CheckPass again(copy, log_, platform_.measure(settings.codePage), settings, picturePixels(), fix.picture, {},
-                    &scaled_);
+    CheckPass again(copy, log_, platform_.measure(settings.codePage), settings, picturePixels(log_, platform_),
+                    fix.picture, {}, &scaled_);
     if (again.readError()) return std::nullopt;
     return again.warnings();
 }

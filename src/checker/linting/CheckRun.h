@@ -16,6 +16,9 @@
 
 namespace reelstart::checker {
 
+// The pixels of the pictures the log has read, drawn by the platform.
+PicturePixels picturePixels(PictureLog& log, CheckerPlatform& platform);
+
 // One check of a disc folder: the disc read as it is (the lines explained by the program's
 // reader, the program's main window loaded from the folder on inert services, the warnings),
 // then each warning's fixes tried on a copy of the disc read again, so that only a fix that
@@ -54,7 +57,6 @@ public:
     const CheckPass& pass() const { return *pass_; }
 
 private:
-    PicturePixels picturePixels();
     void findMisnamed();
     struct Trial {
         std::size_t warning;

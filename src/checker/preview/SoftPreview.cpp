@@ -52,17 +52,19 @@ CodePageText& SoftPlatform::text(int codePage) {
     return found->second;
 }
 
-std::optional<RgbaImage> SoftPlatform::pixels(const Picture& picture, const Rect& area, std::uint32_t /*background*/) {
+bool SoftPlatform::pixels(const Picture& picture, const Rect& area, std::uint32_t /*background*/, RgbaImage& into) {
     const auto* soft = dynamic_cast<const SoftPicture*>(&unshared(picture));
-    if (!soft || soft->placeholder()) return std::nullopt;
-    RgbaImage crop(area.width(), area.height());
-    for (int y = 0; y < crop.height; ++y) {
-        for (int x = 0; x < crop.width; ++x) {
+    if (!soft || soft->placeholder()) return false;
+    into.width = area.width();
+    into.height = area.height();
+    into.pixels.assign(static_cast<std::size_t>(into.width) * into.height, 0);
+    for (int y = 0; y < into.height; ++y) {
+        for (int x = 0; x < into.width; ++x) {
             if (soft->image().contains(area.left + x, area.top + y))
-                crop.set(x, y, soft->image().at(area.left + x, area.top + y));
+                into.set(x, y, soft->image().at(area.left + x, area.top + y));
         }
     }
-    return crop;
+    return true;
 }
 
 }  // namespace reelstart::checker

@@ -29,7 +29,7 @@ public:
     std::string writePreview(MainWindow& window, const std::string& pngPath, int codePage) override;
     std::string previewNote() const override;
     // Its pictures are decoded ones, which cover every pixel: the window's colour never shows.
-    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area, std::uint32_t background) override;
+    bool pixels(const Picture& picture, const Rect& area, std::uint32_t background, RgbaImage& into) override;
 
     // The preview's image, its texts read in the code page.
     RgbaImage render(MainWindow& window, int codePage) { return renderSoftPreview(window, text(codePage)); }

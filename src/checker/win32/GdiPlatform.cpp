@@ -86,10 +86,8 @@ public:
     std::unique_ptr<Picture> share(std::shared_ptr<const Picture> picture) override {
         return std::make_unique<SharedWin32Picture>(std::move(picture));
     }
-    std::optional<RgbaImage> pixels(const Picture& picture, const Rect& area, std::uint32_t background) override {
-        RgbaImage image = renderGdiPicture(picture, area, background);  // moved out, not copied
-        if (image.width != area.width() || image.height != area.height()) return std::nullopt;
-        return image;
+    bool pixels(const Picture& picture, const Rect& area, std::uint32_t background, RgbaImage& into) override {
+        return renderGdiPicture(picture, area, background, into);
     }
 
 private:

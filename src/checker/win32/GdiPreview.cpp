@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -99,30 +100,33 @@ RgbaImage renderGdiPreview(MainWindow& window, GdiFontCache& fonts, unsigned cod
     return image;
 }
 
-RgbaImage renderGdiPicture(const Picture& picture, const Rect& area, std::uint32_t background) {
+bool renderGdiPicture(const Picture& picture, const Rect& area, std::uint32_t background, RgbaImage& into) {
     const int w = area.width();
     const int h = area.height();
     const auto* drawable = dynamic_cast<const Win32Picture*>(&picture);
-    if (w <= 0 || h <= 0 || drawable == nullptr) return RgbaImage();
-    // The surface of the last area is kept for the next of the same size, cleared: the checker asks
-    // for many areas of one size (bands of a picture), and a new surface is new memory each time.
+    if (w <= 0 || h <= 0 || drawable == nullptr) return false;
+    // The surface of the last area is kept for the next as wide and no taller, cleared where the
+    // area falls: the checker asks for many areas of one size (bands of a picture, a row more or
+    // less as the scale falls), and a new surface is new memory each time.
     static std::unique_ptr<DibSurface> kept;
-    if (!kept || kept->width() != w || kept->height() != h) {
+    if (!kept || kept->width() != w || kept->height() < h) {
         kept.reset();
         kept = std::make_unique<DibSurface>(w, h);
     }
     DibSurface& surface = *kept;
-    if (!surface.ready()) return RgbaImage();
-    // A 32-bit DIB's pixel is 0x00RRGGBB, the background as given.
-    std::fill(surface.bits(), surface.bits() + static_cast<std::size_t>(w) * h, background & 0xFFFFFF);
+    if (!surface.ready()) return false;
+    const std::size_t count = static_cast<std::size_t>(w) * h;
+    // A 32-bit DIB's pixel is 0x00RRGGBB, the background as given. Rows below the area are
+    // drawn on too and never read.
+    std::fill(surface.bits(), surface.bits() + count, background & 0xFFFFFF);
     drawable->draw(surface.dc(), -area.left, -area.top);
     GdiFlush();
-    RgbaImage image(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            image.set(x, y, kOpaque | (surface.bits()[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF));
-    }
-    return image;
+    into.width = w;
+    into.height = h;
+    into.pixels.resize(count);
+    const std::uint32_t* drawn = surface.bits();
+    for (std::size_t i = 0; i < count; ++i) into.pixels[i] = kOpaque | (drawn[i] & 0xFFFFFF);
+    return true;
 }
 
 }  // namespace reelstart::checker

@@ -15,8 +15,9 @@ namespace reelstart::checker {
 // system's), in fonts made for it.
 RgbaImage renderGdiPreview(MainWindow& window, GdiFontCache& fonts, unsigned codePage = 0);
 
-// An area of a picture (in its own coordinates) as GDI draws it over the window's colour
-// (0xRRGGBB), as the window does; empty when it cannot be made.
-RgbaImage renderGdiPicture(const Picture& picture, const Rect& area, std::uint32_t background);
+// Draws an area of a picture (in its own coordinates) into an image, as GDI draws it over the
+// window's colour (0xRRGGBB), as the window does, in the image's memory where it is enough; false
+// when it cannot be drawn.
+bool renderGdiPicture(const Picture& picture, const Rect& area, std::uint32_t background, RgbaImage& into);
 
 }  // namespace reelstart::checker

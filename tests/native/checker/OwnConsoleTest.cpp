@@ -51,7 +51,9 @@ TEST(OwnConsole, PreviewBesideTheFolder) {
         SCOPED_TRACE(c.folder);
         const auto preview = previewForDroppedFolder(c.folder, c.desktop);
         EXPECT_EQ(pathOf(preview), c.preview);
-        if (preview && c.folder != "/" && c.folder != "//" && c.folder != "/..") EXPECT_EQ(preview->note, "");
+        if (preview && c.folder != "/" && c.folder != "//" && c.folder != "/..") {
+            EXPECT_EQ(preview->note, "");
+        }
     }
 }
 

@@ -254,5 +254,46 @@ TEST(GdiPreview, AnEmptyMetafileShowsTheWindowsColour) {
     }
 }
 
+// The checker reads a large picture band after band into one image and one drawing surface: each
+// area, taller or shorter than the one before, holds its own pixels and nothing of an earlier
+// one's, and where it passes the picture's edge the window's colour shows.
+TEST(GdiPreview, EachAreaOfAPictureHoldsItsOwnPixels) {
+    constexpr int kWidth = 8, kHeight = 12;
+    constexpr std::uint32_t kBackground = 0x123456;
+    auto rgbAt = [](int x, int y) { return static_cast<std::uint32_t>(0x10 * y + x) << 8 | 0x80; };
+    Disc disc;
+    disc.file("rows.bmp", picturebytes::drawnBitmap(kWidth, kHeight, rgbAt));
+    DiscFiles files(disc.path(), 'E', 1252);
+    auto platform = makeCheckerPlatform();
+    auto loader = platform->pictureLoader(files);
+    const std::unique_ptr<Picture> picture = loader->load("rows.bmp");
+    ASSERT_NE(picture, nullptr);
+    const Rect areas[] = {
+        {0, 0, 8, 5},    // the first: the surface is made
+        {0, 5, 8, 9},    // a row shorter: the same surface
+        {0, 4, 8, 10},   // taller again: a new one
+        {0, 10, 8, 14},  // past the bottom, on the surface whose rows held the picture's
+        {2, 9, 6, 12},   // narrower, to the bottom edge
+        {-2, 0, 3, 2},   // past the left edge
+    };
+    RgbaImage image;
+    for (const Rect& area : areas) {
+        SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top) + " - " + std::to_string(area.right) +
+                     "," + std::to_string(area.bottom));
+        ASSERT_TRUE(platform->pixels(*picture, area, kBackground, image));
+        ASSERT_EQ(image.width, area.width());
+        ASSERT_EQ(image.height, area.height());
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const int px = area.left + x, py = area.top + y;
+                const bool onPicture = px >= 0 && py >= 0 && px < kWidth && py < kHeight;
+                if (image.at(x, y) != (kOpaque | (onPicture ? rgbAt(px, py) : kBackground))) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 }  // namespace
 }  // namespace reelstart::checker::test

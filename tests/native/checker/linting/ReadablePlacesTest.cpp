@@ -6,6 +6,7 @@
 #include "checker/common/DiscFiles.h"
 #include "checker/common/PictureLog.h"
 #include "checker/linting/CheckPass.h"
+#include "checker/linting/CheckRun.h"
 #include "checker/linting/ContrastWarnings.h"
 #include "native/checker/TempDisc.h"
 
@@ -45,11 +46,7 @@ TEST(ReadablePlaces, CountedOnceAgreesWithEachPixelEverywhere) {
         SoftPlatform& platform = testPlatform();
         auto loader = platform.pictureLoader(files);
         PictureLog log(*loader, [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); });
-        CheckPass pass(files, log, platform.measure(1252), CheckSettings{},
-                       [&](const std::string& name, const Rect& area, std::uint32_t background) {
-                           const auto picture = log.picture(name);
-                           return picture ? platform.pixels(*picture, area, background) : std::nullopt;
-                       });
+        CheckPass pass(files, log, platform.measure(1252), CheckSettings{}, picturePixels(log, platform));
         const auto counted = commandsReadableTest(pass);
         MainWindow& window = pass.window();
         int readable = 0, unreadable = 0;
@@ -89,13 +86,8 @@ TEST(ReadablePlaces, ACommandOverThePicturesEdgeIsJudgedByWhatIsSeen) {
         DiscFiles files(disc.path(), 'E', 1252);
         SoftPlatform& platform = testPlatform();
         auto loader = platform.pictureLoader(files);
-        PictureLog log(*loader,
-                       [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); });
-        CheckPass pass(files, log, platform.measure(1252), CheckSettings{},
-                       [&](const std::string& name, const Rect& area, std::uint32_t background) {
-                           const auto picture = log.picture(name);
-                           return picture ? platform.pixels(*picture, area, background) : std::nullopt;
-                       });
+        PictureLog log(*loader, [&platform](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); });
+        CheckPass pass(files, log, platform.measure(1252), CheckSettings{}, picturePixels(log, platform));
         MainWindow& window = pass.window();
         const int edge = window.coverPicture().bounds().right;
         const int width = window.exitCommand().bounds().width();

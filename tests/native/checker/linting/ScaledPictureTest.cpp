@@ -8,6 +8,7 @@
 #include "checker/common/DiscFiles.h"
 #include "checker/common/PictureLog.h"
 #include "checker/linting/CheckPass.h"
+#include "checker/linting/CheckRun.h"
 #include "native/checker/TempDisc.h"
 
 namespace reelstart::checker::test {
@@ -34,14 +35,8 @@ struct Reading {
         loader = platform.pictureLoader(*files);
         log.emplace(*loader, [this](std::shared_ptr<const Picture> p) { return platform.share(std::move(p)); });
     }
-    PicturePixels pixels() {
-        return [this](const std::string& name, const Rect& area, std::uint32_t background) {
-            const auto picture = log->picture(name);
-            return picture ? platform.pixels(*picture, area, background) : std::nullopt;
-        };
-    }
     std::uint32_t shownPixel(int width, int height, int x, int y, ScaledAreas* scaled) {
-        CheckPass pass(*files, *log, platform.measure(1252), CheckSettings{}, pixels(),
+        CheckPass pass(*files, *log, platform.measure(1252), CheckSettings{}, picturePixels(*log, platform),
                        PictureResize{"cover.bmp", width, height}, {}, scaled);
         const std::optional<RgbaImage> area = pass.shownPixels(Rect{x, y, x + 1, y + 1});
         return area && area->width == 1 && area->height == 1 ? area->at(0, 0) : 0;
@@ -69,6 +64,26 @@ TEST(ScaledPicture, EachPixelTheRoundedAverageOfWhatItStandsFor) {
             SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (kept ? ", kept" : ""));
             EXPECT_EQ(reading.shownPixel(c.width, c.height, c.x, c.y, kept), c.pixel);
         }
+    }
+}
+
+// A large picture is read area after area into one image: each area holds what it holds asked
+// into a new image, wherever the one before lay (past the picture's edges too).
+TEST(ScaledPicture, AnAreaIsTheSameInAnImageUsedBefore) {
+    const Rect areas[] = {{0, 0, 3, 2}, {1, 1, 4, 3}, {0, 0, 1, 1}, {-1, 0, 2, 2}, {2, 0, 3, 2}};
+    Reading reading;
+    ASSERT_NE(reading.log->load("cover.bmp"), nullptr);
+    const PicturePixels pixels = picturePixels(*reading.log, reading.platform);
+    RgbaImage used;
+    for (const Rect& area : areas) {
+        SCOPED_TRACE(std::to_string(area.left) + "," + std::to_string(area.top) + " - " + std::to_string(area.right) +
+                     "," + std::to_string(area.bottom));
+        RgbaImage fresh;
+        ASSERT_TRUE(pixels("cover.bmp", area, 0xFFFFFF, fresh));
+        ASSERT_TRUE(pixels("cover.bmp", area, 0xFFFFFF, used));
+        EXPECT_EQ(used.width, area.width());
+        EXPECT_EQ(used.height, area.height());
+        EXPECT_TRUE(used.pixels == fresh.pixels);
     }
 }
 
