@@ -78,8 +78,6 @@ public:
     std::array<const TextLabel*, 4> textCommands() const { return textCommandsOf(*this); }
     // The small buttons left to right, as a screen reader reads them: "_", the tray's, "X".
     std::array<const FlatButton*, 3> smallButtons() const { return smallButtonsOf(*this); }
-    // All the controls, bottom to top as they are stacked (see allPartsOf).
-    std::array<const Control*, 10> allParts() const { return allPartsOf<const Control>(*this); }
     // Any small button shown: the row of them takes the window's top.
     bool buttonRowShown() const;
 
