@@ -143,14 +143,25 @@ const DiscFiles::Listing& DiscFiles::listing(const fs::path& folder) const {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         Entry entry;
         entry.path = it->path();
-        // One look at each entry (on Windows each is a call to the file system): a link's target
-        // is looked at only for a link.
+        // Each entry's type as the listing gives it, without a call to the file system per entry
+        // (ten thousand files cost more in such calls than in all else); Windows lists no types,
+        // so there each entry is looked at once. A link's target is looked at only for a link.
         std::error_code kind;
-        const fs::file_status own = it->symlink_status(kind);
-        entry.link = fs::is_symlink(own);
-        const fs::file_status target = entry.link ? it->status(kind) : own;
-        entry.folder = fs::is_directory(target);
-        entry.file = fs::is_regular_file(target);
+#ifdef _WIN32
+        fs::directory_entry seen = *it;
+        seen.refresh(kind);
+#else
+        const fs::directory_entry& seen = *it;
+#endif
+        entry.link = seen.is_symlink(kind);
+        if (entry.link) {
+            const fs::file_status target = seen.status(kind);
+            entry.folder = fs::is_directory(target);
+            entry.file = fs::is_regular_file(target);
+        } else {
+            entry.folder = seen.is_directory(kind);
+            entry.file = seen.is_regular_file(kind);
+        }
         listing.entries.push_back(std::move(entry));
     }
     // All in one folder: ordered by their whole paths is ordered by their names.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -127,8 +128,9 @@ TEST(DiscFiles, NamesFoundOnTheDiscAreGivenInTheCodePage) {
               (std::vector<std::string>{"\x83\x5c.avi", "\x89\x66\x89\xe6\\\x83\x5c.avi"}));
 }
 
-// Nothing in the folder makes the disc's reading throw: links to nowhere, links in a circle,
-// folders in place of files, and names that are no UTF-8 and no character of the code page.
+// Nothing in the folder makes the disc's reading throw or wait: links to nowhere, links in a
+// circle (never followed), folders and pipes in place of files, and names that are no UTF-8 and
+// no character of the code page.
 TEST(DiscFiles, OddFoldersAreReadWithoutFailing) {
     TempDisc disc;
     disc.file("films/one.avi");
@@ -136,7 +138,9 @@ TEST(DiscFiles, OddFoldersAreReadWithoutFailing) {
     std::filesystem::create_directory_symlink("..", disc.path() / "films" / "up");
     std::filesystem::create_directories(disc.path() / "cover.jpg");
     disc.file("\x81\xff\x80.avi");
+    ASSERT_EQ(mkfifo((disc.path() / "pipe.avi").c_str(), 0600), 0);  // reading it would wait forever
     DiscFiles files(disc.path(), 'E', 932);
+    EXPECT_FALSE(files.fileExists("pipe.avi"));
     EXPECT_FALSE(files.fileExists("gone.avi"));
     EXPECT_FALSE(files.readBytes("gone.avi").has_value());
     EXPECT_FALSE(files.fileExists("cover.jpg"));
@@ -144,6 +148,10 @@ TEST(DiscFiles, OddFoldersAreReadWithoutFailing) {
     EXPECT_TRUE(files.fileExists("films\\up\\films\\up\\films\\one.avi"));
     EXPECT_THROW(files.readTextFile("gone.avi"), AppError);
     EXPECT_FALSE(files.allFiles().empty());
+    for (const std::string& name : files.allFiles()) {
+        EXPECT_EQ(name.find("up\\"), std::string::npos) << name << ": the walk follows no link to a folder";
+        EXPECT_NE(name, "pipe.avi");
+    }
     EXPECT_FALSE(files.fileExists("\x81"));  // a lead byte alone
 }
 
