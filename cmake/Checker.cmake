@@ -6,8 +6,15 @@
 # window's outline, the inert system the window runs on, the platform interface), the linting (the
 # line-by-line explanation, the warnings and their re-checked fixes, the report) and the preview (a
 # software canvas, picture decoding and the PNG writer); the command on top runs them.
-reelstart_library(reelstart_checker_common DIRS checker/common
-                  DEPS reelstart_window reelstart_picture reelstart_standin)
+# A folder's entries are read through the system's own listing (checker/common/listing, one folder
+# per system), built into the same library.
+if(WIN32)
+  reelstart_library(reelstart_checker_common DIRS checker/common checker/common/listing/win32
+                    DEPS reelstart_window reelstart_picture reelstart_standin)
+else()
+  reelstart_library(reelstart_checker_common DIRS checker/common checker/common/listing/native
+                    DEPS reelstart_window reelstart_picture reelstart_standin)
+endif()
 reelstart_library(reelstart_checker_linting DIRS checker/linting DEPS reelstart_checker_common)
 reelstart_library(reelstart_checker_preview DIRS checker/preview DEPS reelstart_checker_common)
 # The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build

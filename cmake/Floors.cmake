@@ -13,6 +13,8 @@
 #   window, platform/win32 ....................... the main window; the real services on Windows
 #   app, checker/common .......................... the program's start-up order; what the disc
 #                                                  author's checker shares between its two halves
+#   checker/common/listing ....................... the reading of a folder's entries, one folder per
+#                                                  system; built into the same library
 #   checker/linting, checker/preview, ............ the checker's explanation and warnings; its preview;
 #     checker/image                                the disc image writer (ISO 9660 with Joliet names)
 #   app/win32, checker ........................... the entry point, the application object, the
@@ -28,6 +30,7 @@ set(REELSTART_FLOORS
   "picture config controls catalogue playback tray guard platform/standin"
   "window platform/win32"
   "app checker/common"
+  "checker/common/listing"
   "checker/linting checker/preview checker/image"
   "app/win32 checker"
   "checker/main"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "checker/common/FileNames.h"
+#include "checker/common/FolderEntries.h"
 #include "platform/AppError.h"
 
 namespace fs = std::filesystem;
@@ -68,12 +69,8 @@ bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 
 // A folder's entries in name order (none when it cannot be listed), each with its name in the
 // code page; found by name exactly and without regard to case.
-struct DiscFiles::Entry {
-    fs::path path;
-    std::u32string name;
-    bool folder = false;  // a folder or a link to one
-    bool file = false;    // a regular file or a link to one
-    bool link = false;
+struct DiscFiles::Entry : FolderEntry {
+    std::u32string name;  // as the program reads it, in the code page
 };
 
 struct DiscFiles::Listing {
@@ -139,31 +136,7 @@ const DiscFiles::Listing& DiscFiles::listing(const fs::path& folder) const {
     const auto known = snapshot_->folders.find(folder.native());
     if (known != snapshot_->folders.end()) return known->second;
     Listing listing;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        Entry entry;
-        entry.path = it->path();
-        // Each entry's type as the listing gives it, without a call to the file system per entry
-        // (ten thousand files cost more in such calls than in all else); Windows lists no types,
-        // so there each entry is looked at once. A link's target is looked at only for a link.
-        std::error_code kind;
-#ifdef _WIN32
-        fs::directory_entry seen = *it;
-        seen.refresh(kind);
-#else
-        const fs::directory_entry& seen = *it;
-#endif
-        entry.link = seen.is_symlink(kind);
-        if (entry.link) {
-            const fs::file_status target = seen.status(kind);
-            entry.folder = fs::is_directory(target);
-            entry.file = fs::is_regular_file(target);
-        } else {
-            entry.folder = seen.is_directory(kind);
-            entry.file = seen.is_regular_file(kind);
-        }
-        listing.entries.push_back(std::move(entry));
-    }
+    for (FolderEntry& found : folderEntries(folder)) listing.entries.push_back(Entry{std::move(found), {}});
     // All in one folder: ordered by their whole paths is ordered by their names.
     std::sort(listing.entries.begin(), listing.entries.end(),
               [](const Entry& a, const Entry& b) { return a.path.native() < b.path.native(); });

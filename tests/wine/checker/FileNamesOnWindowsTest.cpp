@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checker/CheckerCommand.h"
+#include "checker/common/DiscFiles.h"
 #include "checker/main/CheckerMain.h"
 #include "wine/checker/CheckerInProcess.h"
 
@@ -110,6 +111,22 @@ TEST(FileNamesOnWindows, AFolderNamedInAnyScriptIsRead) {
     std::string out, err;
     EXPECT_EQ(check({disc.utf8Path()}, out, err), kExitClean) << out << err;
     EXPECT_EQ(check({disc.utf8Path() + "-gone"}, out, err), kExitUnreadable) << out << err;
+}
+
+// Windows lists each name with what it is, and the checker takes it from the listing: a folder
+// named like a picture is no file, and the listing's own "." and ".." are no entries (walked, they
+// would read the disc again inside itself, and the folder above it).
+TEST(FileNamesOnWindows, EachEntryIsWhatTheListingSaysItIs) {
+    Disc disc("entries");
+    disc.file("films/one.avi", "x");
+    disc.file("cover.jpg/inside.txt", "x");
+    DiscFiles files(fs::u8path(disc.utf8Path()), 'E', 1252);
+    EXPECT_TRUE(files.fileExists("films\\one.avi"));
+    EXPECT_TRUE(files.fileExists("FILMS\\ONE.AVI"));
+    EXPECT_FALSE(files.fileExists("cover.jpg"));
+    EXPECT_FALSE(files.readBytes("cover.jpg").has_value());
+    EXPECT_EQ(files.allFiles(), (std::vector<std::string>{"cover.jpg\\inside.txt", "films\\one.avi"}));
+    EXPECT_EQ(files.rootNames(), (std::vector<std::string>{"cover.jpg", "films"}));
 }
 
 }  // namespace
