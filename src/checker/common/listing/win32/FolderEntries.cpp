@@ -21,8 +21,9 @@ std::vector<FolderEntry> folderEntries(const fs::path& folder) {
     std::vector<FolderEntry> entries;
     WIN32_FIND_DATAW found;
     const fs::path pattern = folder / L"*";
-    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
-                                     FIND_FIRST_EX_LARGE_FETCH);
+    // The plain search, which every Windows the checker runs on knows (Vista has neither the
+    // basic information level nor the large fetch).
+    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entries;
     do {
         const std::wstring name = found.cFileName;
