@@ -115,6 +115,12 @@ exit $status]])
     get_target_property(host_test_includes Reelstart INCLUDE_DIRECTORIES)
     target_include_directories(test_wine_host PRIVATE ${host_test_includes})
   endif()
+  # A program that crashes ends under the tests' Wine, failing, within seconds: a test that crashes
+  # fails at once instead of waiting for the time limit on a debugger nobody sees.
+  add_executable(wine_crash ${PROJECT_SOURCE_DIR}/tests/wine/crash/Crash.cpp)
+  add_test(NAME wine/a-crash-ends
+           COMMAND bash -c [[timeout 60 "$0" "$1"; status=$?; echo "exit status $status"; ((status != 0 && status != 124))]]
+                   ${CMAKE_BINARY_DIR}/wine-run.sh $<TARGET_FILE:wine_crash>)
   if(EXISTS ${PROJECT_SOURCE_DIR}/tests/wine/e2e/CMakeLists.txt)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/wine/e2e ${CMAKE_BINARY_DIR}/e2e)
   endif()

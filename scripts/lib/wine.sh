@@ -39,10 +39,12 @@ stop_private_display() {
 }
 
 # Wine's settings for the prefix PREFIX: no debugging output unless the caller asked for some in
-# WINEDEBUG, and no offer to install Mono or Gecko (a dialog nobody would answer). With `win32`,
-# the prefix is 32-bit: the emulated Wine of scripts/wine32.sh has no 64-bit half.
+# WINEDEBUG, no offer to install Mono or Gecko (a dialog nobody would answer), and no debugger for
+# a program that crashes (Wine would start one and wait for it forever; the program ends instead,
+# with its failure). With `win32`, the prefix is 32-bit: the emulated Wine of scripts/wine32.sh
+# has no 64-bit half.
 wine_environment() {
-  export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   if [ "${2:-}" = win32 ]; then export WINEARCH=win32; fi
 }
 
