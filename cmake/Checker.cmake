@@ -9,12 +9,12 @@
 # A folder's entries are read through the system's own listing (checker/common/listing, one folder
 # per system), built into the same library.
 if(WIN32)
-  reelstart_library(reelstart_checker_common DIRS checker/common checker/common/listing/win32
-                    DEPS reelstart_window reelstart_picture reelstart_standin)
+  set(checker_listing checker/common/listing/win32)
 else()
-  reelstart_library(reelstart_checker_common DIRS checker/common checker/common/listing/native
-                    DEPS reelstart_window reelstart_picture reelstart_standin)
+  set(checker_listing checker/common/listing/native)
 endif()
+reelstart_library(reelstart_checker_common DIRS checker/common ${checker_listing}
+                  DEPS reelstart_window reelstart_picture reelstart_standin)
 reelstart_library(reelstart_checker_linting DIRS checker/linting DEPS reelstart_checker_common)
 reelstart_library(reelstart_checker_preview DIRS checker/preview DEPS reelstart_checker_common)
 # The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build
