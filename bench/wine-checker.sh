@@ -15,6 +15,7 @@ section_wine_checker() {
   source scripts/lib/wine.sh
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
   prepare_wine_prefix "$PWD/build/windows"
+  end_wine_session  # a session that may be ending by itself; the one started here stays up
   wineserver -p10 </dev/null >/dev/null 2>&1 && { wine cmd /c exit >/dev/null 2>&1 || true; }
   echo
   echo "== ReelstartCheck.exe under Wine against the native ReelstartCheck (processor time, best of $jpeg_repetitions)"
@@ -26,7 +27,7 @@ section_wine_checker() {
     native_ms=$(best_processor_ms "$jpeg_repetitions" "$native" --quiet "$discs/$name")
     # The report to a file: Wine writes to /dev/null, a character device, a byte at a time.
     wine_ms=$(best_processor_ms "$jpeg_repetitions" sh -c 'exec wine "$0" --quiet "$1" >"$2"' \
-      "$exe" "$(winepath -w "$discs/$name")" "$build/wine-checker.txt")
+      "$exe" "$(windows_path "$discs/$name")" "$build/wine-checker.txt")
     whole=$(awk -v a="$wine_ms" -v b="$native_ms" 'BEGIN { printf "%.2f", a / b }')
     net=$(awk -v a="$wine_ms" -v s="$start" 'BEGIN { printf "%.1f", (a > s ? a - s : 0) }')
     ratio=$(awk -v a="$net" -v b="$native_ms" 'BEGIN { printf "%.2f", a / b }')
@@ -48,7 +49,7 @@ LIST
     read -r width height < <("$native" "$disc" | sed -n 's/^Window: \([0-9]*\) x \([0-9]*\) pixels.*/\1 \2/p')
     pixels_kb=$((width * height * 4 / 1024))
     wine_kb=$(peak_kb wine "$exe" --version)
-    peak=$(peak_kb wine "$exe" --quiet --preview "$(winepath -w "$build/photo-preview-wine.png")" "$(winepath -w "$disc")")
+    peak=$(peak_kb wine "$exe" --quiet --preview "$(windows_path "$build/photo-preview-wine.png")" "$(windows_path "$disc")")
     ratio=$(awk -v a="$((peak - wine_kb))" -v b="$pixels_kb" 'BEGIN { printf "%.2f", a / b }')
     printf '  %-34s %6.0f MB %6.0f MB %5sx   (peak less Wine'"'"'s %d MB, against the pixels)\n' \
       "preview, window ${width} x ${height}" "$(((peak - wine_kb) / 1024))" "$((pixels_kb / 1024))" "$ratio" \
@@ -100,20 +101,20 @@ wine_metafile_disc() {
 wine_metafile_ms() {
   wine_metafile_disc "$1"
   local disc="$build/wine-metafile-disc" png=()
-  [ "$2" = preview ] && png=(--preview "$(winepath -w "$build/wine-metafile.png")")
+  [ "$2" = preview ] && png=(--preview "$(windows_path "$build/wine-metafile.png")")
   # The report to a file, as above.
   best_processor_ms "$jpeg_repetitions" sh -c 'report=$1; shift; exec wine "$@" >"$report" 2>&1' sh \
-    "$build/wine-checker.txt" build/windows/ReelstartCheck.exe --quiet "${png[@]}" "$(winepath -w "$disc")"
+    "$build/wine-checker.txt" build/windows/ReelstartCheck.exe --quiet "${png[@]}" "$(windows_path "$disc")"
 }
 
 # wine_metafile_elapsed_ms PICTURE PREVIEW: the same run's least elapsed time.
 wine_metafile_elapsed_ms() {
   wine_metafile_disc "$1"
   local disc="$build/wine-metafile-disc" png=() best="" start end i ms
-  [ "$2" = preview ] && png=(--preview "$(winepath -w "$build/wine-metafile.png")")
+  [ "$2" = preview ] && png=(--preview "$(windows_path "$build/wine-metafile.png")")
   for ((i = 0; i < jpeg_repetitions; i++)); do
     start=$(date +%s%N)
-    wine build/windows/ReelstartCheck.exe --quiet "${png[@]}" "$(winepath -w "$disc")" >"$build/wine-checker.txt" 2>&1 || true
+    wine build/windows/ReelstartCheck.exe --quiet "${png[@]}" "$(windows_path "$disc")" >"$build/wine-checker.txt" 2>&1 || true
     end=$(date +%s%N)
     ms=$(((end - start) / 1000000))
     [ -z "$best" ] || ((ms < best)) && best=$ms

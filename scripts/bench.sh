@@ -157,13 +157,17 @@ section_windows_startup() {
   source scripts/lib/wine.sh
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_private_display
   prepare_wine_prefix "$PWD/$windows_build"
+  # A session of an earlier section may be ending by itself just now; a program started then can
+  # fail without a word. The timer starts a session of its own.
+  end_wine_session
   local disc="$PWD/$build/startup-disc"
   rm -rf "$disc" && mkdir -p "$disc" && cp -r sample-disc/. "$disc"/
   cp "$windows_build/Reelstart.exe" "$windows_build/bench_minimal.exe" "$disc"/
   echo "Starting each program $startup_runs times, interleaved..."
-  wine "$windows_build/bench_startup.exe" "$startup_runs" "$(winepath -w "$disc")" \
-    MinimalWindow "$(winepath -w "$disc/bench_minimal.exe")" \
-    TMainForm "$(winepath -w "$disc/Reelstart.exe")" | tr -d '\r' >"$build/startup.txt"
+  wine "$windows_build/bench_startup.exe" "$startup_runs" "$(windows_path "$disc")" \
+    MinimalWindow "$(windows_path "$disc/bench_minimal.exe")" \
+    TMainForm "$(windows_path "$disc/Reelstart.exe")" >"$build/startup-lines.txt"
+  tr -d '\r' <"$build/startup-lines.txt" >"$build/startup.txt"
   awk '$1 == "MinimalWindow" { print $2 }' "$build/startup.txt" >"$build/startup-minimal.txt"
   awk '$1 == "TMainForm" { print $2 }' "$build/startup.txt" >"$build/startup-reelstart.txt"
   read -r base_median base_min base_max < <(stats "$build/startup-minimal.txt")

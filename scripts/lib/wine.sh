@@ -12,6 +12,7 @@
 #   wine_session_processes                  the processes of the Wine session of $WINEPREFIX
 #   end_wine_session                        ends them all
 #   give_up MESSAGE                         says what went wrong, with Wine's last lines, and exits
+#   windows_path PATH                       PATH as a program under Wine names it (Z:\...)
 #
 # The first program of a Wine session starts the session's system processes (services.exe,
 # plugplay.exe, svchost.exe, winedevice.exe, and the server), which inherit that program's
@@ -105,6 +106,15 @@ end_wine_session() {
     sleep 0.2
   done
   return 0
+}
+
+# PATH as a program under Wine names it, through the drive Z: that every prefix maps to the root
+# folder: what `winepath -w` prints, without starting a Wine program for it. (A Wine program started
+# while the session's server is ending can fail without a word, and `winepath` in a command
+# substitution would hand the session's system processes the substitution's pipe.)
+windows_path() {
+  local path; path=$(realpath -m -- "$1")
+  printf 'Z:%s\n' "${path//\//\\}"
 }
 
 # Says, as the script $0, what went wrong, with the last lines Wine wrote to the log $wine_log, and
