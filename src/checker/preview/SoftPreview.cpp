@@ -19,10 +19,13 @@ RgbaImage renderSoftPreview(MainWindow& window, CodePageText& text) {
     RgbaImage image(w, h);
     SoftwareCanvas canvas(image, text);
     window.paint(canvas, Rect{0, 0, w, h});
+    // The outline holds one run of each row, so only the row's ends are looked at: what lies
+    // outside is cleared from each end until the run begins.
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (!roundOutlineContains(w, h, Point{x, y})) image.set(x, y, 0);
-        }
+        int left = 0;
+        while (left < w && !roundOutlineContains(w, h, Point{left, y})) image.set(left++, y, 0);
+        int right = w - 1;
+        while (right > left && !roundOutlineContains(w, h, Point{right, y})) image.set(right--, y, 0);
     }
     return image;
 }

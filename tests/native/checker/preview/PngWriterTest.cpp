@@ -74,7 +74,8 @@ std::vector<std::uint32_t> readWithLibpng(const std::string& png, int& width, in
     return pixels;
 }
 
-// The file read by libpng gives the image back, pixel for pixel.
+// The file read by libpng gives the image back, pixel for pixel; a transparent pixel's colour,
+// which nothing shows, need not come back.
 void expectReadsBack(const std::string& png, const RgbaImage& image) {
     int width = 0, height = 0;
     const std::vector<std::uint32_t> pixels = readWithLibpng(png, width, height);
@@ -82,7 +83,10 @@ void expectReadsBack(const std::string& png, const RgbaImage& image) {
     ASSERT_EQ(height, image.height);
     ASSERT_EQ(pixels.size(), image.pixels.size());
     int differ = 0;
-    for (std::size_t i = 0; i < pixels.size(); ++i) differ += pixels[i] != image.pixels[i] ? 1 : 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const bool transparent = image.pixels[i] >> 24 == 0;
+        differ += (transparent ? pixels[i] >> 24 != 0 : pixels[i] != image.pixels[i]) ? 1 : 0;
+    }
     EXPECT_EQ(differ, 0) << "pixels that differ after reading back";
 }
 
@@ -101,10 +105,54 @@ TEST(Png, RoundTrip) {
         EXPECT_EQ(chunks[0].type, "IHDR");
         EXPECT_EQ(bigEndian(chunks[0].data, 0), static_cast<std::uint32_t>(s.w));
         EXPECT_EQ(bigEndian(chunks[0].data, 4), static_cast<std::uint32_t>(s.h));
-        EXPECT_EQ(chunks[0].data.substr(8), std::string("\x08\x06\x00\x00\x00", 5));
+        // RGBA for the partly transparent stripes; the single pixel is opaque noise, RGB.
+        EXPECT_EQ(chunks[0].data.substr(8), std::string(s.w > 1 ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5));
         EXPECT_EQ(chunks[1].type, "IDAT");
         EXPECT_EQ(chunks[2].type, "IEND");
         expectReadsBack(png, image);
+    }
+}
+
+// A picture whose pixels are each opaque or transparent is written as RGB, a quarter less to
+// deflate; its transparent pixels take one colour that no opaque pixel has, named transparent in
+// a tRNS chunk. Only partly transparent pixels need RGBA.
+TEST(Png, RgbUnlessSomePixelIsPartlyTransparent) {
+    const auto image = [](std::uint32_t corner, std::uint32_t rest) {
+        RgbaImage im(40, 30, rest);
+        for (int x = 0; x < 5; ++x) im.set(x, 0, corner);
+        return im;
+    };
+    // Black, and the colour after it, taken by opaque pixels too: the next colour is free.
+    RgbaImage blackAndOne = image(0, kOpaque);
+    blackAndOne.set(20, 20, kOpaque | 1);
+    const struct {
+        const char* what;
+        RgbaImage image;
+        char colourType;
+        std::string transparent;  // the tRNS chunk's data, empty for none
+    } cases[] = {
+        {"opaque", image(kOpaque | 0x102030, kOpaque | 0xFFFFFF), 2, ""},
+        {"transparent corners, no black", image(0, kOpaque | 0x102030), 2, std::string(6, '\0')},
+        {"transparent pixels of another colour", image(0x00ABCDEF, kOpaque | 0x102030), 2, std::string(6, '\0')},
+        {"transparent corners and black", blackAndOne, 2, std::string("\0\0\0\0\0\x02", 6)},
+        {"a partly transparent pixel", image(0x80102030, kOpaque), 6, ""},
+        {"a partly transparent pixel beside transparent ones", [&] {
+             RgbaImage im = image(0, kOpaque);
+             im.set(9, 9, 0xFE000000);
+             return im;
+         }(), 6, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string png = encodePng(c.image);
+        const auto chunks = chunksOf(png);
+        ASSERT_EQ(chunks.size(), c.transparent.empty() ? 3u : 4u);
+        EXPECT_EQ(chunks[0].data[9], c.colourType);
+        if (!c.transparent.empty()) {
+            EXPECT_EQ(chunks[1].type, "tRNS");
+            EXPECT_EQ(chunks[1].data, c.transparent);
+        }
+        expectReadsBack(png, c.image);
     }
 }
 
