@@ -17,8 +17,9 @@ reelstart_library(reelstart_checker_common DIRS checker/common ${checker_listing
                   DEPS reelstart_window reelstart_picture reelstart_standin)
 reelstart_library(reelstart_checker_linting DIRS checker/linting DEPS reelstart_checker_common)
 reelstart_library(reelstart_checker_preview DIRS checker/preview DEPS reelstart_checker_common)
-# The preview's PNG is deflated by zlib (Debian: zlib1g-dev; for the Windows build
-# libz-mingw-w64-dev, linked statically so that ReelstartCheck.exe needs no zlib1.dll).
+# The preview's PNG takes its checksums (CRC-32, Adler-32) from zlib (Debian: zlib1g-dev; for the
+# Windows build libz-mingw-w64-dev, linked statically so that ReelstartCheck.exe needs no
+# zlib1.dll); its deflating is the checker's own (RunLengthDeflate).
 if(WIN32)
   set(ZLIB_USE_STATIC_LIBS ON)
 endif()

@@ -22,7 +22,7 @@ seconds=${1:-30}
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: $0 [seconds-per-target]" >&2; exit 2; }
 build=${BUILD_DIR:-build/fuzz}
 
-# target  longest input  dictionary  time-out (seconds)
+# target  longest input  dictionary (- for none)  time-out (seconds)
 targets=(
   "configuration 8192    fuzz/dict/configuration.dict 5"
   "bitmap        8192    fuzz/dict/picture.dict       5"
@@ -30,6 +30,7 @@ targets=(
   "jpeg          16384   fuzz/dict/jpeg.dict          5"
   "jpegcost      1048576 fuzz/dict/jpeg.dict          120"
   "discfolder    4096    fuzz/dict/configuration.dict 5"
+  "deflate       65536   -                            5"
 )
 
 scripts/install-deps.sh
@@ -67,9 +68,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   echo "== fuzz_$name: ${seconds}s, inputs up to $max_len bytes"
   extra=()
-  [[ $name == jpeg ]] && extra=("${real_seeds[@]}")
-  [[ $name == jpegcost ]] && extra=(fuzz/corpus/jpeg "${real_seeds[@]}")
-  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" "${extra[@]}" -dict="$dict" -max_len="$max_len" -timeout="$timeout" \
+  [[ $dict == - ]] || extra=(-dict="$dict")
+  [[ $name == jpeg ]] && extra+=("${real_seeds[@]}")
+  [[ $name == jpegcost ]] && extra+=(fuzz/corpus/jpeg "${real_seeds[@]}")
+  if "$build/fuzz_$name" "$work" "fuzz/corpus/$name" "${extra[@]}" -max_len="$max_len" -timeout="$timeout" \
        -rss_limit_mb=2048 -malloc_limit_mb=512 -max_total_time="$seconds" -artifact_prefix="$artifacts" \
        -print_final_stats=1 >"$log" 2>&1; then
     grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$log" | sed 's/^/   /'

@@ -57,9 +57,10 @@ if ! scripts/bench.sh --smoke; then
   status=1
 fi
 end_wine_session
-# A short bounded fuzzing run (20 seconds a target, two minutes in all) of the configuration
-# loader, the picture checks, the JPEG decoder (what it says, and what it costs on pictures as
-# large as the program allows) and the checker on any disc folder.
+# A short bounded fuzzing run (20 seconds a target, under two and a half minutes in all) of the
+# configuration loader, the picture checks, the JPEG decoder (what it says, and what it costs on
+# pictures as large as the program allows), the checker on any disc folder and the preview's
+# deflater.
 scripts/fuzz.sh 20 || status=1
 # The 32-bit run: the disc's Reelstart.exe and the 32-bit platform tests under an emulated 32-bit
 # Wine (scripts/test-32bit.sh, docs/32-bit-windows.md says more): about 5 minutes more, 7 to 8 on a fresh

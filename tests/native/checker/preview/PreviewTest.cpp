@@ -52,6 +52,14 @@ TEST(Preview, SimpleDiscAtSampledPixels) {
         SCOPED_TRACE(s.what);
         EXPECT_EQ(image.at(s.x, s.y), s.pixel) << std::hex << image.at(s.x, s.y);
     }
+    // The window's shape: every pixel outside the outline transparent, every one inside opaque.
+    int astray = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            astray += (image.at(x, y) == kTransparent) == roundOutlineContains(image.width, h, Point{x, y}) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(astray, 0) << "pixels on the wrong side of the outline";
     // Text is drawn: the first title in the list's (system window-text, black) colour, its edges
     // smoothed into the blue of the list.
     bool ink = false;
