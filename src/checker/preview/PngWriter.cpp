@@ -45,9 +45,11 @@ std::optional<std::uint32_t> unusedColour(const RgbaImage& image) {
     for (const std::uint32_t p : image.pixels) {
         if (p >> 24) used[(p & 0xFFFFFF) >> 6] |= std::uint64_t{1} << (p & 63);
     }
-    for (std::size_t word = 0; word < used.size(); ++word) {
-        if (~used[word])
-            return static_cast<std::uint32_t>(word << 6 | static_cast<std::size_t>(__builtin_ctzll(~used[word])));
+    for (std::uint32_t colour = 0; colour < 1u << 24; colour += 64) {
+        const std::uint64_t word = used[colour >> 6];
+        if (word == ~std::uint64_t{0}) continue;
+        while (word >> (colour & 63) & 1) ++colour;
+        return colour;
     }
     return std::nullopt;  // every colour is taken, which only a picture of over 16 million pixels can do
 }

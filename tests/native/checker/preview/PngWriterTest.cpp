@@ -122,9 +122,9 @@ TEST(Png, RgbUnlessSomePixelIsPartlyTransparent) {
         for (int x = 0; x < 5; ++x) im.set(x, 0, corner);
         return im;
     };
-    // Black, and the colour after it, taken by opaque pixels too: the next colour is free.
-    RgbaImage blackAndOne = image(0, kOpaque);
-    blackAndOne.set(20, 20, kOpaque | 1);
+    // Black and the 64 colours after it taken by opaque pixels too: the next colour is free.
+    RgbaImage blackAndMore = image(0, kOpaque);
+    for (int c = 1; c <= 64; ++c) blackAndMore.set(c % 40, 5 + c / 40, kOpaque | static_cast<std::uint32_t>(c));
     const struct {
         const char* what;
         RgbaImage image;
@@ -134,7 +134,7 @@ TEST(Png, RgbUnlessSomePixelIsPartlyTransparent) {
         {"opaque", image(kOpaque | 0x102030, kOpaque | 0xFFFFFF), 2, ""},
         {"transparent corners, no black", image(0, kOpaque | 0x102030), 2, std::string(6, '\0')},
         {"transparent pixels of another colour", image(0x00ABCDEF, kOpaque | 0x102030), 2, std::string(6, '\0')},
-        {"transparent corners and black", blackAndOne, 2, std::string("\0\0\0\0\0\x02", 6)},
+        {"transparent corners, black and the next 64 colours", blackAndMore, 2, std::string("\0\0\0\0\0\x41", 6)},
         {"a partly transparent pixel", image(0x80102030, kOpaque), 6, ""},
         {"a partly transparent pixel beside transparent ones", [&] {
              RgbaImage im = image(0, kOpaque);
