@@ -116,6 +116,57 @@ void atLeastTwoUsed(std::uint32_t* counts, int symbols) {
     }
 }
 
+// A Huffman code for the symbols' counts, none longer than `limit` bits: each symbol's length and
+// its code, ready to write.
+template <std::size_t N>
+struct HuffmanCode {
+    std::array<std::uint8_t, N> lengths{};
+    std::array<std::uint32_t, N> codes{};
+};
+
+template <std::size_t N>
+HuffmanCode<N> codeFor(std::array<std::uint32_t, N> counts, int limit) {
+    atLeastTwoUsed(counts.data(), static_cast<int>(N));
+    HuffmanCode<N> code;
+    huffmanLengths(counts.data(), static_cast<int>(N), limit, code.lengths.data());
+    canonicalCodes(code.lengths.data(), static_cast<int>(N), code.codes.data());
+    return code;
+}
+
+// A code length as a block's header tells it: a symbol of the code-length code, and its extra bits.
+struct Told {
+    std::uint8_t symbol, extra, extraBits;
+};
+
+// The code lengths with their runs told by the repeat symbols 16 (the length before, 3 to 6
+// times), 17 (zero, 3 to 10 times) and 18 (zero, 11 to 138 times).
+std::vector<Told> told(const std::vector<std::uint8_t>& lengths) {
+    std::vector<Told> out;
+    for (std::size_t i = 0; i < lengths.size();) {
+        const std::uint8_t length = lengths[i];
+        std::size_t run = 1;
+        while (i + run < lengths.size() && lengths[i + run] == length) ++run;
+        i += run;
+        if (length == 0) {
+            for (; run >= 11; run -= std::min<std::size_t>(run, 138)) {
+                out.push_back({18, static_cast<std::uint8_t>(std::min<std::size_t>(run, 138) - 11), 7});
+            }
+            if (run >= 3) {
+                out.push_back({17, static_cast<std::uint8_t>(run - 3), 3});
+                run = 0;
+            }
+        } else {
+            out.push_back({length, 0, 0});
+            --run;
+            for (; run >= 3; run -= std::min<std::size_t>(run, 6)) {
+                out.push_back({16, static_cast<std::uint8_t>(std::min<std::size_t>(run, 6) - 3), 2});
+            }
+        }
+        for (; run > 0; --run) out.push_back({length, 0, 0});
+    }
+    return out;
+}
+
 }  // namespace
 
 RunLengthDeflate::RunLengthDeflate() : adler_(static_cast<std::uint32_t>(adler32(0, nullptr, 0))) {
@@ -172,14 +223,13 @@ void RunLengthDeflate::writeBlock(bool last) {
 
     // The literal/length code, for what the block holds and its end.
     std::array<std::uint32_t, kLiteralLengthCodes> counts{};
-    for (const std::uint16_t s : symbols_)
+    for (const std::uint16_t s : symbols_) {
         ++counts[s < kEndOfBlock ? s : kEndOfBlock + 1 + kLengthCode[s - kEndOfBlock]];
+    }
     counts[kEndOfBlock] = 1;
-    atLeastTwoUsed(counts.data(), kLiteralLengthCodes);
-    std::array<std::uint8_t, kLiteralLengthCodes> lengths{};
-    huffmanLengths(counts.data(), kLiteralLengthCodes, 15, lengths.data());
-    std::array<std::uint32_t, kLiteralLengthCodes> codes{};
-    canonicalCodes(lengths.data(), kLiteralLengthCodes, codes.data());
+    const HuffmanCode<kLiteralLengthCodes> code = codeFor(counts, 15);
+    const auto& lengths = code.lengths;
+    const auto& codes = code.codes;
     int literalLengthCount = kLiteralLengthCodes;
     while (literalLengthCount > 257 && lengths[literalLengthCount - 1] == 0) --literalLengthCount;
 
@@ -188,46 +238,15 @@ void RunLengthDeflate::writeBlock(bool last) {
     constexpr int kDistanceCount = 2;
     constexpr std::uint32_t kDistanceOne = 0;  // code 0 of two one-bit codes
 
-    // The code lengths of both codes in one sequence, runs of a length told by the repeat symbols
-    // 16 (the length before, 3 to 6 times), 17 (zero, 3 to 10 times) and 18 (zero, 11 to 138 times).
+    // The code lengths of both codes in one sequence, and the code that tells them.
     std::vector<std::uint8_t> all(lengths.begin(), lengths.begin() + literalLengthCount);
-    all.push_back(1);
-    all.push_back(1);
-    struct Told {
-        std::uint8_t symbol, extra, extraBits;
-    };
-    std::vector<Told> told;
-    for (std::size_t i = 0; i < all.size();) {
-        const std::uint8_t length = all[i];
-        std::size_t run = 1;
-        while (i + run < all.size() && all[i + run] == length) ++run;
-        i += run;
-        if (length == 0) {
-            for (; run >= 11; run -= std::min<std::size_t>(run, 138)) {
-                told.push_back({18, static_cast<std::uint8_t>(std::min<std::size_t>(run, 138) - 11), 7});
-            }
-            if (run >= 3) {
-                told.push_back({17, static_cast<std::uint8_t>(run - 3), 3});
-                run = 0;
-            }
-        } else {
-            told.push_back({length, 0, 0});
-            --run;
-            for (; run >= 3; run -= std::min<std::size_t>(run, 6)) {
-                told.push_back({16, static_cast<std::uint8_t>(std::min<std::size_t>(run, 6) - 3), 2});
-            }
-        }
-        for (; run > 0; --run) told.push_back({length, 0, 0});
-    }
+    all.insert(all.end(), kDistanceCount, 1);
+    const std::vector<Told> header = told(all);
     std::array<std::uint32_t, kCodeLengthCodes> toldCounts{};
-    for (const Told& t : told) ++toldCounts[t.symbol];
-    atLeastTwoUsed(toldCounts.data(), kCodeLengthCodes);
-    std::array<std::uint8_t, kCodeLengthCodes> toldLengths{};
-    huffmanLengths(toldCounts.data(), kCodeLengthCodes, 7, toldLengths.data());
-    std::array<std::uint32_t, kCodeLengthCodes> toldCodes{};
-    canonicalCodes(toldLengths.data(), kCodeLengthCodes, toldCodes.data());
+    for (const Told& t : header) ++toldCounts[t.symbol];
+    const HuffmanCode<kCodeLengthCodes> toldCode = codeFor(toldCounts, 7);
     int toldLengthCount = kCodeLengthCodes;
-    while (toldLengthCount > 4 && toldLengths[kCodeLengthOrder[toldLengthCount - 1]] == 0) --toldLengthCount;
+    while (toldLengthCount > 4 && toldCode.lengths[kCodeLengthOrder[toldLengthCount - 1]] == 0) --toldLengthCount;
 
     // The block's header: last or not, Huffman codes of its own, and the codes.
     put(last ? 1 : 0, 1);
@@ -235,9 +254,9 @@ void RunLengthDeflate::writeBlock(bool last) {
     put(static_cast<std::uint64_t>(literalLengthCount - 257), 5);
     put(kDistanceCount - 1, 5);
     put(static_cast<std::uint64_t>(toldLengthCount - 4), 4);
-    for (int i = 0; i < toldLengthCount; ++i) put(toldLengths[kCodeLengthOrder[i]], 3);
-    for (const Told& t : told) {
-        put(toldCodes[t.symbol], toldLengths[t.symbol]);
+    for (int i = 0; i < toldLengthCount; ++i) put(toldCode.lengths[kCodeLengthOrder[i]], 3);
+    for (const Told& t : header) {
+        put(toldCode.codes[t.symbol], toldCode.lengths[t.symbol]);
         if (t.extraBits) put(t.extra, t.extraBits);
     }
 
