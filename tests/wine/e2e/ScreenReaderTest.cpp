@@ -520,6 +520,9 @@ TEST_F(ScreenReader, PressesDuringABoxOpenNoSecondBox) {
   EXPECT_EQ(stateOf(list.get(), 1) & STATE_SYSTEM_UNAVAILABLE, 0);
   EXPECT_EQ(stateOf(client.get(), 7) & STATE_SYSTEM_UNAVAILABLE, 0);
   ASSERT_EQ(list->accDoDefaultAction(childId(1)), S_OK);
+  // The play minimizes the window, then hands the movie to the shell: a launch that does not
+  // come after this is the player's start, not the press.
+  e2e::waitUntil([&] { return window->minimized(); }, e2e::kReactTimeoutMs, "the window minimized by the play");
   const auto launches = log.waitForLaunches(1, e2e::kStartTimeoutMs);
   EXPECT_EQ(launches.back().commandLine, shellCommandLineFor(movie(1)));
   EXPECT_EQ(launches.size(), 1u);
